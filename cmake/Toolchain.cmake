@@ -1,0 +1,57 @@
+# Compiler settings, and the two functions that turn folders into targets.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
+
+# Tables name only the fields that differ from their defaults. GCC 12 sees overlapping copies in
+# plain string concatenation.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+# No fused multiply-add: one seed gives one result on every processor.
+add_compile_options(-ffp-contract=off -fno-math-errno)
+
+if(CORVANE_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all
+                        -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # Paths are cached relative to the checkout's parent, so several checkouts share one cache.
+    cmake_path(GET PROJECT_SOURCE_DIR PARENT_PATH checkouts)
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${checkouts} CCACHE_NOHASHDIR=1
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+set(CORVANE_COMMON_HEADERS
+    <algorithm> <array> <chrono> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map>
+    <memory> <optional> <span> <string> <string_view> <unordered_map> <vector>
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+function(corvane_add_folders target)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    target_sources(${target} PRIVATE ${sources})
+    target_precompile_headers(${target} PRIVATE ${CORVANE_COMMON_HEADERS})
+endfunction()
+
+# A static library of every source file in the given folders.
+function(corvane_library target)
+    add_library(${target} STATIC)
+    corvane_add_folders(${target} ${ARGN})
+endfunction()
+
+# An executable of every source file in the given folders.
+function(corvane_program target)
+    add_executable(${target})
+    corvane_add_folders(${target} ${ARGN})
+endfunction()

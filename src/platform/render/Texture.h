@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/core/Color.h"
+#include "platform/core/Geometry.h"
+
+namespace platform {
+
+/// Pixels in memory, rows from the bottom up: (0, 0) is the bottom left corner, as in texture
+/// coordinates. Plain data that any thread may make; it reaches the graphics card when first drawn.
+struct Texture {
+    enum class Wrap { Clamp, Repeat };
+
+    IVec2 size{0};
+    /// Alpha is not multiplied in. Empty for a texture that a camera draws into.
+    std::vector<Rgba8> pixels;
+    Wrap wrap = Wrap::Clamp;
+    bool mipmaps = true;
+    /// Raised by whoever changes a texture that has been drawn.
+    int version = 0;
+
+    Rgba8& At(int x, int y) { return pixels[y * size.x + x]; }
+    Rgba8 At(int x, int y) const { return pixels[y * size.x + x]; }
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
+
+/// A picture: a texture, or a piece of one.
+struct Sprite {
+    TexturePtr texture;
+    Rect uv{{0, 0}, {1, 1}};
+    /// Pixels along every edge that keep their size when an interface image stretches the rest.
+    float border = 0;
+
+    explicit operator bool() const { return texture != nullptr; }
+    bool operator==(const Sprite& other) const {
+        return texture == other.texture && uv.min == other.uv.min && uv.max == other.uv.max;
+    }
+};
+
+}  // namespace platform
