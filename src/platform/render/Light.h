@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/core/Color.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+/// The sun, which shines along its object's forward axis, or a small lamp. Of several live suns
+/// the latest counts. A lamp shows as a glow, and tints the people and vehicles within its range.
+class Light : public Component {
+public:
+    enum class Kind { Sun, Point };
+
+    /// A lamp is at its brightest from this intensity on.
+    static constexpr float kFullLampIntensity = 8;
+
+    Kind kind = Kind::Point;
+    Color color = kWhite;
+    float intensity = 1;
+    /// The sun's, from quality level 2 on. The size of the shadow map follows the level.
+    bool castsShadows = true;
+    float range = 3;        ///< A lamp's, in metres.
+    float glowSize = 0.8f;  ///< Metres across; 0 for no glow.
+
+    explicit Light(Kind kind = Kind::Point) : kind(kind) {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace platform
