@@ -40,7 +40,10 @@ struct Texture;
 class Button;
 class Canvas;
 class Dropdown;
+class Graphic;
 class Image;
+class Panel;
+class PointerListener;
 class ScreenButton;
 class ScreenPad;
 class ScreenStick;
@@ -48,6 +51,7 @@ class ScrollView;
 class Slider;
 class Text;
 class UiGroup;
+class UiMask;
 class UiRect;
 
 class SoundListener;
