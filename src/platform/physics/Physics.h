@@ -32,6 +32,7 @@ struct Contact {
     Vec3 point{0};
     Vec3 normal{0};            ///< Away from the other.
     Vec3 relativeVelocity{0};  ///< The other's less one's own, before the impact.
+    Vec3 impulse{0};           ///< What one's own side took in this step, in newton-seconds.
 };
 
 /// Questions to the physics scene. They see what was moved or switched earlier in the same frame.

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "platform/core/Math.h"
+#include "platform/navigation/NavArea.h"
+#include "platform/scene/Component.h"
+
+namespace platform {
+
+class Corridor;
+
+/// Plans a way and offers the velocity that follows it; moving is left to whoever reads that. Each
+/// frame it puts its object back on the mesh, and never turns it. Switching it off drops the path,
+/// and switching it on puts the object on the nearest point of the mesh.
+class NavAgent final : public Component {
+public:
+    NavAgent();
+    ~NavAgent() override;
+
+    float speed = 3.5f;
+    /// Kept clear of obstacles.
+    float radius = 0.4f;
+    float stoppingDistance = 0.2f;
+    /// The object's height above the mesh. A body under gravity finds its own, near that.
+    float heightOffset = 0;
+    AreaMask areas = kAllAreas;
+    /// What a metre of each area counts for in planning; 1 at least.
+    std::array<float, kNavAreaCount> areaCosts{1, 1, 1};
+
+    bool IsOnMesh() const;
+    /// The path is pending until a later frame, as only a few are planned in each. Returns false,
+    /// and does nothing, off the mesh.
+    bool SetDestination(Vec3 point);
+    Vec3 Destination() const { return destination; }
+    bool IsPathPending() const { return pending; }
+    bool HasPath() const;
+    void ClearPath();
+    /// Level. Zero when stopped, on arrival and without a path.
+    Vec3 DesiredVelocity() const { return stopped ? Vec3{0} : desiredVelocity; }
+    /// A stopped agent keeps its path.
+    bool IsStopped() const { return stopped; }
+    void SetStopped(bool value) { stopped = value; }
+    /// Drops the path and moves the object to the mesh near `point`. With no mesh there, it moves
+    /// to `point` itself and returns false.
+    bool Warp(Vec3 point);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class NavScene;
+
+    void FollowObject();
+    void HoldObject();
+    void Plan();
+    void Steer();
+
+    std::unique_ptr<Corridor> corridor;
+    Vec3 destination{0};
+    Vec3 desiredVelocity{0};
+    bool pending = false;
+    bool stopped = false;
+};
+
+}  // namespace platform
