@@ -88,7 +88,8 @@ void LayerPlayer::MixTracks(Object& owner, TrackMixer& mixer) const {
         float covered = 1 - share;
         for (const auto& [clip, clipWeight] : playback.mix) {
             covered += share * clipWeight;
-            const float seconds = clip->Phase(static_cast<float>(playback.progress)) * clip->seconds;
+            const float seconds =
+                clip->Phase(static_cast<float>(playback.progress)) * clip->seconds;
             for (const Track& track : clip->tracks) {
                 mixer.Mix(owner, track, track.Evaluate(seconds), share * clipWeight / covered);
             }

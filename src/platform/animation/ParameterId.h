@@ -10,7 +10,8 @@ namespace platform {
 struct ParameterId {
     static constexpr int Of(std::string_view name) {
         std::uint32_t hash = 2166136261u;
-        for (const char letter : name) hash = (hash ^ static_cast<std::uint8_t>(letter)) * 16777619u;
+        for (const char letter : name)
+            hash = (hash ^ static_cast<std::uint8_t>(letter)) * 16777619u;
         return static_cast<int>(hash);
     }
 

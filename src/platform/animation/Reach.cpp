@@ -75,8 +75,8 @@ void ReachFor(const Skeleton& skeleton, Side side, const Pose& target, float pos
 
     const Vec3 root = upperArm.Position();
     const float span = std::min(Distance(root, goal), longest);
-    const float opening =
-        CornerAngle(upper, lower, span) - CornerAngle(upper, lower, Distance(root, wrist.Position()));
+    const float opening = CornerAngle(upper, lower, span) -
+                          CornerAngle(upper, lower, Distance(root, wrist.Position()));
     forearm.SetLocalRotation(AngleAxis(opening, kRight) * forearm.LocalRotation());
     TurnInWorld(upperArm, FromToRotation(wrist.Position() - root, goal - root));
     wrist.SetRotation(glm::normalize(wristRotation));

@@ -1,5 +1,4 @@
 #include "platform/animation/Animator.h"
-
 #include "platform/scene/Object.h"
 #include "support/WorldTest.h"
 
@@ -11,8 +10,8 @@ namespace {
 /// Slides the child "Panel" along x.
 ClipPtr Slide(float from, float to, float seconds = 1, bool loops = false,
               std::vector<AnimationClip::Event> events = {}) {
-    const Track track = Track::Position("Panel", {{0, {from, 0, 0}}, {seconds, {to, 0, 0}}},
-                                        Track::Motion::Linear);
+    const Track track =
+        Track::Position("Panel", {{0, {from, 0, 0}}, {seconds, {to, 0, 0}}}, Track::Motion::Linear);
     return MakeClip({.seconds = seconds, .loops = loops, .tracks = {track}, .events = events});
 }
 
@@ -102,9 +101,9 @@ TEST_F(AnimatorTest, BlendsFollowTheirParameters) {
     const struct {
         const char* state;
         float x, y, expected;
-    } cases[] = {{"Line", -1, 0, 0},      {"Line", 0.1f, 0, 5},   {"Line", 0.6f, 0, 20},
-                 {"Line", 2, 0, 30},      {"Compass", 0, 0, 0},   {"Compass", 0.5f, 0, 10},
-                 {"Compass", 1, -1, 25},  {"Compass", -1, 1, 25}, {"Compass", 0, -3, 30},
+    } cases[] = {{"Line", -1, 0, 0},        {"Line", 0.1f, 0, 5},   {"Line", 0.6f, 0, 20},
+                 {"Line", 2, 0, 30},        {"Compass", 0, 0, 0},   {"Compass", 0.5f, 0, 10},
+                 {"Compass", 1, -1, 25},    {"Compass", -1, 1, 25}, {"Compass", 0, -3, 30},
                  {"Compass", -1e-9f, 1, 10}};
     for (const auto& [state, x, y, expected] : cases) {
         animator->Play(state);

@@ -26,7 +26,7 @@ protected:
             Skeleton bones;
             const auto chain = [&](Object* parent, Bone first, std::vector<Vec3> offsets) {
                 int index = IndexOf(first);
-                for (const Vec3 offset : offsets) {
+                for (const Vec3& offset : offsets) {
                     bones[index++] = parent = &parent->AddChild("Bone", offset);
                 }
             };
