@@ -25,6 +25,7 @@ public:
     static Nanoseconds Exact() { return state.now; }
     static Nanoseconds RealExact() { return state.realNow; }
     static std::int64_t FrameCount() { return state.frame; }
+    static bool InStep() { return state.inStep; }
 
     static float Scale() { return state.scale; }
     /// Takes effect with the next frame.

@@ -37,6 +37,8 @@ private:
 
     /// Sizes the root, and on screen places it so that world points are screen points.
     Rect Fit() const;
+    /// In the world, the identity.
+    Affine ToScreen() const;
     void ShowInWorld(const Overlay& picture);
 
     int order = 0;

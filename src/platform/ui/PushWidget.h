@@ -33,17 +33,16 @@ public:
     /// Lets go. A finger or key that is still on it has to press again.
     void Release();
 
-    void OnDisable() override;
-
 protected:
     bool IsLatched() const { return latched; }
     void SetLatched(bool value) { latched = value; }
     /// Raises the event that is due, if any. `fresh` is false for a key that was already down.
     void Settle(bool fresh = true);
+    void HoldByKey(bool fresh);
 
     void Describe(UiNode& node) override;
     void OnKeysReleased(const BoundKeys& bound) override;
-    void OnKeys(BoundKeys& bound) override;
+    void OnLetGo() override;
     virtual void OnDownChanged(bool /*fresh*/) {}
 
 private:

@@ -23,6 +23,7 @@ private:
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerMove(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event, Lift lift) override;
+    void OnKeys(BoundKeys& bound) override;
     void OnDownChanged(bool fresh) override;
 
     std::string name;

@@ -35,19 +35,16 @@ public:
     Event<> onRelease;
 
     Vec2 Value() const { return HasPointer() ? thumbTilt : keyTilt; }
-    float Axis(std::string_view name) const;
     /// Drops the thumb and returns to rest, without `onRelease`.
     void Release();
 
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
-    void OnInputFrame() override { keyTilt = {}; }
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerMove(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event, Lift lift) override;
     void OnKeys(BoundKeys& bound) override;
+    void OnLetGo() override;
+    void Report();
 
     std::string xAxis;
     std::string yAxis;

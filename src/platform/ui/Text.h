@@ -36,6 +36,8 @@ private:
     void Paint(UiPainter& painter, const Rect& rect) const override;
     const TextLayout& LayOut(Vec2 room) const;
     Text& Invalidate();
+    void PaintLetters(UiPainter& painter, const Rect& rect, Vec2 offset, float growth,
+                      Color color) const;
 
     std::string text;
     float size;

@@ -10,6 +10,7 @@ public:
     /// Throws StartupError if no installed font has Chinese glyphs.
     static void RequireFont();
     /// The canvases on screen, as the last frame left them. Valid until the next call.
+    /// It also brings the meshes of the canvases in the world up to date.
     static const Overlay& BuildOverlay();
 };
 

@@ -96,7 +96,7 @@ private:
     Vec2 pivot = anchor::kCentre;
     Vec2 extraSize{0};
     /// Set on the root of a canvas.
-    Ref<Canvas> canvas;
+    mutable Ref<Canvas> canvas;
     /// The live ones on this object.
     std::vector<Ref<UiElement>> elements;
 
@@ -104,7 +104,6 @@ private:
     mutable Rect rect;
     mutable Vec2 anchorPoint{0};
     mutable Ref<Object> parent;
-    mutable bool laidOut = false;
 };
 
 }  // namespace platform

@@ -34,8 +34,6 @@ protected:
 
     void Describe(UiNode& node) override;
 
-    /// Before any other of these in a frame.
-    virtual void OnInputFrame() {}
     virtual void OnPointerDown(const PointerEvent& /*event*/) {}
     virtual void OnPointerMove(const PointerEvent& /*event*/) {}
     virtual void OnPointerUp(const PointerEvent& /*event*/, Lift /*lift*/) {}
@@ -43,15 +41,21 @@ protected:
     virtual bool UsesDrags() const { return true; }
     /// Returns whether it had a use for the wheel; if not, the widgets above it are asked.
     virtual bool OnWheel(float /*notches*/) { return false; }
-    /// Each frame, for all widgets before any `OnKeys`. No key is held for one that does not work.
+    /// Each frame while it works, for all widgets before any `OnKeys`.
     virtual void OnKeysReleased(const BoundKeys& /*keys*/) {}
     /// Each frame while it works, the topmost widget first.
     virtual void OnKeys(BoundKeys& /*keys*/) {}
+    /// It does not work just now, or the focus is gone. Its pointer has been cancelled.
+    virtual void OnLetGo() {}
     virtual bool CapturesMouse() const { return false; }
 
 private:
+    friend class Canvas;
     friend class PointerRouter;
     friend class UiSystem;
+
+    void EndHold(const PointerEvent& event, Lift lift);
+    void LetGo();
 
     bool interactable = true;
     bool hovered = false;
