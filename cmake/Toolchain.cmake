@@ -6,9 +6,10 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
-# Tables name only the fields that differ from their defaults. GCC 12 sees overlapping copies in
-# plain string concatenation.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-restrict)
+add_compile_options(-Wall -Wextra -Werror
+    -Wno-missing-field-initializers  # Tables name only the fields that differ from the defaults.
+    -Wno-range-loop-construct        # Small vectors are meant to be copied.
+    -Wno-restrict)                   # GCC 12 sees overlaps in plain string concatenation.
 # No fused multiply-add: one seed gives one result on every processor.
 add_compile_options(-ffp-contract=off -fno-math-errno)
 

@@ -97,7 +97,8 @@ private:
     void Create();
     /// Calls `OnEnable` or `OnDisable` if one is due.
     void Refresh();
-    /// Calls `OnDisable` and `OnDestroy`.
+    /// The two halves of destruction: `OnDisable`, then `OnDestroy`.
+    void Retire();
     void Finish();
     void ReportFailure(const std::exception& failure) const;
 
@@ -110,6 +111,7 @@ private:
     bool created = false;
     bool started = false;
     bool live = false;
+    bool retired = false;
     bool finished = false;
 };
 

@@ -174,6 +174,9 @@ private:
     static Object& Build(const Recipe& recipe, Scene& scene, Object* parent);
     /// Runs every `OnCreate` of the trees, then every `OnEnable`.
     static void Wake(const std::vector<Object*>& roots);
+    /// Runs every `OnDisable` of the trees, then every `OnDestroy`, and only then empties the Refs.
+    static void DestroyTogether(const std::vector<Ref<Object>>& roots);
+    static void SortByCreation(std::vector<Ref<Component>>& list);
 
     template <class T>
     void Collect(std::vector<Ref<T>>& found, Inactive inactive) const {
@@ -196,6 +199,7 @@ private:
     std::vector<Ref<Component>> LiveComponents() const;
     std::vector<Object*>& Siblings() const;
     void Relink(Scene& newScene, Object* newParent);
+    void Bury();
     void RefreshActive();
     void UpdateActiveFlags(std::vector<Ref<Component>>& affected);
     void MarkMoved();
@@ -221,7 +225,7 @@ private:
     bool activeSelf = true;
     bool active = false;
     bool dormant;
-    bool dying = false;
+    bool buried = false;
 };
 
 }  // namespace platform

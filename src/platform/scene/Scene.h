@@ -36,6 +36,7 @@ public:
 private:
     friend class Object;
     friend class Scenes;
+    friend class World;
 
     void Build(const std::function<void(Scene&)>& build);
     void Clear();

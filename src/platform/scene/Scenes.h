@@ -36,7 +36,7 @@ private:
     friend class Object;
     friend class World;
 
-    Scenes();
+    Scenes() = default;
 
     static Scenes& Current();
     static bool IsDefined(int index);

@@ -1,0 +1,194 @@
+#include "platform/audio/SoundDevice.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <span>
+
+#include "platform/audio/SoundScene.h"
+#include "platform/core/Log.h"
+
+namespace platform {
+namespace {
+
+constexpr std::size_t kChannelCount = 48;
+/// The rest are kept for sounds that ring out.
+constexpr std::size_t kMostVoices = 40;
+
+/// The sound drivers each write a page about the devices that they did not find.
+class MutedStandardError {
+public:
+    MutedStandardError() : original(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (original >= 0) dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+
+    ~MutedStandardError() {
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+
+private:
+    int original;
+};
+
+bool IsSounding(ALuint source) {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+}
+
+ALCcontext* CreateContext(ALCdevice* device, SoundDevice::Output output) {
+    constexpr std::array<ALCint, 9> kMemoryFormat{
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
+        ALC_FREQUENCY, SoundDevice::kMemorySampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+    constexpr std::array<ALCint, 3> kLimited{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    return alcCreateContext(device, output == SoundDevice::Output::Memory ? kMemoryFormat.data() : kLimited.data());
+}
+
+}  // namespace
+
+/// OpenAL's side: a fixed set of sources, lent to the voices, and a buffer for each clip.
+class SoundDevice::Channels {
+public:
+    Channels(ALCdevice* device, ALCcontext* context) : device(device), context(context) {
+        alcMakeContextCurrent(context);
+        alDistanceModel(AL_NONE);
+        for (Channel& channel : channels) {
+            alGenSources(1, &channel.source);
+            alSourcei(channel.source, AL_SOURCE_RELATIVE, AL_TRUE);
+        }
+    }
+
+    ~Channels() {
+        for (const Channel& channel : channels) alDeleteSources(1, &channel.source);
+        for (const Buffer& buffer : buffers) alDeleteBuffers(1, &buffer.name);
+        alcMakeContextCurrent(nullptr);
+        alcDestroyContext(context);
+        alcCloseDevice(device);
+    }
+
+    void Play(const std::vector<HeardVoice>& voices) {
+        for (Channel& channel : channels) {
+            const bool wanted = std::ranges::find(voices, channel.voice, &HeardVoice::id) != voices.end();
+            if (channel.clip && !wanted && !(channel.ringsOut && IsSounding(channel.source))) Release(channel);
+        }
+        DropUnusedBuffers();
+        for (const HeardVoice& voice : voices) Sound(voice);
+    }
+
+    void Render(SoundClip& into) {
+        alcRenderSamplesSOFT(device, into.samples.data(), static_cast<ALCsizei>(into.samples.size() / 2));
+    }
+
+private:
+    struct Channel {
+        ALuint source = 0;
+        std::uint64_t voice = 0;  ///< 0 while it is free.
+        SoundClipPtr clip;
+        bool ringsOut = false;
+    };
+
+    struct Buffer {
+        std::weak_ptr<const SoundClip> clip;
+        ALuint name = 0;
+    };
+
+    static void Release(Channel& channel) {
+        alSourceStop(channel.source);
+        alSourcei(channel.source, AL_BUFFER, 0);
+        channel = {channel.source};
+    }
+
+    static void Adjust(Channel& channel, const HeardVoice& voice) {
+        alSourcef(channel.source, AL_GAIN, voice.gain);
+        alSourcef(channel.source, AL_PITCH, std::max(voice.pitch, 0.01f));
+        alSourcei(channel.source, AL_LOOPING, voice.loops);
+        // OpenAL looks down -z.
+        alSource3f(channel.source, AL_POSITION, voice.direction.x, voice.direction.y, -voice.direction.z);
+        channel.ringsOut = voice.ends;
+    }
+
+    void Sound(const HeardVoice& voice) {
+        if (const auto own = std::ranges::find(channels, voice.id, &Channel::voice); own != channels.end()) {
+            Adjust(*own, voice);
+            return;
+        }
+        const auto free = std::ranges::find(channels, 0u, &Channel::voice);
+        if (free == channels.end()) return;
+        free->voice = voice.id;
+        free->clip = voice.clip;
+        alSourcei(free->source, AL_BUFFER, static_cast<ALint>(BufferOf(voice.clip)));
+        alSourcef(free->source, AL_SEC_OFFSET, static_cast<float>(voice.seconds));
+        Adjust(*free, voice);
+        alSourcePlay(free->source);
+    }
+
+    ALuint BufferOf(const SoundClipPtr& clip) {
+        for (const Buffer& buffer : buffers) {
+            if (buffer.clip.lock() == clip) return buffer.name;
+        }
+        ALuint name = 0;
+        alGenBuffers(1, &name);
+        alBufferData(name, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip->samples.data(),
+                     static_cast<ALsizei>(std::span{clip->samples}.size_bytes()), clip->sampleRate);
+        buffers.push_back({clip, name});
+        return name;
+    }
+
+    void DropUnusedBuffers() {
+        std::erase_if(buffers, [](const Buffer& buffer) {
+            if (!buffer.clip.expired()) return false;
+            alDeleteBuffers(1, &buffer.name);
+            return true;
+        });
+    }
+
+    ALCdevice* device;
+    ALCcontext* context;
+    std::array<Channel, kChannelCount> channels;
+    std::vector<Buffer> buffers;
+};
+
+std::unique_ptr<SoundDevice> SoundDevice::Open(Output output) {
+    ALCdevice* device = nullptr;
+    {
+        const MutedStandardError muted;
+        device = output == Output::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+    }
+    if (ALCcontext* context = device ? CreateContext(device, output) : nullptr) {
+        return std::unique_ptr<SoundDevice>{new SoundDevice{std::make_unique<Channels>(device, context)}};
+    }
+    if (device) alcCloseDevice(device);
+    Log::Warning("No sound device was found; the game will be silent.");
+    return nullptr;
+}
+
+SoundDevice::SoundDevice(std::unique_ptr<Channels> channels) : channels(std::move(channels)) {
+    World::Use<SoundScene>().device = this;
+}
+
+SoundDevice::~SoundDevice() { World::Use<SoundScene>().device = nullptr; }
+
+void SoundDevice::Play(std::vector<HeardVoice>& voices) {
+    if (voices.size() > kMostVoices) {
+        std::ranges::stable_sort(voices, std::greater{}, &HeardVoice::gain);
+        voices.resize(kMostVoices);
+    }
+    channels->Play(voices);
+}
+
+SoundClip SoundDevice::Mix(float seconds) {
+    SoundClip mixed{.sampleRate = kMemorySampleRate, .channels = 2};
+    mixed.samples.resize(2 * static_cast<std::size_t>(RoundToInt(seconds * kMemorySampleRate)));
+    channels->Render(mixed);
+    return mixed;
+}
+
+}  // namespace platform

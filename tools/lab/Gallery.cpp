@@ -1,0 +1,70 @@
+#include "lab/Gallery.h"
+
+#include "platform/render/Camera.h"
+#include "platform/render/Painter.h"
+#include "platform/ui/Canvas.h"
+
+namespace lab {
+namespace {
+
+std::vector<const Subject*>& Subjects() {
+    static std::vector<const Subject*> subjects;
+    return subjects;
+}
+
+}  // namespace
+
+Studio::Studio(std::filesystem::path folder, IVec2 size)
+    : host({.video = Host::Video::Offscreen, .size = size,
+            .calendar = std::chrono::local_days{std::chrono::year{2027} / 6 / 15}}),
+      folder(std::move(folder)) {}
+
+void Studio::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) host.RunFrame();
+}
+
+void Studio::RunSeconds(float seconds) { RunFrames(RoundToInt(seconds / Clock::kStepSeconds)); }
+
+void Studio::Shoot(std::string_view name) {
+    const Graphics::Statistics cost = host.Draw();
+    const std::filesystem::path file = folder / fmt::format("{}.png", name);
+    if (!WritePng(host.TakePicture(), file)) throw std::runtime_error{fmt::format("{} cannot be written", file.string())};
+    fmt::print("{}: {} triangles in {} draws\n", file.string(), cost.triangles, cost.draws);
+}
+
+void Studio::ShootFrom(std::string_view name, Vec3 eye, Vec3 target, float fieldOfView) {
+    std::vector<Ref<Component>> hidden;
+    for (const Ref<Camera>& camera : FindAllByType<Camera>()) hidden.emplace_back(camera);
+    for (const Ref<Canvas>& canvas : FindAllByType<Canvas>()) hidden.emplace_back(canvas);
+    std::erase_if(hidden, [](const Ref<Component>& component) { return !component->IsEnabled(); });
+    for (const Ref<Component>& component : hidden) component->SetEnabled(false);
+
+    Object& tripod = Object::Create("Studio camera");
+    tripod.SetPosition(eye);
+    tripod.LookAt(target);
+    auto& camera = tripod.Add<Camera>();
+    camera.fieldOfView = fieldOfView;
+    camera.farClip = 2500;
+    camera.cullingMask = ~MaskOf(layers::kMap);
+    Shoot(name);
+
+    tripod.DestroyNow();
+    for (const Ref<Component>& component : hidden) component->SetEnabled(true);
+}
+
+Subject::Subject(std::string name, std::function<void(Studio&)> shoot, IVec2 size)
+    : name(std::move(name)), shoot(std::move(shoot)), size(size) {
+    Subjects().push_back(this);
+}
+
+void ShootGallery(const std::filesystem::path& folder, std::string_view filter) {
+    std::filesystem::create_directories(folder);
+    std::ranges::sort(Subjects(), {}, &Subject::name);
+    for (const Subject* subject : Subjects()) {
+        if (subject->name.find(filter) == std::string::npos) continue;
+        Studio studio{folder, subject->size};
+        subject->shoot(studio);
+    }
+}
+
+}  // namespace lab

@@ -1,0 +1,25 @@
+#include <CLI/CLI.hpp>
+
+#include "lab/Gallery.h"
+
+int main(int argc, char** argv) {
+    CLI::App command{"Looks at the real game, and measures it, with no display.", "corvane-lab"};
+    command.require_subcommand(1);
+
+    std::string folder;
+    std::string filter;
+    CLI::App& shots = *command.add_subcommand("shots", "Write a gallery of PNG files");
+    shots.add_option("DIR", folder, "Where the pictures go")->required();
+    shots.add_option("FILTER", filter, "Only the subjects whose name contains this");
+    shots.callback([&] { lab::ShootGallery(folder, filter); });
+
+    try {
+        command.parse(argc, argv);
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        return command.exit(error) == 0 ? 0 : 2;
+    } catch (const std::runtime_error& error) {
+        fmt::print(stderr, "corvane-lab: {}\n", error.what());
+        return 1;
+    }
+}
