@@ -44,7 +44,7 @@ void Studio::ShootFrom(std::string_view name, Vec3 eye, Vec3 target, float field
     tripod.LookAt(target);
     auto& camera = tripod.Add<Camera>();
     camera.fieldOfView = fieldOfView;
-    camera.farClip = 2500;
+    camera.farPlane = 2500;
     camera.cullingMask = ~MaskOf(layers::kMap);
     Shoot(name);
 

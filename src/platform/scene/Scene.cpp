@@ -1,5 +1,7 @@
 #include "platform/scene/Scene.h"
 
+#include "platform/scene/Scenes.h"
+
 namespace platform {
 
 Scene::~Scene() { Clear(); }
@@ -20,7 +22,9 @@ void Scene::Build(const std::function<void(Scene&)>& build) {
     building = true;
     build(*this);
     building = false;
-    Object::Wake(roots);
+    std::vector<Object*> built = Scenes::Roots();
+    std::erase_if(built, [](const Object* root) { return !root->dormant; });
+    Object::Wake(built);
 }
 
 void Scene::Clear() {

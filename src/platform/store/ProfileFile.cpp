@@ -4,6 +4,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <utility>
+
 #include "platform/core/Log.h"
 #include "platform/core/StartupError.h"
 

@@ -1,0 +1,121 @@
+#include "platform/audio/Mixer.h"
+#include "platform/audio/SoundDevice.h"
+#include "platform/audio/SoundListener.h"
+#include "platform/audio/SoundSource.h"
+#include "support/WorldTest.h"
+
+namespace platform {
+namespace {
+
+/// 441 Hz at half of full scale.
+SoundClipPtr Tone(float seconds) {
+    SoundClip clip;
+    for (int i = 0; i < RoundToInt(seconds * 44100); ++i) {
+        clip.samples.push_back(static_cast<std::int16_t>(16384 * std::sin(2 * kPi * (i % 100) / 100)));
+    }
+    return std::make_shared<SoundClip>(clip);
+}
+
+class SoundTest : public WorldTest {
+protected:
+    SoundSource& source = Object::Create("source").Add<SoundSource>();
+};
+
+TEST_F(SoundTest, PlayingFollowsRealFrameTimeAndPitchWithNoDevice) {
+    Clock::SetScale(0);
+    source.SetClip(Tone(1));
+    source.pitch = 2;
+    source.Play();
+    RunFrames(20);
+    source.Pause();
+    RunFrames(100);
+    EXPECT_FALSE(source.IsPlaying());
+    source.Play();
+    RunFrames(9);
+    EXPECT_TRUE(source.IsPlaying());
+    RunFrames(2);
+    EXPECT_FALSE(source.IsPlaying());
+
+    source.loop = true;
+    source.Play();
+    RunFrames(100);
+    EXPECT_TRUE(source.IsPlaying());
+    source.Owner().SetActive(false);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+class MixTest : public SoundTest {
+protected:
+    struct Heard {
+        Vec2 level;  ///< Root mean square, left and right.
+        int waves = 0;
+    };
+
+    /// A fifth of a second, after as long again for the volumes to settle.
+    Heard Listen() {
+        std::vector<std::int16_t> samples;
+        for (int frame = 0; frame < 24; ++frame) {
+            RunFrames();
+            const SoundClip mixed = device->Mix(Clock::kStepSeconds);
+            if (frame >= 12) samples.insert(samples.end(), mixed.samples.begin(), mixed.samples.end());
+        }
+        Heard heard;
+        for (std::size_t i = 2; i < samples.size(); ++i) {
+            heard.level[i % 2] += std::pow(samples[i] / 32768.f, 2.f) / (samples.size() / 2);
+            heard.waves += i % 2 == 0 && samples[i - 2] < 0 && samples[i] >= 0;
+        }
+        heard.level = glm::sqrt(heard.level);
+        return heard;
+    }
+
+    void SetUp() override {
+        ASSERT_TRUE(device);
+        source.SetClip(Tone(0.5f));
+        source.loop = true;
+        source.group = "Effects";
+        source.Play();
+    }
+
+    std::unique_ptr<SoundDevice> device = SoundDevice::Open(SoundDevice::Output::Memory);
+};
+
+TEST_F(MixTest, GroupVolumePitchAndStopAreHeard) {
+    const Heard plain = Listen();
+    EXPECT_GT(plain.level.x, 0.15f);
+    EXPECT_NEAR(plain.waves, 88, 1);
+
+    Mixer::SetDecibels("Music", Mixer::kSilentDecibels);
+    Mixer::SetDecibels("Effects", -6);
+    source.pitch = 1.5f;
+    const Heard changed = Listen();
+    EXPECT_NEAR(changed.level.x / plain.level.x, 0.5f, 0.02f);
+    EXPECT_NEAR(changed.waves, 132, 1);
+
+    Mixer::SetDecibels("Effects", Mixer::kSilentDecibels);
+    EXPECT_LT(Listen().level.x, 1e-3f);
+    Mixer::SetDecibels("Effects", 0);
+    EXPECT_GT(Listen().level.x, 0.15f);
+    source.Owner().DestroyNow();
+    EXPECT_LT(Listen().level.x, 1e-3f);
+}
+
+TEST_F(MixTest, APlacedSoundComesFromItsSideAndFadesWithDistance) {
+    Object& ears = Object::Create("ears");
+    ears.Add<SoundListener>();
+    source.spatialBlend = 1;
+    source.Owner().SetPosition({6, 0, 0});
+    const Vec2 near = Listen().level;
+    EXPECT_GT(near.y, near.x * 2);
+
+    ears.SetRotation(Euler(0, 180, 0));
+    source.Owner().SetPosition({30, 0, 0});
+    const Vec2 far = Listen().level;
+    EXPECT_GT(far.x, far.y * 2);
+    EXPECT_LT(far.x, near.y / 4);
+
+    source.Owner().SetPosition({61, 0, 0});
+    EXPECT_LT(Length(Listen().level), 1e-3f);
+}
+
+}  // namespace
+}  // namespace platform
