@@ -29,14 +29,18 @@ IVec2 ParseSize(std::string_view text) {
     const std::size_t cross = text.find('x');
     IVec2 size;
     if (cross == std::string_view::npos || !ParseWhole(text.substr(0, cross), size.x) ||
-        !ParseWhole(text.substr(cross + 1), size.y) || glm::clamp(size, kSmallestSize, kLargestSize) != size) {
-        throw CLI::ValidationError{"--size", fmt::format("expected WxH, from {}x{} to {}x{}", kSmallestSize.x, kSmallestSize.y, kLargestSize.x, kLargestSize.y)};
+        !ParseWhole(text.substr(cross + 1), size.y) ||
+        glm::clamp(size, kSmallestSize, kLargestSize) != size) {
+        throw CLI::ValidationError{"--size",
+                                   fmt::format("expected WxH, from {}x{} to {}x{}", kSmallestSize.x,
+                                               kSmallestSize.y, kLargestSize.x, kLargestSize.y)};
     }
     return size;
 }
 
 void Describe(CLI::App& command, Host::Options& options) {
-    const auto add = [&](const char* name, const char* value, const char* help, std::function<void(const std::string&)> take) {
+    const auto add = [&](const char* name, const char* value, const char* help,
+                         std::function<void(const std::string&)> take) {
         command.add_option_function<std::string>(name, take, help)->type_name(value);
     };
     command.set_version_flag("--version", "Corvane " CORVANE_VERSION);
@@ -44,19 +48,23 @@ void Describe(CLI::App& command, Host::Options& options) {
         if (text.empty()) throw CLI::ValidationError{"--data-dir", "expected a folder"};
         options.dataFolder = text;
     });
-    add("--size", "WxH", "Size of the window (1280x720)", [&](const std::string& text) { options.size = ParseSize(text); });
+    add("--size", "WxH", "Size of the window (1280x720)",
+        [&](const std::string& text) { options.size = ParseSize(text); });
     command.add_flag("--fullscreen", options.fullscreen, "Fill the screen");
     command.add_flag("--touch", options.mouseIsFinger, "Use the mouse as a finger");
     add("--seed", "N", "Seed of the random numbers", [&](const std::string& text) {
-        if (!ParseWhole(text, options.seed)) throw CLI::ValidationError{"--seed", "expected a whole number, 0 or more"};
+        if (!ParseWhole(text, options.seed))
+            throw CLI::ValidationError{"--seed", "expected a whole number, 0 or more"};
     });
     command.add_flag("--gizmos", options.gizmos, "Draw the road graph, probes and other overlays");
-    add("--probe-url", "URL", "Page for the connectivity check; empty means offline", [&](const std::string& text) {
-        if (!text.empty() && !platform::IsWebAddress(text)) {
-            throw CLI::ValidationError{"--probe-url", "expected an http or https address, or \"\""};
-        }
-        options.probeAddress = text;
-    });
+    add("--probe-url", "URL", "Page for the connectivity check; empty means offline",
+        [&](const std::string& text) {
+            if (!text.empty() && !platform::IsWebAddress(text)) {
+                throw CLI::ValidationError{"--probe-url",
+                                           "expected an http or https address, or \"\""};
+            }
+            options.probeAddress = text;
+        });
 }
 
 /// The parser would take what follows "--option=" for its value; here that is an empty value.

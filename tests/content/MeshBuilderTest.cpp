@@ -1,6 +1,6 @@
-#include "content/art/MeshBuilder.h"
-
 #include <gtest/gtest.h>
+
+#include "content/art/MeshBuilder.h"
 
 namespace content {
 namespace {
@@ -25,8 +25,11 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwards) {
     EXPECT_NEAR(Volume(*builder.BevelledBox(at, {1, 2, 3}, 0.1f).Finish()), 5.88, 0.02);
     EXPECT_NEAR(Volume(*builder.Cylinder(at, at + kRight * 3.f, 1, 0, 64).Finish()), kPi, 0.02);
     EXPECT_NEAR(Volume(*builder.Ellipsoid(at, {1, 1, 3}, 64, 32).Finish()), 4 * kPi, 0.1);
-    EXPECT_NEAR(Volume(*builder.Extrude({{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, 2).Finish()), 6, 0.01);
-    EXPECT_NEAR(Volume(*builder.Push(at, kNoRotation, {-1, 1, 2}).Box(at, Vec3{1}).Finish()), 2, 0.01);
+    EXPECT_NEAR(
+        Volume(*builder.Extrude({{0, 0}, {0, 2}, {1, 2}, {1, 1}, {2, 1}, {2, 0}}, 2).Finish()), 6,
+        0.01);
+    EXPECT_NEAR(Volume(*builder.Push(at, kNoRotation, {-1, 1, 2}).Box(at, Vec3{1}).Finish()), 2,
+                0.01);
 }
 
 }  // namespace

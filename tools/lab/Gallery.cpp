@@ -15,7 +15,8 @@ std::vector<const Subject*>& Subjects() {
 }  // namespace
 
 Studio::Studio(std::filesystem::path folder, IVec2 size)
-    : host({.video = Host::Video::Offscreen, .size = size,
+    : host({.video = Host::Video::Offscreen,
+            .size = size,
             .calendar = std::chrono::local_days{std::chrono::year{2027} / 6 / 15}}),
       folder(std::move(folder)) {}
 
@@ -23,12 +24,15 @@ void Studio::RunFrames(int count) {
     for (int i = 0; i < count; ++i) host.RunFrame();
 }
 
-void Studio::RunSeconds(float seconds) { RunFrames(RoundToInt(seconds / Clock::kStepSeconds)); }
+void Studio::RunSeconds(float seconds) {
+    RunFrames(RoundToInt(seconds / Clock::kStepSeconds));
+}
 
 void Studio::Shoot(std::string_view name) {
     const Graphics::Statistics cost = host.Draw();
     const std::filesystem::path file = folder / fmt::format("{}.png", name);
-    if (!WritePng(host.TakePicture(), file)) throw std::runtime_error{fmt::format("{} cannot be written", file.string())};
+    if (!WritePng(host.TakePicture(), file))
+        throw std::runtime_error{fmt::format("{} cannot be written", file.string())};
     fmt::print("{}: {} triangles in {} draws\n", file.string(), cost.triangles, cost.draws);
 }
 

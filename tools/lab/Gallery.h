@@ -31,7 +31,8 @@ private:
 
 /// A set of pictures. Each file of this folder adds its own: `const Subject kName{"name", ...}`.
 struct Subject {
-    Subject(std::string name, std::function<void(Studio&)> shoot, IVec2 size = Screen::kDefaultSize);
+    Subject(std::string name, std::function<void(Studio&)> shoot,
+            IVec2 size = Screen::kDefaultSize);
 
     std::string name;
     std::function<void(Studio&)> shoot;

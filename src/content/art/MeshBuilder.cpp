@@ -10,11 +10,13 @@ constexpr std::array<Vec2, 4> kQuadShares{Vec2{0, 0}, Vec2{0, 1}, Vec2{1, 1}, Ve
 /// Holds for faces that are slightly bent or have a repeated corner. Zero for no area.
 Vec3 FaceNormal(std::span<const Vec3> corners) {
     Vec3 sum{0};
-    for (std::size_t i = 2; i < corners.size(); ++i) sum += Cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
+    for (std::size_t i = 2; i < corners.size(); ++i)
+        sum += Cross(corners[i - 1] - corners[0], corners[i] - corners[0]);
     return sum == Vec3{0} ? sum : glm::normalize(sum);
 }
 
-std::array<Vec3, 4> SkinQuad(std::span<const MeshBuilder::Ring> rings, std::size_t ring, std::size_t side) {
+std::array<Vec3, 4> SkinQuad(std::span<const MeshBuilder::Ring> rings, std::size_t ring,
+                             std::size_t side) {
     const std::size_t next = (side + 1) % rings[ring].size();
     return {rings[ring][side], rings[ring + 1][side], rings[ring + 1][next], rings[ring][next]};
 }
@@ -24,7 +26,9 @@ Vec2 SkinShare(std::span<const MeshBuilder::Ring> rings, std::size_t ring, std::
 }
 
 /// Positive when the three points turn anticlockwise.
-float Turning(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float Turning(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 /// Cuts an anticlockwise outline into triangles, one convex corner at a time.
 std::vector<std::array<Vec2, 3>> Triangulate(std::vector<Vec2> outline) {
@@ -35,7 +39,8 @@ std::vector<std::array<Vec2, 3>> Triangulate(std::vector<Vec2> outline) {
         const Vec2 b = outline[i];
         const Vec2 c = outline[(i + 1) % outline.size()];
         const auto isInside = [&](Vec2 p) {
-            return p != a && p != b && p != c && Turning(a, b, p) >= 0 && Turning(b, c, p) >= 0 && Turning(c, a, p) >= 0;
+            return p != a && p != b && p != c && Turning(a, b, p) >= 0 && Turning(b, c, p) >= 0 &&
+                   Turning(c, a, p) >= 0;
         };
         if (Turning(a, b, c) < 0 || std::ranges::any_of(outline, isInside)) {
             ++i;
@@ -62,7 +67,9 @@ MeshBuilder& MeshBuilder::Map(Rect area) {
 }
 
 MeshBuilder& MeshBuilder::Push(Vec3 position, Quat rotation, Vec3 scale) {
-    const Mat4 points = frames.back().points * glm::scale(glm::translate(Mat4{1}, position) * glm::mat4_cast(rotation), scale);
+    const Mat4 points =
+        frames.back().points *
+        glm::scale(glm::translate(Mat4{1}, position) * glm::mat4_cast(rotation), scale);
     const glm::mat3 axes{points};
     frames.push_back({points, glm::transpose(glm::inverse(axes)), glm::determinant(axes) < 0});
     return *this;
@@ -102,20 +109,25 @@ MeshBuilder& MeshBuilder::BevelledBox(Vec3 centre, Vec3 size, float bevel) {
     const Vec3 outer = size * 0.5f;
     const Vec3 inner = glm::max(outer - bevel, Vec3{0});
     const auto ring = [&](float y, Vec3 reach) {
-        Ring points{{reach.x, y, -inner.z}, {reach.x, y, inner.z},   {inner.x, y, reach.z},   {-inner.x, y, reach.z},
-                    {-reach.x, y, inner.z}, {-reach.x, y, -inner.z}, {-inner.x, y, -reach.z}, {inner.x, y, -reach.z}};
+        Ring points{{reach.x, y, -inner.z},  {reach.x, y, inner.z},  {inner.x, y, reach.z},
+                    {-inner.x, y, reach.z},  {-reach.x, y, inner.z}, {-reach.x, y, -inner.z},
+                    {-inner.x, y, -reach.z}, {inner.x, y, -reach.z}};
         for (Vec3& point : points) point += centre;
         return points;
     };
-    return Loft(std::array{ring(-outer.y, inner), ring(-inner.y, outer), ring(inner.y, outer), ring(outer.y, inner)}, Shading::Flat);
+    return Loft(std::array{ring(-outer.y, inner), ring(-inner.y, outer), ring(inner.y, outer),
+                           ring(outer.y, inner)},
+                Shading::Flat);
 }
 
-MeshBuilder& MeshBuilder::Cylinder(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides, Shading shading) {
+MeshBuilder& MeshBuilder::Cylinder(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides,
+                                   Shading shading) {
     Push(from, FromToRotation(kUp, to - from));
     return Lathe({{fromRadius, 0}, {toRadius, Distance(from, to)}}, sides, shading).Pop();
 }
 
-MeshBuilder& MeshBuilder::Ellipsoid(Vec3 centre, Vec3 radii, int sides, int bands, Shading shading) {
+MeshBuilder& MeshBuilder::Ellipsoid(Vec3 centre, Vec3 radii, int sides, int bands,
+                                    Shading shading) {
     std::vector<Vec2> profile;
     for (int band = 0; band <= bands; ++band) {
         const float angle = kPi * static_cast<float>(band) / static_cast<float>(bands);
@@ -132,7 +144,8 @@ MeshBuilder& MeshBuilder::Lathe(const std::vector<Vec2>& profile, int sides, Sha
 
 MeshBuilder& MeshBuilder::Extrude(std::vector<Vec2> outline, float width) {
     float area = 0;
-    for (std::size_t i = 2; i < outline.size(); ++i) area += Turning(outline[0], outline[i - 1], outline[i]);
+    for (std::size_t i = 2; i < outline.size(); ++i)
+        area += Turning(outline[0], outline[i - 1], outline[i]);
     if (area < 0) std::ranges::reverse(outline);
 
     const auto left = [width](Vec2 point) { return Vec3{-width / 2, point.y, point.x}; };
@@ -153,7 +166,8 @@ MeshBuilder& MeshBuilder::Loft(std::span<const Ring> rings, Shading shading, End
     } else {
         AddSmoothSkin(rings);
     }
-    if (ends == Ends::Capped) Polygon(rings.front()).Polygon(Ring{rings.back().rbegin(), rings.back().rend()});
+    if (ends == Ends::Capped)
+        Polygon(rings.front()).Polygon(Ring{rings.back().rbegin(), rings.back().rend()});
     return *this;
 }
 
@@ -165,7 +179,8 @@ MeshBuilder& MeshBuilder::Append(const Mesh& other) {
         copy.color = ToBytes(ToColor(source.color) * color);
     }
     for (std::size_t i = 0; i < other.indices.size(); i += 3) {
-        AddTriangle(first + other.indices[i], first + other.indices[i + 1], first + other.indices[i + 2]);
+        AddTriangle(first + other.indices[i], first + other.indices[i + 1],
+                    first + other.indices[i + 2]);
     }
     return *this;
 }
@@ -186,8 +201,9 @@ MeshPtr MeshBuilder::Finish() {
 
 std::uint32_t MeshBuilder::AddVertex(Vec3 position, Vec3 normal, Vec2 share) {
     const Frame& frame = frames.back();
-    mesh.vertices.push_back({Vec3{frame.points * Vec4{position, 1}}, Normalize(frame.normals * normal),
-                             uv.min + uv.Size() * share, ToBytes(color)});
+    mesh.vertices.push_back({Vec3{frame.points * Vec4{position, 1}},
+                             Normalize(frame.normals * normal), uv.min + uv.Size() * share,
+                             ToBytes(color)});
     return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
 }
 
@@ -209,9 +225,10 @@ void MeshBuilder::AddFace(std::span<const Vec3> corners, std::span<const Vec2> s
 void MeshBuilder::AddFlatSkin(std::span<const Ring> rings) {
     for (std::size_t ring = 0; ring + 1 < rings.size(); ++ring) {
         for (std::size_t side = 0; side < rings[ring].size(); ++side) {
-            AddFace(SkinQuad(rings, ring, side),
-                    std::array{SkinShare(rings, ring, side), SkinShare(rings, ring + 1, side),
-                               SkinShare(rings, ring + 1, side + 1), SkinShare(rings, ring, side + 1)});
+            AddFace(
+                SkinQuad(rings, ring, side),
+                std::array{SkinShare(rings, ring, side), SkinShare(rings, ring + 1, side),
+                           SkinShare(rings, ring + 1, side + 1), SkinShare(rings, ring, side + 1)});
         }
     }
 }
@@ -232,7 +249,9 @@ void MeshBuilder::AddSmoothSkin(std::span<const Ring> rings) {
     const auto stride = static_cast<std::uint32_t>(sides + 1);
     for (std::size_t ring = 0; ring < rings.size(); ++ring) {
         for (std::size_t side = 0; side <= sides; ++side) {
-            const std::uint32_t added = AddVertex(rings[ring][side % sides], normals[ring * sides + side % sides], SkinShare(rings, ring, side));
+            const std::uint32_t added =
+                AddVertex(rings[ring][side % sides], normals[ring * sides + side % sides],
+                          SkinShare(rings, ring, side));
             if (ring == 0 || side == 0) continue;
             AddTriangle(added - stride - 1, added - 1, added);
             AddTriangle(added - stride - 1, added, added - stride);

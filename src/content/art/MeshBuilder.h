@@ -36,10 +36,13 @@ public:
     /// A box with every edge cut off.
     MeshBuilder& BevelledBox(Vec3 centre, Vec3 size, float bevel);
     /// A capped tube between two points; a radius of 0 makes a cone.
-    MeshBuilder& Cylinder(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides, Shading shading = Shading::Smooth);
-    MeshBuilder& Ellipsoid(Vec3 centre, Vec3 radii, int sides, int bands, Shading shading = Shading::Smooth);
+    MeshBuilder& Cylinder(Vec3 from, Vec3 to, float fromRadius, float toRadius, int sides,
+                          Shading shading = Shading::Smooth);
+    MeshBuilder& Ellipsoid(Vec3 centre, Vec3 radii, int sides, int bands,
+                           Shading shading = Shading::Smooth);
     /// Turns a profile of (radius, height) points, from the bottom up, about the y axis.
-    MeshBuilder& Lathe(const std::vector<Vec2>& profile, int sides, Shading shading = Shading::Smooth);
+    MeshBuilder& Lathe(const std::vector<Vec2>& profile, int sides,
+                       Shading shading = Shading::Smooth);
     /// A side view of (z, y) points, which need not be convex, given `width` along x about x = 0.
     MeshBuilder& Extrude(std::vector<Vec2> outline, float width);
     /// A skin over rings with equal numbers of points. With the rings stacked upwards, each runs

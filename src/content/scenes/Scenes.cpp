@@ -2,6 +2,8 @@
 
 namespace content {
 
-void StartGame() { Scenes::Define({}); }
+void StartGame() {
+    Scenes::Define({});
+}
 
 }  // namespace content

@@ -13,7 +13,9 @@ struct SoundClip {
     int sampleRate = 44100;
     int channels = 1;
 
-    float Seconds() const { return static_cast<float>(samples.size()) / static_cast<float>(sampleRate * channels); }
+    float Seconds() const {
+        return static_cast<float>(samples.size()) / static_cast<float>(sampleRate * channels);
+    }
 };
 
 using SoundClipPtr = std::shared_ptr<const SoundClip>;

@@ -46,10 +46,12 @@ bool IsSounding(ALuint source) {
 
 ALCcontext* CreateContext(ALCdevice* device, SoundDevice::Output output) {
     constexpr std::array<ALCint, 9> kMemoryFormat{
-        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT,
-        ALC_FREQUENCY, SoundDevice::kMemorySampleRate, ALC_OUTPUT_LIMITER_SOFT, ALC_FALSE, 0};
+        ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
+        ALC_SHORT_SOFT,           ALC_FREQUENCY,   SoundDevice::kMemorySampleRate,
+        ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
     constexpr std::array<ALCint, 3> kLimited{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
-    return alcCreateContext(device, output == SoundDevice::Output::Memory ? kMemoryFormat.data() : kLimited.data());
+    return alcCreateContext(
+        device, output == SoundDevice::Output::Memory ? kMemoryFormat.data() : kLimited.data());
 }
 
 }  // namespace
@@ -76,15 +78,18 @@ public:
 
     void Play(const std::vector<HeardVoice>& voices) {
         for (Channel& channel : channels) {
-            const bool wanted = std::ranges::find(voices, channel.voice, &HeardVoice::id) != voices.end();
-            if (channel.clip && !wanted && !(channel.ringsOut && IsSounding(channel.source))) Release(channel);
+            const bool wanted =
+                std::ranges::find(voices, channel.voice, &HeardVoice::id) != voices.end();
+            if (channel.clip && !wanted && !(channel.ringsOut && IsSounding(channel.source)))
+                Release(channel);
         }
         DropUnusedBuffers();
         for (const HeardVoice& voice : voices) Sound(voice);
     }
 
     void Render(SoundClip& into) {
-        alcRenderSamplesSOFT(device, into.samples.data(), static_cast<ALCsizei>(into.samples.size() / 2));
+        alcRenderSamplesSOFT(device, into.samples.data(),
+                             static_cast<ALCsizei>(into.samples.size() / 2));
     }
 
 private:
@@ -111,12 +116,14 @@ private:
         alSourcef(channel.source, AL_PITCH, std::max(voice.pitch, 0.01f));
         alSourcei(channel.source, AL_LOOPING, voice.loops);
         // OpenAL looks down -z.
-        alSource3f(channel.source, AL_POSITION, voice.direction.x, voice.direction.y, -voice.direction.z);
+        alSource3f(channel.source, AL_POSITION, voice.direction.x, voice.direction.y,
+                   -voice.direction.z);
         channel.ringsOut = voice.ends;
     }
 
     void Sound(const HeardVoice& voice) {
-        if (const auto own = std::ranges::find(channels, voice.id, &Channel::voice); own != channels.end()) {
+        if (const auto own = std::ranges::find(channels, voice.id, &Channel::voice);
+            own != channels.end()) {
             Adjust(*own, voice);
             return;
         }
@@ -136,7 +143,8 @@ private:
         }
         ALuint name = 0;
         alGenBuffers(1, &name);
-        alBufferData(name, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip->samples.data(),
+        alBufferData(name, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+                     clip->samples.data(),
                      static_cast<ALsizei>(std::span{clip->samples}.size_bytes()), clip->sampleRate);
         buffers.push_back({clip, name});
         return name;
@@ -160,10 +168,12 @@ std::unique_ptr<SoundDevice> SoundDevice::Open(Output output) {
     ALCdevice* device = nullptr;
     {
         const MutedStandardError muted;
-        device = output == Output::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+        device =
+            output == Output::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
     }
     if (ALCcontext* context = device ? CreateContext(device, output) : nullptr) {
-        return std::unique_ptr<SoundDevice>{new SoundDevice{std::make_unique<Channels>(device, context)}};
+        return std::unique_ptr<SoundDevice>{
+            new SoundDevice{std::make_unique<Channels>(device, context)}};
     }
     if (device) alcCloseDevice(device);
     Log::Warning("No sound device was found; the game will be silent.");
@@ -174,7 +184,9 @@ SoundDevice::SoundDevice(std::unique_ptr<Channels> channels) : channels(std::mov
     World::Use<SoundScene>().device = this;
 }
 
-SoundDevice::~SoundDevice() { World::Use<SoundScene>().device = nullptr; }
+SoundDevice::~SoundDevice() {
+    World::Use<SoundScene>().device = nullptr;
+}
 
 void SoundDevice::Play(std::vector<HeardVoice>& voices) {
     if (voices.size() > kMostVoices) {

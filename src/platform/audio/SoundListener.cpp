@@ -4,8 +4,12 @@
 
 namespace platform {
 
-void SoundListener::OnEnable() { World::Use<SoundScene>().listeners.emplace_back(Owner()); }
+void SoundListener::OnEnable() {
+    World::Use<SoundScene>().listeners.emplace_back(Owner());
+}
 
-void SoundListener::OnDisable() { std::erase(World::Use<SoundScene>().listeners, &Owner()); }
+void SoundListener::OnDisable() {
+    std::erase(World::Use<SoundScene>().listeners, &Owner());
+}
 
 }  // namespace platform

@@ -42,14 +42,19 @@ void SoundScene::ListVoices(const SoundSource& source) {
         offset = ears.ToLocalDirection(source.Owner().Position() - ears.Position());
         byDistance = source.VolumeAt(Length(offset));
     }
-    const float gain = source.mute ? 0 : Clamp01(source.volume) * GroupGain(source.group) * Lerp(1, byDistance, source.spatialBlend);
+    const float gain = source.mute ? 0
+                                   : Clamp01(source.volume) * GroupGain(source.group) *
+                                         Lerp(1, byDistance, source.spatialBlend);
     // A sound right beside the listener would jump from ear to ear; it is drawn to the middle.
-    const Vec3 direction = source.spatialBlend > 0 ? offset + kForward * source.minDistance * 0.5f : Vec3{0};
+    const Vec3 direction =
+        source.spatialBlend > 0 ? offset + kForward * source.minDistance * 0.5f : Vec3{0};
     for (const Voice& voice : source.voices) {
         if (gain * voice.volume < kInaudibleGain) continue;
         const bool loops = source.loop && !voice.isOneShot;
-        const bool ends = !loops && voice.seconds + Clock::RealDelta() * source.pitch >= voice.clip->Seconds();
-        heard.push_back({voice.id, voice.clip, voice.seconds, gain * voice.volume, source.pitch, Normalize(direction), loops, ends});
+        const bool ends =
+            !loops && voice.seconds + Clock::RealDelta() * source.pitch >= voice.clip->Seconds();
+        heard.push_back({voice.id, voice.clip, voice.seconds, gain * voice.volume, source.pitch,
+                         Normalize(direction), loops, ends});
     }
 }
 

@@ -42,16 +42,21 @@ void SoundSource::StopOwnClip() {
 void SoundSource::AddVoice(SoundClipPtr sound, float relativeVolume, bool isOneShot) {
     if (!sound || sound->samples.empty() || !IsLive()) return;
     SoundScene& scene = World::Use<SoundScene>();
-    voices.push_back({.id = scene.nextVoiceId++, .clip = std::move(sound), .volume = relativeVolume, .isOneShot = isOneShot});
+    voices.push_back({.id = scene.nextVoiceId++,
+                      .clip = std::move(sound),
+                      .volume = relativeVolume,
+                      .isOneShot = isOneShot});
     if (!std::exchange(listed, true)) scene.sources.emplace_back(this);
 }
 
 void SoundSource::Advance(float seconds) {
     for (Voice& voice : voices) {
         voice.seconds += seconds * std::max(pitch, 0.0f);
-        if (loop && !voice.isOneShot) voice.seconds = std::fmod(voice.seconds, voice.clip->Seconds());
+        if (loop && !voice.isOneShot)
+            voice.seconds = std::fmod(voice.seconds, voice.clip->Seconds());
     }
-    std::erase_if(voices, [](const Voice& voice) { return voice.seconds >= voice.clip->Seconds(); });
+    std::erase_if(voices,
+                  [](const Voice& voice) { return voice.seconds >= voice.clip->Seconds(); });
 }
 
 float SoundSource::VolumeAt(float distance) const {

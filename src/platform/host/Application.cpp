@@ -12,15 +12,23 @@ struct Program : System {
     bool quitting = false;
 };
 
-Application::Settings& Current() { return World::Use<Program>().settings; }
+Application::Settings& Current() {
+    return World::Use<Program>().settings;
+}
 
 }  // namespace
 
-const std::string& Application::Identifier() { return Current().identifier; }
+const std::string& Application::Identifier() {
+    return Current().identifier;
+}
 
-const std::filesystem::path& Application::DataFolder() { return Current().dataFolder; }
+const std::filesystem::path& Application::DataFolder() {
+    return Current().dataFolder;
+}
 
-const std::string& Application::ProbeAddress() { return Current().probeAddress; }
+const std::string& Application::ProbeAddress() {
+    return Current().probeAddress;
+}
 
 void Application::OpenPage(const std::string& address) {
     if (!IsWebAddress(address)) {
@@ -30,10 +38,16 @@ void Application::OpenPage(const std::string& address) {
     }
 }
 
-void Application::Quit() { World::Use<Program>().quitting = true; }
+void Application::Quit() {
+    World::Use<Program>().quitting = true;
+}
 
-bool Application::IsQuitting() { return World::Use<Program>().quitting; }
+bool Application::IsQuitting() {
+    return World::Use<Program>().quitting;
+}
 
-void Application::Configure(Settings settings) { Current() = std::move(settings); }
+void Application::Configure(Settings settings) {
+    Current() = std::move(settings);
+}
 
 }  // namespace platform

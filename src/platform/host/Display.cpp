@@ -23,7 +23,9 @@ void StartVideo(bool offscreen) {
     // With no display SDL falls back on a driver that shows nothing.
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
     if (!started || (!offscreen && (driver == "offscreen" || driver == "dummy"))) {
-        throw StartupError{"No display was found. Start the game from a desktop session, or install one (on Debian: xorg)."};
+        throw StartupError{
+            "No display was found. Start the game from a desktop session, or install one (on "
+            "Debian: xorg)."};
     }
 }
 
@@ -31,7 +33,8 @@ void AskForOpenGlEs3() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
@@ -42,11 +45,15 @@ Display::Display(const Settings& settings) : window(std::make_unique<Window>()) 
     AskForOpenGlEs3();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window->handle = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                      settings.size.x, settings.size.y, flags);
+    window->handle =
+        SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                         settings.size.x, settings.size.y, flags);
     if (window->handle) window->context = SDL_GL_CreateContext(window->handle);
     if (!window->context) {
-        throw StartupError{fmt::format("OpenGL ES 3 is not available ({}). Install a driver for it (on Debian: libegl1, libgles2 and libgl1-mesa-dri).", SDL_GetError())};
+        throw StartupError{
+            fmt::format("OpenGL ES 3 is not available ({}). Install a driver for it (on Debian: "
+                        "libegl1, libgles2 and libgl1-mesa-dri).",
+                        SDL_GetError())};
     }
     if (!settings.offscreen) {
         SDL_SetWindowMinimumSize(window->handle, kSmallestWindow.x, kSmallestWindow.y);
@@ -65,8 +72,12 @@ IVec2 Display::Size() const {
     return size;
 }
 
-void Display::Present() { SDL_GL_SwapWindow(window->handle); }
+void Display::Present() {
+    SDL_GL_SwapWindow(window->handle);
+}
 
-bool Display::IsMinimised() const { return (SDL_GetWindowFlags(window->handle) & SDL_WINDOW_MINIMIZED) != 0; }
+bool Display::IsMinimised() const {
+    return (SDL_GetWindowFlags(window->handle) & SDL_WINDOW_MINIMIZED) != 0;
+}
 
 }  // namespace platform

@@ -6,11 +6,15 @@
 namespace platform {
 namespace {
 
-Key Offset(Key first, int offset) { return static_cast<Key>(static_cast<int>(first) + offset); }
+Key Offset(Key first, int offset) {
+    return static_cast<Key>(static_cast<int>(first) + offset);
+}
 
 std::optional<Key> KeyOf(SDL_Scancode code) {
-    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) return Offset(Key::A, code - SDL_SCANCODE_A);
-    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9) return Offset(Key::Digit1, code - SDL_SCANCODE_1);
+    if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+        return Offset(Key::A, code - SDL_SCANCODE_A);
+    if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
+        return Offset(Key::Digit1, code - SDL_SCANCODE_1);
     switch (code) {
         case SDL_SCANCODE_0: return Key::Digit0;
         case SDL_SCANCODE_UP: return Key::Up;
@@ -51,14 +55,17 @@ void FeedKey(std::optional<Key> key, bool down) {
 }
 
 /// From shares of the window, counted from its top left corner.
-Vec2 ScreenPoint(Vec2 share) { return Vec2{share.x, 1 - share.y} * Vec2{Screen::Size()}; }
+Vec2 ScreenPoint(Vec2 share) {
+    return Vec2{share.x, 1 - share.y} * Vec2{Screen::Size()};
+}
 
 void Feed(const SDL_Event& event, Vec2 windowSize) {
     const SDL_TouchFingerEvent& touch = event.tfinger;
     switch (event.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            if (!event.key.repeat) FeedKey(KeyOf(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
+            if (!event.key.repeat)
+                FeedKey(KeyOf(event.key.keysym.scancode), event.type == SDL_KEYDOWN);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -77,7 +84,8 @@ void Feed(const SDL_Event& event, Vec2 windowSize) {
             break;
         case SDL_FINGERUP: InputFeed::TouchUp(static_cast<int>(touch.fingerId)); break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 InputFeed::ReleaseAll();
             }
             break;

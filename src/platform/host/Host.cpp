@@ -35,28 +35,33 @@ private:
 
 /// SDL hands the address to the system's opener as one argument, with no shell between.
 void OpenInBrowser(const std::string& address) {
-    if (SDL_OpenURL(address.c_str()) != 0) Log::Warning("{} could not be opened: {}", address, SDL_GetError());
+    if (SDL_OpenURL(address.c_str()) != 0)
+        Log::Warning("{} could not be opened: {}", address, SDL_GetError());
 }
 
 std::unique_ptr<Display> OpenDisplay(const Host::Options& options) {
     Screen::SetSize(options.size);
     if (options.video == Host::Video::None) return nullptr;
-    return std::make_unique<Display>(Display::Settings{options.video == Host::Video::Offscreen, options.size, options.fullscreen, options.title});
+    return std::make_unique<Display>(Display::Settings{
+        options.video == Host::Video::Offscreen, options.size, options.fullscreen, options.title});
 }
 
 }  // namespace
 
 std::filesystem::path Host::UserDataFolder(const std::string& program) {
-    const std::unique_ptr<char, void (*)(void*)> path{SDL_GetPrefPath(nullptr, program.c_str()), SDL_free};
+    const std::unique_ptr<char, void (*)(void*)> path{SDL_GetPrefPath(nullptr, program.c_str()),
+                                                      SDL_free};
     if (path) return path.get();
     // SDL answers only if it can make the folder. The store says so, and keeps trying.
     const char* home = SDL_getenv("HOME");
-    if (!home) throw StartupError{"There is no home folder to save in. Name a folder with --data-dir."};
+    if (!home)
+        throw StartupError{"There is no home folder to save in. Name a folder with --data-dir."};
     return std::filesystem::path{home} / ".local/share" / program;
 }
 
 Host::Host(const Options& options)
-    : profile(options.dataFolder.empty() ? nullptr : std::make_unique<ProfileFile>(options.dataFolder)),
+    : profile(options.dataFolder.empty() ? nullptr
+                                         : std::make_unique<ProfileFile>(options.dataFolder)),
       display(OpenDisplay(options)) {
     const bool isPlayed = options.video == Video::Window;
     if (display) {
@@ -66,17 +71,21 @@ Host::Host(const Options& options)
     if (options.sound) sound = SoundDevice::Open(*options.sound);
     if (profile) Prefs::Load(profile->Read());
 
-    Application::Configure({options.identifier, options.dataFolder, options.probeAddress, isPlayed ? OpenInBrowser : nullptr});
+    Application::Configure({options.identifier, options.dataFolder, options.probeAddress,
+                            isPlayed ? OpenInBrowser : nullptr});
     Scenes::SetLockstepLoading(!isPlayed);
     InputFeed::SetMouseIsFinger(options.mouseIsFinger);
     World::SetGizmosOn(options.gizmos);
     Random() = RandomGenerator{options.seed};
     if (const auto start = options.calendar) {
-        Calendar::SetSource([start] { return *start + std::chrono::floor<Calendar::Tick>(Clock::RealExact()); });
+        Calendar::SetSource(
+            [start] { return *start + std::chrono::floor<Calendar::Tick>(Clock::RealExact()); });
     }
 }
 
-Host::~Host() { Calendar::SetSource({}); }
+Host::~Host() {
+    Calendar::SetSource({});
+}
 
 void Host::Play() {
     FramePacer pacer;

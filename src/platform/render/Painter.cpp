@@ -25,7 +25,8 @@ Rgba8 FromCairo(std::uint32_t word) {
 
 std::uint32_t ToCairo(Rgba8 pixel) {
     const std::uint32_t alpha = pixel.a;
-    return alpha << 24 | (pixel.r * alpha / 255) << 16 | (pixel.g * alpha / 255) << 8 | pixel.b * alpha / 255;
+    return alpha << 24 | (pixel.r * alpha / 255) << 16 | (pixel.g * alpha / 255) << 8 |
+           pixel.b * alpha / 255;
 }
 
 /// Filtering mixes in the colour of transparent pixels, which would give every shape a dark rim.
@@ -66,7 +67,8 @@ struct Painter::Surface {
     IVec2 size;
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> image{
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.x, size.y), &cairo_surface_destroy};
-    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context{cairo_create(image.get()), &cairo_destroy};
+    std::unique_ptr<cairo_t, decltype(&cairo_destroy)> context{cairo_create(image.get()),
+                                                               &cairo_destroy};
 
     operator cairo_t*() const { return context.get(); }
 };
@@ -89,8 +91,11 @@ Painter& Painter::Box(Vec2 corner, Vec2 size, float cornerRadius) {
     const Vec2 low = corner + radius;
     const Vec2 high = corner + size - radius;
     cairo_new_sub_path(*surface);
-    return Arc(high, radius, 0, 90).Arc({low.x, high.y}, radius, 90, 180).Arc(low, radius, 180, 270)
-        .Arc({high.x, low.y}, radius, 270, 360).Close();
+    return Arc(high, radius, 0, 90)
+        .Arc({low.x, high.y}, radius, 90, 180)
+        .Arc(low, radius, 180, 270)
+        .Arc({high.x, low.y}, radius, 270, 360)
+        .Close();
 }
 
 Painter& Painter::Circle(Vec2 centre, float radius) {
@@ -103,9 +108,13 @@ Painter& Painter::Ellipse(Vec2 centre, Vec2 radii) {
     return Save().Translate(centre).Scale(radii).Circle(Vec2{0}, 1).Restore();
 }
 
-Painter& Painter::Polygon(std::span<const Vec2> points) { return Polyline(points).Close(); }
+Painter& Painter::Polygon(std::span<const Vec2> points) {
+    return Polyline(points).Close();
+}
 
-Painter& Painter::Polygon(std::initializer_list<Vec2> points) { return Polyline(points).Close(); }
+Painter& Painter::Polygon(std::initializer_list<Vec2> points) {
+    return Polyline(points).Close();
+}
 
 Painter& Painter::Polyline(std::span<const Vec2> points) {
     cairo_new_sub_path(*surface);
@@ -113,7 +122,9 @@ Painter& Painter::Polyline(std::span<const Vec2> points) {
     return *this;
 }
 
-Painter& Painter::Polyline(std::initializer_list<Vec2> points) { return Polyline(std::span{points.begin(), points.size()}); }
+Painter& Painter::Polyline(std::initializer_list<Vec2> points) {
+    return Polyline(std::span{points.begin(), points.size()});
+}
 
 Painter& Painter::MoveTo(Vec2 point) {
     cairo_move_to(*surface, point.x, point.y);
@@ -126,7 +137,8 @@ Painter& Painter::LineTo(Vec2 point) {
 }
 
 Painter& Painter::CurveTo(Vec2 firstHandle, Vec2 secondHandle, Vec2 point) {
-    cairo_curve_to(*surface, firstHandle.x, firstHandle.y, secondHandle.x, secondHandle.y, point.x, point.y);
+    cairo_curve_to(*surface, firstHandle.x, firstHandle.y, secondHandle.x, secondHandle.y, point.x,
+                   point.y);
     return *this;
 }
 
@@ -213,7 +225,8 @@ Painter& Painter::Scale(Vec2 factors) {
 
 Texture Painter::Pixels(Texture::Wrap wrap) const {
     cairo_surface_flush(surface->image.get());
-    const auto* words = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface->image.get()));
+    const auto* words =
+        reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface->image.get()));
     Texture texture{.size = surface->size, .wrap = wrap};
     texture.pixels.resize(static_cast<std::size_t>(texture.size.x) * texture.size.y);
     std::transform(words, words + texture.pixels.size(), texture.pixels.begin(), FromCairo);
@@ -221,7 +234,9 @@ Texture Painter::Pixels(Texture::Wrap wrap) const {
     return texture;
 }
 
-TexturePtr Painter::Finish(Texture::Wrap wrap) const { return std::make_shared<const Texture>(Pixels(wrap)); }
+TexturePtr Painter::Finish(Texture::Wrap wrap) const {
+    return std::make_shared<const Texture>(Pixels(wrap));
+}
 
 Painter& Painter::Use(const Brush& brush) {
     if (brush.kind == Brush::Kind::Solid) {
@@ -229,9 +244,11 @@ Painter& Painter::Use(const Brush& brush) {
         return *this;
     }
     const Vec2 start = brush.start;
-    cairo_pattern_t* gradient = brush.kind == Brush::Kind::Linear
+    cairo_pattern_t* gradient =
+        brush.kind == Brush::Kind::Linear
             ? cairo_pattern_create_linear(start.x, start.y, brush.end.x, brush.end.y)
-            : cairo_pattern_create_radial(start.x, start.y, 0, start.x, start.y, Distance(start, brush.end));
+            : cairo_pattern_create_radial(start.x, start.y, 0, start.x, start.y,
+                                          Distance(start, brush.end));
     AddStop(gradient, 0, brush.from);
     AddStop(gradient, 1, brush.to);
     cairo_set_source(*surface, gradient);
@@ -245,8 +262,9 @@ bool WritePng(const Texture& picture, const std::filesystem::path& file) {
     for (int y = picture.size.y - 1; y >= 0; --y) {
         for (int x = 0; x < picture.size.x; ++x) words.push_back(ToCairo(picture.At(x, y)));
     }
-    cairo_surface_t* image = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(words.data()),
-        CAIRO_FORMAT_ARGB32, picture.size.x, picture.size.y, picture.size.x * 4);
+    cairo_surface_t* image = cairo_image_surface_create_for_data(
+        reinterpret_cast<unsigned char*>(words.data()), CAIRO_FORMAT_ARGB32, picture.size.x,
+        picture.size.y, picture.size.x * 4);
     const bool written = cairo_surface_write_to_png(image, file.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(image);
     return written;

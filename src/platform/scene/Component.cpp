@@ -18,7 +18,8 @@ Sequence CallAfter(float seconds, std::function<void()> call) {
 
 std::string ClassName(const Component& component) {
     const char* mangled = typeid(component).name();
-    const std::unique_ptr<char, decltype(&std::free)> name{abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), &std::free};
+    const std::unique_ptr<char, decltype(&std::free)> name{
+        abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), &std::free};
     return name ? name.get() : mangled;
 }
 
@@ -29,7 +30,9 @@ void Component::SetEnabled(bool value) {
     Refresh();
 }
 
-void Component::Destroy() { World::Current().doomedComponents.emplace_back(this); }
+void Component::Destroy() {
+    World::Current().doomedComponents.emplace_back(this);
+}
 
 void Component::DestroyNow() {
     if (retired) return;
@@ -53,7 +56,8 @@ void Component::StopAllSequences() {
 }
 
 void Component::WatchObject() {
-    if (std::ranges::find(owner->watchers, this) == owner->watchers.end()) owner->watchers.push_back(this);
+    if (std::ranges::find(owner->watchers, this) == owner->watchers.end())
+        owner->watchers.push_back(this);
 }
 
 void Component::Create() {

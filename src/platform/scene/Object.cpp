@@ -8,8 +8,13 @@
 namespace platform {
 
 Object::Object(std::string name, Scene& scene, Object* parent, bool dormant)
-    : name(std::move(name)), scene(&scene), parent(parent), id(World::Current().nextObjectId++),
-      layer(parent ? parent->layer : 0), active(!dormant && (!parent || parent->active)), dormant(dormant) {
+    : name(std::move(name)),
+      scene(&scene),
+      parent(parent),
+      id(World::Current().nextObjectId++),
+      layer(parent ? parent->layer : 0),
+      active(!dormant && (!parent || parent->active)),
+      dormant(dormant) {
     Siblings().push_back(this);
 }
 
@@ -53,13 +58,17 @@ void Object::KeepAcrossScenes() {
     Relink(Scenes::Current().kept, nullptr);
 }
 
-Object& Object::Root() { return parent ? parent->Root() : *this; }
+Object& Object::Root() {
+    return parent ? parent->Root() : *this;
+}
 
 bool Object::IsWithin(const Object& ancestor) const {
     return this == &ancestor || (parent && parent->IsWithin(ancestor));
 }
 
-Ref<Object> Object::Child(int index) const { return index >= 0 && index < ChildCount() ? children[index] : nullptr; }
+Ref<Object> Object::Child(int index) const {
+    return index >= 0 && index < ChildCount() ? children[index] : nullptr;
+}
 
 Ref<Object> Object::FindChild(std::string_view childName) const {
     const auto found = std::ranges::find(children, childName, &Object::name);
@@ -74,13 +83,16 @@ Ref<Object> Object::FindDescendant(std::string_view descendantName) const {
     return {};
 }
 
-int Object::SiblingIndex() const { return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin()); }
+int Object::SiblingIndex() const {
+    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
+}
 
 void Object::SetSiblingIndex(int index) {
     if (buried) return;
     std::vector<Object*>& siblings = Siblings();
     std::erase(siblings, this);
-    siblings.insert(siblings.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings)), this);
+    siblings.insert(siblings.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings)),
+                    this);
 }
 
 void Object::Attach(std::unique_ptr<Component> component) {
@@ -108,7 +120,9 @@ std::vector<Ref<Component>> Object::LiveComponents() const {
     return found;
 }
 
-std::vector<Object*>& Object::Siblings() const { return parent ? parent->children : scene->roots; }
+std::vector<Object*>& Object::Siblings() const {
+    return parent ? parent->children : scene->roots;
+}
 
 void Object::Relink(Scene& newScene, Object* newParent) {
     std::erase(Siblings(), this);

@@ -3,7 +3,9 @@
 
 namespace platform {
 
-Object& Object::Create(std::string name) { return *new Object{std::move(name), Scenes::Active(), nullptr, false}; }
+Object& Object::Create(std::string name) {
+    return *new Object{std::move(name), Scenes::Active(), nullptr, false};
+}
 
 Object& Object::Spawn(const Recipe& recipe, Ref<Object> parent) {
     if (parent) return parent->AddChild(recipe);
@@ -54,7 +56,9 @@ void Object::Destroy(float seconds) {
     World::Current().doomedObjects.push_back({this, Clock::Exact() + Clock::WaitOf(seconds)});
 }
 
-void Object::DestroyNow() { DestroyTogether({this}); }
+void Object::DestroyNow() {
+    DestroyTogether({this});
+}
 
 void Object::DestroyTogether(const std::vector<Ref<Object>>& roots) {
     // A hook may add components to the trees, so this goes on until none is left to finish.
@@ -63,7 +67,8 @@ void Object::DestroyTogether(const std::vector<Ref<Object>>& roots) {
         for (const Ref<Object>& root : roots) {
             if (root) root->Collect(unfinished, Inactive::Include);
         }
-        std::erase_if(unfinished, [](const Ref<Component>& component) { return component->finished; });
+        std::erase_if(unfinished,
+                      [](const Ref<Component>& component) { return component->finished; });
         if (unfinished.empty()) break;
         SortByCreation(unfinished);
         for (const auto step : {&Component::Retire, &Component::Finish}) {

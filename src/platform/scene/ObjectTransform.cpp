@@ -28,11 +28,13 @@ Vec3 Object::Scale() const {
 
 Mat4 Object::LocalToWorld() const {
     const glm::mat3 axes = glm::mat3_cast(Rotation());
-    return {Vec4{axes[0] * worldScale.x, 0}, Vec4{axes[1] * worldScale.y, 0}, Vec4{axes[2] * worldScale.z, 0},
-            Vec4{world.position, 1}};
+    return {Vec4{axes[0] * worldScale.x, 0}, Vec4{axes[1] * worldScale.y, 0},
+            Vec4{axes[2] * worldScale.z, 0}, Vec4{world.position, 1}};
 }
 
-void Object::SetPosition(Vec3 position) { SetLocalPosition(parent ? parent->ToLocalPoint(position) : position); }
+void Object::SetPosition(Vec3 position) {
+    SetLocalPosition(parent ? parent->ToLocalPoint(position) : position);
+}
 
 void Object::SetRotation(Quat rotation) {
     SetLocalRotation(parent ? glm::normalize(Inverse(parent->Rotation()) * rotation) : rotation);

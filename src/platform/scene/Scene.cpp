@@ -4,7 +4,9 @@
 
 namespace platform {
 
-Scene::~Scene() { Clear(); }
+Scene::~Scene() {
+    Clear();
+}
 
 Object& Scene::Add(std::string objectName, Vec3 position, Quat rotation) {
     Object& object = *new Object{std::move(objectName), *this, nullptr, building};

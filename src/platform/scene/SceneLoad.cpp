@@ -28,7 +28,8 @@ std::size_t WorkerCount(LoadPriority priority) {
 
 }  // namespace
 
-SceneLoad::SceneLoad(int index, LoadMode mode, const std::vector<std::function<void()>>& jobs, LoadPriority priority)
+SceneLoad::SceneLoad(int index, LoadMode mode, const std::vector<std::function<void()>>& jobs,
+                     LoadPriority priority)
     : index(index), mode(mode) {
     const auto queue = std::make_shared<JobQueue>();
     for (const auto& job : jobs) results.push_back(queue->jobs.emplace_back(job).get_future());
@@ -39,13 +40,17 @@ SceneLoad::SceneLoad(int index, LoadMode mode, const std::vector<std::function<v
 
 float SceneLoad::Progress() const {
     if (done) return 1;
-    return IsPrepared() ? kReady : kReady * static_cast<float>(collected) / static_cast<float>(results.size());
+    return IsPrepared()
+               ? kReady
+               : kReady * static_cast<float>(collected) / static_cast<float>(results.size());
 }
 
 void SceneLoad::Collect(std::size_t atLeast, std::size_t atMost) {
     while (collected < std::min(atMost, results.size())) {
         std::future<void>& result = results[collected];
-        if (collected >= atLeast && result.wait_for(std::chrono::seconds{0}) != std::future_status::ready) return;
+        if (collected >= atLeast &&
+            result.wait_for(std::chrono::seconds{0}) != std::future_status::ready)
+            return;
         result.get();
         ++collected;
     }

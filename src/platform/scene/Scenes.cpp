@@ -21,7 +21,9 @@ Object* Search(const std::vector<Object*>& objects, const Visit& visit) {
 
 }  // namespace
 
-void Scenes::Define(std::vector<SceneDefinition> definitions) { Current().definitions = std::move(definitions); }
+void Scenes::Define(std::vector<SceneDefinition> definitions) {
+    Current().definitions = std::move(definitions);
+}
 
 void Scenes::Load(int index) {
     if (IsDefined(index)) Current().requested = index;
@@ -40,15 +42,21 @@ void Scenes::Load(std::string_view name) {
 std::shared_ptr<SceneLoad> Scenes::LoadInBackground(int index, LoadMode mode) {
     if (!IsDefined(index)) return nullptr;
     Scenes& scenes = Current();
-    return scenes.loads.emplace_back(
-        std::make_shared<SceneLoad>(index, mode, scenes.definitions[index].preparations, scenes.priority));
+    return scenes.loads.emplace_back(std::make_shared<SceneLoad>(
+        index, mode, scenes.definitions[index].preparations, scenes.priority));
 }
 
-void Scenes::Unload(std::string_view name) { Current().unloads.emplace_back(name); }
+void Scenes::Unload(std::string_view name) {
+    Current().unloads.emplace_back(name);
+}
 
-void Scenes::SetLoadPriority(LoadPriority priority) { Current().priority = priority; }
+void Scenes::SetLoadPriority(LoadPriority priority) {
+    Current().priority = priority;
+}
 
-void Scenes::SetLockstepLoading(bool lockstep) { Current().lockstep = lockstep; }
+void Scenes::SetLockstepLoading(bool lockstep) {
+    Current().lockstep = lockstep;
+}
 
 Scene& Scenes::Active() {
     auto& loaded = Current().loaded;
@@ -58,13 +66,17 @@ Scene& Scenes::Active() {
 
 std::vector<Object*> Scenes::Roots() {
     std::vector<Object*> roots;
-    const auto append = [&roots](const Scene& scene) { roots.insert(roots.end(), scene.roots.begin(), scene.roots.end()); };
+    const auto append = [&roots](const Scene& scene) {
+        roots.insert(roots.end(), scene.roots.begin(), scene.roots.end());
+    };
     for (const auto& scene : Current().loaded) append(*scene);
     append(Current().kept);
     return roots;
 }
 
-Scenes& Scenes::Current() { return *World::Current().scenes; }
+Scenes& Scenes::Current() {
+    return *World::Current().scenes;
+}
 
 bool Scenes::IsDefined(int index) {
     if (index >= 0 && index < std::ssize(Current().definitions)) return true;
@@ -76,7 +88,8 @@ void Scenes::ApplyChanges() {
     for (const std::string& name : std::exchange(unloads, {})) Remove(name);
     if (const auto index = std::exchange(requested, std::nullopt)) {
         loads.clear();
-        SceneLoad load{*index, LoadMode::Single, definitions[*index].preparations, LoadPriority::High};
+        SceneLoad load{*index, LoadMode::Single, definitions[*index].preparations,
+                       LoadPriority::High};
         load.Collect(kEveryJob, kEveryJob);
         Activate(load);
         return;

@@ -55,7 +55,9 @@ void Scheduler::ResumeIf(const IsDue& isDue) {
     std::erase_if(running, [](const auto& sequence) { return sequence->stopped; });
 }
 
-void Scheduler::ResumeTimeWaits() { ResumeIf(TimeIsUp); }
+void Scheduler::ResumeTimeWaits() {
+    ResumeIf(TimeIsUp);
+}
 
 void Scheduler::ResumeWaitsFor(Wait::Kind kind) {
     ResumeIf([kind](const RunningSequence& sequence) { return sequence.wait.kind == kind; });

@@ -57,9 +57,13 @@ void World::RunFrame(Nanoseconds elapsed) {
     state->graveyard.clear();
 }
 
-bool World::GizmosOn() { return Current().gizmosOn; }
+bool World::GizmosOn() {
+    return Current().gizmosOn;
+}
 
-void World::SetGizmosOn(bool on) { Current().gizmosOn = on; }
+void World::SetGizmosOn(bool on) {
+    Current().gizmosOn = on;
+}
 
 World::State& World::Current() {
     if (!current) throw std::logic_error("There is no world");

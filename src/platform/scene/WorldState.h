@@ -34,8 +34,9 @@ struct World::State {
 
     std::unique_ptr<Scenes> scenes;
     Scheduler scheduler;
-    std::array<PassList, 4> passes{PassList{Component::Pass::PhysicsStep}, PassList{Component::Pass::Frame},
-                                   PassList{Component::Pass::LateFrame}, PassList{Component::Pass::Gizmos}};
+    std::array<PassList, 4> passes{
+        PassList{Component::Pass::PhysicsStep}, PassList{Component::Pass::Frame},
+        PassList{Component::Pass::LateFrame}, PassList{Component::Pass::Gizmos}};
     std::vector<Ref<Component>> pendingStarts;
 
     std::vector<DoomedObject> doomedObjects;

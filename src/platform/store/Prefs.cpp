@@ -30,25 +30,41 @@ void Set(std::string_view key, const Prefs::Value& value) {
 
 }  // namespace
 
-int Prefs::GetInt(std::string_view key, int fallback) { return Get(key, fallback); }
+int Prefs::GetInt(std::string_view key, int fallback) {
+    return Get(key, fallback);
+}
 
 float Prefs::GetFloat(std::string_view key, float fallback) {
     const float value = Get(key, fallback);
     return std::isfinite(value) ? value : fallback;
 }
 
-std::string Prefs::GetText(std::string_view key, std::string_view fallback) { return Get(key, std::string{fallback}); }
+std::string Prefs::GetText(std::string_view key, std::string_view fallback) {
+    return Get(key, std::string{fallback});
+}
 
-void Prefs::SetInt(std::string_view key, int value) { Set(key, value); }
+void Prefs::SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
 
-void Prefs::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Prefs::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 
-void Prefs::SetText(std::string_view key, std::string_view value) { Set(key, std::string{value}); }
+void Prefs::SetText(std::string_view key, std::string_view value) {
+    Set(key, std::string{value});
+}
 
-void Prefs::Delete(std::string_view key) { Set(key, {}); }
+void Prefs::Delete(std::string_view key) {
+    Set(key, {});
+}
 
-void Prefs::Load(Values stored) { World::Use<Memory>().values = std::move(stored); }
+void Prefs::Load(Values stored) {
+    World::Use<Memory>().values = std::move(stored);
+}
 
-Prefs::Values Prefs::TakeChanges() { return std::exchange(World::Use<Memory>().changes, {}); }
+Prefs::Values Prefs::TakeChanges() {
+    return std::exchange(World::Use<Memory>().changes, {});
+}
 
 }  // namespace platform

@@ -12,14 +12,16 @@ namespace {
 void Check(sqlite3* connection, int result) {
     if (result == SQLITE_OK || result == SQLITE_ROW || result == SQLITE_DONE) return;
     // The statements are sound, so a plain error means that the table is not ours.
-    const bool isDamage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+    const bool isDamage =
+        result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
     throw PrefsDatabase::Failure{sqlite3_errmsg(connection), isDamage};
 }
 
 std::string AddressOf(const std::filesystem::path& file, PrefsDatabase::Access access) {
     std::string address = "file:";
     for (const unsigned char letter : file.string()) {
-        address += std::isalnum(letter) ? std::string(1, static_cast<char>(letter)) : fmt::format("%{:02X}", letter);
+        address += std::isalnum(letter) ? std::string(1, static_cast<char>(letter))
+                                        : fmt::format("%{:02X}", letter);
     }
     return access == PrefsDatabase::Access::AsItLies ? address + "?immutable=1" : address;
 }
@@ -67,17 +69,20 @@ public:
 
 private:
     void BindText(int parameter, const std::string& text) {
-        sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        sqlite3_bind_text(statement, parameter, text.data(), static_cast<int>(text.size()),
+                          SQLITE_STATIC);
     }
 
     sqlite3* connection;
     sqlite3_stmt* statement = nullptr;
 };
 
-PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access) : connection(nullptr, sqlite3_close) {
+PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access)
+    : connection(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(AddressOf(file, access).c_str(), &opened,
-                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    const int result =
+        sqlite3_open_v2(AddressOf(file, access).c_str(), &opened,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
     connection.reset(opened);
     Check(opened, result);
     // Closing would fold the log into the file, even into one that turns out to be damaged.
@@ -87,12 +92,14 @@ PrefsDatabase::PrefsDatabase(const std::filesystem::path& file, Access access) :
 
 Prefs::Values PrefsDatabase::ReadAll() {
     Statement check{connection.get(), "PRAGMA integrity_check(1)"};
-    if (!check.NextRow() || check.Text(0) != "ok") throw Failure{"its pages do not fit together", true};
+    if (!check.NextRow() || check.Text(0) != "ok")
+        throw Failure{"its pages do not fit together", true};
 
     Prefs::Values values;
     if (!Statement{connection.get(), "SELECT 1 FROM sqlite_schema"}.NextRow()) return values;
     for (Statement rows{connection.get(), "SELECT key, value FROM prefs"}; rows.NextRow();) {
-        if (Prefs::Value value = rows.Value(1); value.index() != 0) values[rows.Text(0)] = std::move(value);
+        if (Prefs::Value value = rows.Value(1); value.index() != 0)
+            values[rows.Text(0)] = std::move(value);
     }
     return values;
 }
@@ -114,8 +121,9 @@ void PrefsDatabase::Execute(const char* sql) {
 
 void PrefsDatabase::PrepareForWriting() {
     // With a write-ahead log, NORMAL keeps every commit whole without waiting for the disk.
-    Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
-            "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID");
+    Execute(
+        "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value) WITHOUT ROWID");
     sqlite3_db_config(connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     writable = true;
 }

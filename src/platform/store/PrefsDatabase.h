@@ -18,7 +18,8 @@ public:
 
     /// What every operation throws.
     struct Failure : std::runtime_error {
-        Failure(const char* reason, bool isDamage) : std::runtime_error(reason), isDamage(isDamage) {}
+        Failure(const char* reason, bool isDamage)
+            : std::runtime_error(reason), isDamage(isDamage) {}
 
         bool isDamage;  ///< The file is at fault, rather than the disk or the folder.
     };

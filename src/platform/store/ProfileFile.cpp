@@ -26,9 +26,11 @@ fs::path UnusedNameBeside(const fs::path& file) {
 
 }  // namespace
 
-ProfileFile::ProfileFile(fs::path dataFolder) : folder(std::move(dataFolder)), file(folder / "profile.sqlite") {
+ProfileFile::ProfileFile(fs::path dataFolder)
+    : folder(std::move(dataFolder)), file(folder / "profile.sqlite") {
     if (!ClaimFolder()) {
-        throw StartupError{fmt::format("The game is already running with the data folder {}.", folder.string())};
+        throw StartupError{
+            fmt::format("The game is already running with the data folder {}.", folder.string())};
     }
 }
 
@@ -76,7 +78,8 @@ bool ProfileFile::ClaimFolder() {
     std::error_code ignored;
     fs::create_directories(folder, ignored);
     folderLock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderLock < 0 || flock(folderLock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return true;
+    if (folderLock < 0 || flock(folderLock, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK)
+        return true;
     close(std::exchange(folderLock, -1));
     return false;
 }
@@ -87,7 +90,8 @@ void ProfileFile::SetUnreadableFileAside() {
         const fs::path part = file.string() + suffix;
         if (fs::exists(part)) fs::rename(part, kept.string() + suffix);
     }
-    Log::Warning("{} is damaged ({}). It is kept as {}, and the game starts fresh.", file.string(), *unreadable, kept.filename().string());
+    Log::Warning("{} is damaged ({}). It is kept as {}, and the game starts fresh.", file.string(),
+                 *unreadable, kept.filename().string());
     unreadable.reset();
 }
 
@@ -102,7 +106,9 @@ bool ProfileFile::TryToWrite() {
     } catch (const std::runtime_error& failure) {
         database.reset();
         if (!nextTry) {
-            Log::Warning("Progress cannot be saved to {} ({}). The game goes on and will keep trying.", file.string(), failure.what());
+            Log::Warning(
+                "Progress cannot be saved to {} ({}). The game goes on and will keep trying.",
+                file.string(), failure.what());
         }
         return false;
     }

@@ -11,7 +11,8 @@ namespace {
 SoundClipPtr Tone(float seconds) {
     SoundClip clip;
     for (int i = 0; i < RoundToInt(seconds * 44100); ++i) {
-        clip.samples.push_back(static_cast<std::int16_t>(16384 * std::sin(2 * kPi * (i % 100) / 100)));
+        clip.samples.push_back(
+            static_cast<std::int16_t>(16384 * std::sin(2 * kPi * (i % 100) / 100)));
     }
     return std::make_shared<SoundClip>(clip);
 }
@@ -57,7 +58,8 @@ protected:
         for (int frame = 0; frame < 24; ++frame) {
             RunFrames();
             const SoundClip mixed = device->Mix(Clock::kStepSeconds);
-            if (frame >= 12) samples.insert(samples.end(), mixed.samples.begin(), mixed.samples.end());
+            if (frame >= 12)
+                samples.insert(samples.end(), mixed.samples.begin(), mixed.samples.end());
         }
         Heard heard;
         for (std::size_t i = 2; i < samples.size(); ++i) {

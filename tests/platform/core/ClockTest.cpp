@@ -41,8 +41,8 @@ TEST(Calendar, CountsTicksFromYearOneAndReadsOnlyItsOwnDates) {
     EXPECT_EQ(Calendar::DayOfYear(), 366);
     EXPECT_EQ(Calendar::LongText(Calendar::Today()), "Tuesday, 31 December 2024");
     EXPECT_TRUE(Calendar::ParseLongText("Tuesday, 31 December 2024") == Calendar::Today());
-    for (const char* junk : {"", "yesterday", "Friday, 30 February 2024", "Monday, 1 Smarch 2024", "Monday, 257 January 2024",
-                             "Monday, 1 January 99999999999"}) {
+    for (const char* junk : {"", "yesterday", "Friday, 30 February 2024", "Monday, 1 Smarch 2024",
+                             "Monday, 257 January 2024", "Monday, 1 January 99999999999"}) {
         EXPECT_FALSE(Calendar::ParseLongText(junk)) << junk;
     }
     Calendar::SetSource({});

@@ -1,6 +1,6 @@
-#include "platform/core/Event.h"
-
 #include <gmock/gmock.h>
+
+#include "platform/core/Event.h"
 
 namespace platform {
 namespace {

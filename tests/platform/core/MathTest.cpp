@@ -1,6 +1,5 @@
-#include "platform/core/Math.h"
-
 #include "platform/core/Curve.h"
+#include "platform/core/Math.h"
 #include "platform/core/Random.h"
 #include "support/Matchers.h"
 
@@ -23,8 +22,10 @@ TEST(Math, EulerAnglesReadBackInRangeAsTheSameRotation) {
         for (const float yaw : {-170.f, 0.f, 90.f, 180.f, 359.f}) {
             for (const float roll : {-120.f, 0.f, 15.f, 180.f}) {
                 const Vec3 angles = ToEuler(Euler(pitch, yaw, roll));
-                EXPECT_LT(Angle(Euler(angles), Euler(pitch, yaw, roll)), 0.02f) << pitch << ' ' << yaw << ' ' << roll;
-                for (int axis = 0; axis < 3; ++axis) EXPECT_TRUE(angles[axis] >= 0 && angles[axis] < 360);
+                EXPECT_LT(Angle(Euler(angles), Euler(pitch, yaw, roll)), 0.02f)
+                    << pitch << ' ' << yaw << ' ' << roll;
+                for (int axis = 0; axis < 3; ++axis)
+                    EXPECT_TRUE(angles[axis] >= 0 && angles[axis] < 360);
             }
         }
     }
@@ -77,7 +78,8 @@ TEST(Random, WholeNumbersCoverTheRangeWithoutItsUpperEnd) {
     for (int i = 0; i < 3000; ++i) ++counts[generator.Int(-1, 2)];
     using testing::Gt;
     using testing::Pair;
-    EXPECT_THAT(counts, testing::ElementsAre(Pair(-1, Gt(900)), Pair(0, Gt(900)), Pair(1, Gt(900))));
+    EXPECT_THAT(counts,
+                testing::ElementsAre(Pair(-1, Gt(900)), Pair(0, Gt(900)), Pair(1, Gt(900))));
     EXPECT_EQ(generator.Int(4, 4), 4);
 }
 

@@ -1,6 +1,5 @@
-#include "platform/online/WebRequest.h"
-
 #include "platform/host/Application.h"
+#include "platform/online/WebRequest.h"
 #include "support/LoopbackServer.h"
 #include "support/WorldTest.h"
 
@@ -35,9 +34,11 @@ using OpenPage = WorldTest;
 
 TEST_F(OpenPage, TakesOnlyWebAddresses) {
     std::vector<std::string> opened;
-    Application::Configure({.browser = [&](const std::string& address) { opened.push_back(address); }});
-    for (const char* address : {"https://shop.test/?id=a&b=$(c)", "file:///etc/passwd", "--help", "javascript:alert(1)",
-                                "http://", "http://a.test/ --flag", "http://a.test/\nb"}) {
+    Application::Configure(
+        {.browser = [&](const std::string& address) { opened.push_back(address); }});
+    for (const char* address :
+         {"https://shop.test/?id=a&b=$(c)", "file:///etc/passwd", "--help", "javascript:alert(1)",
+          "http://", "http://a.test/ --flag", "http://a.test/\nb"}) {
         Application::OpenPage(address);
     }
     EXPECT_THAT(opened, testing::ElementsAre("https://shop.test/?id=a&b=$(c)"));

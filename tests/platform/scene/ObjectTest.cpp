@@ -71,7 +71,10 @@ TEST_F(ObjectTest, AHookMayDestroyItsOwnTreeAndOthers) {
 }
 
 TEST_F(ObjectTest, AnEmptyRefAbandonsOneHookAndNamesTheComponent) {
-    Object::Create("faulty").Add<Witness>(diary, "a").actions["frame"] = [] { Ref<Object>{}->SetActive(false); };
+    Object::Create("faulty").Add<Witness>(diary, "a").actions["frame"] = [] {
+        Ref<Object> {
+            } -> SetActive(false);
+    };
     Object::Create("sound").Add<Witness>(diary, "b");
     RunFrames();
     EXPECT_THAT(Read(), testing::EndsWith("a.frame b.frame a.late b.late "));
@@ -104,8 +107,10 @@ TEST_F(ObjectTest, TransformsComposeAndReparentingKeepsTheWorldPose) {
 TEST_F(ObjectTest, ACopyIsTheRecipeRunAgainAndIsInPlaceBeforeItWakes) {
     Vec3 wokeAt;
     const Recipe recipe{"crate", [&](Object& root) {
-        root.Add<Witness>(diary, "a").actions["create"] = [&wokeAt, &root] { wokeAt = root.Position(); };
-    }};
+                            root.Add<Witness>(diary, "a").actions["create"] = [&wokeAt, &root] {
+                                wokeAt = root.Position();
+                            };
+                        }};
     Object& original = Object::Spawn(recipe);
     original.SetName("changed");
     EXPECT_EQ(Object::Spawn(original.MadeFrom(), Vec3{1, 2, 3}).Name(), "crate");

@@ -15,10 +15,13 @@ TEST(Scenes, ALoadReplacesAllButWhatIsKeptAndOldObjectsCanSeeEachOtherGo) {
     std::string diary;
     LogWatch log;
     World world;
-    Scenes::Define({{"first", [&](Scene& scene) {
+    Scenes::Define({{"first",
+                     [&](Scene& scene) {
                          const Ref<Object> older = scene.Add("older");
                          older->Add<Witness>(diary, "a");
-                         scene.Add("newer").Add<Witness>(diary, "b").actions["destroy"] = [older] { older->SetName("seen"); };
+                         scene.Add("newer").Add<Witness>(diary, "b").actions["destroy"] = [older] {
+                             older->SetName("seen");
+                         };
                          scene.Add("kept").KeepAcrossScenes();
                      }},
                     SceneWithObject("second")});

@@ -89,10 +89,18 @@ TEST_F(SequenceTest, AwaitedSequencesRunInlineAndStopWithTheOuterOne) {
 TEST_F(SequenceTest, WhatASequenceDoesToItselfTakesEffectAtItsNextWait) {
     const std::vector<std::pair<std::function<void(Actor&)>, std::string>> cases{
         {[](Actor& self) { self.handle.Stop(); }, "acted"},
-        {[](Actor& self) { self.Owner().SetActive(false); self.Owner().SetActive(true); }, "acted"},
+        {[](Actor& self) {
+             self.Owner().SetActive(false);
+             self.Owner().SetActive(true);
+         },
+         "acted"},
         {[](Actor& self) { self.Owner().DestroyNow(); }, "acted"},
         {[](Actor& self) { self.SetEnabled(false); }, "acted and went on"},
-        {[](Actor&) { Ref<Object>{}->Destroy(); }, ""}};
+        {[](Actor&) {
+             Ref<Object> {
+                 } -> Destroy();
+         },
+         ""}};
     for (const auto& [act, expected] : cases) {
         auto& self = Object::Create("self").Add<Actor>();
         std::string trace;

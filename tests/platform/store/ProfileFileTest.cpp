@@ -1,5 +1,3 @@
-#include "platform/store/ProfileFile.h"
-
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -8,6 +6,7 @@
 #include <fstream>
 
 #include "platform/core/StartupError.h"
+#include "platform/store/ProfileFile.h"
 #include "support/TemporaryFolder.h"
 #include "support/WorldTest.h"
 
@@ -25,7 +24,8 @@ std::string Contents(const fs::path& file) {
 
 Prefs::Values Generation(int number) {
     Prefs::Values values;
-    for (int key = 0; key < 300; ++key) values[fmt::format("a rather long key number {}", key)] = number;
+    for (int key = 0; key < 300; ++key)
+        values[fmt::format("a rather long key number {}", key)] = number;
     return values;
 }
 
@@ -67,7 +67,10 @@ TEST_F(ProfileFileTest, ADamagedFileIsKeptUntouchedAndTheGameStartsFresh) {
     const std::vector<std::function<void()>> damages{
         [&] { std::ofstream{file} << "This is no database, though it is long enough to be one."; },
         [&] { fs::resize_file(file, fs::file_size(file) / 2); },
-        [&] { std::fstream{file, std::ios::in | std::ios::out}.seekp(4096) << std::string(6000, '\xFF'); }};
+        [&] {
+            std::fstream{file, std::ios::in | std::ios::out}.seekp(4096)
+                << std::string(6000, '\xFF');
+        }};
     int number = 0;
     for (const auto& damage : damages) {
         Store(Generation(1));
@@ -103,7 +106,8 @@ TEST_F(ProfileFileTest, AFullDiskIsReportedOnceLosesNothingAndIsTriedAgain) {
     EXPECT_EQ(log.Take("cannot be saved"), 1);
 
     profile.Commit({}, 10s);
-    EXPECT_EQ(PrefsDatabase(file, PrefsDatabase::Access::Shared).ReadAll(), (Prefs::Values{{"money", 3}, {"health", 80}, {"armor", 5}}));
+    EXPECT_EQ(PrefsDatabase(file, PrefsDatabase::Access::Shared).ReadAll(),
+              (Prefs::Values{{"money", 3}, {"health", 80}, {"armor", 5}}));
 }
 
 TEST_F(ProfileFileTest, AReadOnlyFolderIsStillRead) {
