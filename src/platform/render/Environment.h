@@ -23,9 +23,9 @@ public:
     /// Where the haze closes, in metres, unless the camera's layer 0 ends sooner.
     float hazeDistance = 900;
 
-    /// A thick, greyer haze that also veils the sky. Nothing is drawn beyond `fogDistance`.
+    /// A thick, greyer haze that closes at `fogDistance` and also veils the sky.
     bool fog = false;
-    float fogDistance = 220;
+    float fogDistance = 260;
 
     /// 0 is the fastest; 1 filters textures better; 2 adds the sun's shadows; 3 makes them reach
     /// further and softer, and smooths edges.

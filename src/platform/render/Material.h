@@ -34,6 +34,8 @@ struct Material {
     void SetFloat(std::string_view property, float value);
     /// The only such property is "_MainTex".
     void SetTextureOffset(std::string_view property, Vec2 offset);
+
+    bool operator==(const Material&) const = default;
 };
 
 using MaterialPtr = std::shared_ptr<Material>;

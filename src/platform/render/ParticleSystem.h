@@ -113,6 +113,8 @@ private:
         float lifetime = 1;
     };
 
+    /// This system and those below it.
+    std::vector<Ref<ParticleSystem>> Family() const;
     void StartCycle();
     void Advance(float seconds);
     void Move(Particle& particle, float seconds);

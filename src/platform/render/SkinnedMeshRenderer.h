@@ -29,8 +29,13 @@ public:
 
 private:
     bool IsSkinned() const;
+    void MeasureReaches() const;
 
     std::vector<Bone> bones;
+    /// How far from each bone its furthest vertex lies, in the mesh that was measured.
+    mutable std::vector<float> reaches;
+    mutable std::weak_ptr<const Mesh> measuredMesh;
+    mutable int measuredVersion = 0;
 };
 
 }  // namespace platform
