@@ -6,7 +6,7 @@
 namespace platform {
 
 /// The sun, which shines along its object's forward axis, or a small lamp. Of several live suns
-/// the latest counts. A lamp shows as a glow, and tints the people and vehicles within its range.
+/// the latest counts. A lamp shows as a glow, and tints people and small things within its range.
 class Light : public Component {
 public:
     enum class Kind { Sun, Point };
@@ -23,6 +23,9 @@ public:
     float glowSize = 0.8f;  ///< Metres across; 0 for no glow.
 
     explicit Light(Kind kind = Kind::Point) : kind(kind) {}
+
+    /// From 0 to 1.
+    float LampStrength() const { return Clamp01(intensity / kFullLampIntensity); }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -30,6 +30,8 @@ struct Material {
     /// Among blended or backdrop surfaces, a higher order is drawn later.
     int order = 0;
 
+    bool IsBlended() const { return blend == Blend::Alpha || blend == Blend::Additive; }
+
     /// The only such property is "_Emission".
     void SetFloat(std::string_view property, float value);
     /// The only such property is "_MainTex".

@@ -1,5 +1,7 @@
 #include "platform/render/view/View.h"
 
+#include <glm/ext/matrix_clip_space.hpp>
+
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/Object.h"
@@ -8,26 +10,21 @@ namespace platform {
 
 View::View(const Camera& camera)
     : eye(camera.Owner().WorldPose()),
-      right(eye.rotation * kRight),
-      up(eye.rotation * kUp),
-      forward(eye.rotation * kForward),
       nearPlane(camera.nearPlane),
       farPlane(camera.farPlane),
       mask(camera.cullingMask),
       perspective(camera.projection == Camera::Projection::Perspective) {
     const Mat4 projection = camera.ProjectionMatrix();
-    offsetToClip = projection * glm::mat4_cast(Inverse(eye.rotation));
+    Aim(projection);
     pixelSize = 2 / (projection[1][1] * static_cast<float>(camera.PixelSize().y));
-
-    const Mat4 rows = glm::transpose(offsetToClip);
-    sides = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
     std::ranges::transform(camera.layerDistances, reaches.begin(), [this](float distance) {
         return distance > 0 ? std::min(distance, farPlane) : farPlane;
     });
 }
 
-float View::NearestDepthOf(const Bounds& bounds) const {
-    return DepthOf(bounds.Centre()) - Dot(bounds.Size() * 0.5f, glm::abs(forward));
+View::View(const Pose& eye, Vec3 size) : eye(eye), farPlane(size.z) {
+    Aim(glm::orthoLH_NO(-size.x / 2, size.x / 2, -size.y / 2, size.y / 2, nearPlane, farPlane));
+    reaches.fill(farPlane);
 }
 
 Vec3 View::TowardsEye(Vec3 point) const {
@@ -53,6 +50,15 @@ bool View::InDrawRange(const Renderer& renderer, const Bounds& bounds) const {
                                     : bounds.ClosestPoint(eye.position);
     const float distance = Distance(point, eye.position);
     return distance >= range.from && distance < range.to;
+}
+
+void View::Aim(const Mat4& projection) {
+    right = eye.rotation * kRight;
+    up = eye.rotation * kUp;
+    forward = eye.rotation * kForward;
+    offsetToClip = projection * glm::mat4_cast(Inverse(eye.rotation));
+    const Mat4 rows = glm::transpose(offsetToClip);
+    sides = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1], rows[3] - rows[1]};
 }
 
 bool View::Sees(const Bounds& bounds, float reach) const {

@@ -12,6 +12,8 @@ namespace platform {
 class View {
 public:
     explicit View(const Camera& camera);
+    /// An orthographic view of every layer, `size` metres wide, high and deep.
+    View(const Pose& eye, Vec3 size);
 
     const Pose& Eye() const { return eye; }
     Vec3 Right() const { return right; }
@@ -22,7 +24,6 @@ public:
     const Mat4& OffsetToClip() const { return offsetToClip; }
 
     float DepthOf(Vec3 point) const { return Dot(point - eye.position, forward); }
-    float NearestDepthOf(const Bounds& bounds) const;
     /// A unit vector from `point` against the line of sight.
     Vec3 TowardsEye(Vec3 point) const;
     /// The metres that one pixel covers at `point`.
@@ -37,6 +38,7 @@ public:
     bool InDrawRange(const Renderer& renderer, const Bounds& bounds) const;
 
 private:
+    void Aim(const Mat4& projection);
     bool Sees(const Bounds& bounds, float reach) const;
 
     Pose eye;
@@ -47,11 +49,11 @@ private:
     /// The frustum's sides, relative to the eye, facing inwards.
     std::array<Vec4, 4> sides;
     std::array<float, kLayerCount> reaches;
-    float nearPlane;
+    float nearPlane = 0;
     float farPlane;
-    float pixelSize;  ///< At a depth of 1 m.
-    LayerMask mask;
-    bool perspective;
+    float pixelSize = 0;  ///< At a depth of 1 m.
+    LayerMask mask = kAllLayers;
+    bool perspective = false;
 };
 
 }  // namespace platform

@@ -1,0 +1,146 @@
+#include "platform/render/Graphics.h"
+
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/gl/MultisampleBuffer.h"
+#include "platform/render/gl/OverlayPass.h"
+#include "platform/render/gl/Quality.h"
+#include "platform/render/gl/ScenePass.h"
+#include "platform/render/view/RenderScene.h"
+#include "platform/render/view/StockMaterials.h"
+
+namespace platform {
+namespace {
+
+constexpr int kFramesBetweenSweeps = 30;
+
+}  // namespace
+
+class Graphics::Device : public PictureMaker {
+public:
+    Device() {
+        // Shows at once whether the driver is up to it.
+        gpu.Use({.textured = true, .skinned = true, .lit = true, .hazy = true});
+        RenderScene::Current().pictureMaker = this;
+    }
+
+    Statistics LastFrame() const { return gpu.statistics; }
+
+    void DrawFrame(const Overlay& overlay) {
+        gpu.statistics = {};
+        if (++frames % kFramesBetweenSweeps == 0) {
+            gpu.meshes.DropOrphans();
+            gpu.textures.DropOrphans();
+        }
+        DrawTargetCameras();
+        DrawScreenCamera();
+        overlayPass.Run(overlay, Screen::Size());
+    }
+
+    void DrawIntoTarget(const Camera& camera) override {
+        scenePass.Prepare(camera);
+        gpu.textures.Get(camera.target).BindAsTarget();
+        scenePass.Run(camera);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+
+    void Expect(const Renderer& renderer) override {
+        // Frames may go undrawn for long, so the list sheds what has gone before it grows.
+        if (expected.size() == expected.capacity()) std::erase(expected, Ref<const Renderer>{});
+        expected.emplace_back(renderer);
+    }
+
+private:
+    void DrawTargetCameras() {
+        targetCameras.clear();
+        for (const Camera* camera : RenderScene::Current().cameras) {
+            if (!camera->target) continue;
+            targetCameras.insert(std::ranges::upper_bound(targetCameras, camera->order, {}, &Camera::order), camera);
+        }
+        for (const Camera* camera : targetCameras) DrawIntoTarget(*camera);
+    }
+
+    /// Each camera fills the whole screen, so only the last would be seen.
+    void DrawScreenCamera() {
+        const Ref<Camera> camera = Camera::Main();
+        if (!camera) {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            gpu.Begin(Screen::Size(), kBlack);
+            return;
+        }
+        scenePass.Prepare(*camera);
+        BindScreen();
+        WarmUp();
+        scenePass.Run(*camera);
+        if (multisampled) multisampled->Resolve();
+    }
+
+    void BindScreen() {
+        if (!Quality::Current().multisampled) {
+            multisampled.reset();
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            return;
+        }
+        if (!multisampled || multisampled->Size() != Screen::Size()) {
+            multisampled.emplace(Screen::Size());
+        }
+        multisampled->Bind();
+    }
+
+    /// Readies the shaders, meshes and textures of new renderers, seen or not, and after a change
+    /// of quality those of all live ones.
+    void WarmUp() {
+        if (warmQuality != &Quality::Current()) {
+            warmQuality = &Quality::Current();
+            for (const Renderer* renderer : RenderScene::Current().Renderers()) Expect(*renderer);
+            const StockMaterials& stock = World::Use<StockMaterials>();
+            for (const auto& material : {stock.plain, stock.softDot, stock.glow}) {
+                scenePass.WarmUp(*material, false);
+            }
+        }
+        for (const Ref<const Renderer>& renderer : expected) {
+            if (!renderer || !renderer->SharedMaterial()) continue;
+            const MeshPtr mesh = renderer->AsMesh() ? renderer->AsMesh()->SharedMesh() : nullptr;
+            if (mesh) gpu.meshes.Get(mesh);
+            scenePass.WarmUp(*renderer->SharedMaterial(), mesh && !mesh->skin.empty());
+        }
+        expected.clear();
+    }
+
+    Gpu gpu;
+    ScenePass scenePass{gpu};
+    OverlayPass overlayPass{gpu};
+    std::optional<MultisampleBuffer> multisampled;
+    std::vector<const Camera*> targetCameras;
+    std::vector<Ref<const Renderer>> expected;
+    const Quality* warmQuality = nullptr;
+    std::int64_t frames = 0;
+};
+
+Graphics::Graphics() : device(std::make_unique<Device>()) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::DrawFrame(const Overlay& overlay) {
+    device->DrawFrame(overlay);
+}
+
+void Graphics::Finish() {
+    glFinish();
+}
+
+Texture Graphics::ReadFrame() {
+    Texture frame{.size = Screen::Size()};
+    frame.pixels.resize(frame.size.x * frame.size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(0, 0, frame.size.x, frame.size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
+    for (Rgba8& pixel : frame.pixels) pixel.a = 255;
+    return frame;
+}
+
+Graphics::Statistics Graphics::LastFrame() const {
+    return device->LastFrame();
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+
+#include "platform/render/Graphics.h"
+#include "platform/render/gl/CopyCache.h"
+#include "platform/render/gl/GpuMesh.h"
+#include "platform/render/gl/GpuTexture.h"
+#include "platform/render/gl/Shader.h"
+
+namespace platform {
+
+/// What the passes share: the shaders, the copies of meshes and textures, and the fixed state.
+class Gpu {
+public:
+    enum class Depth { Ignore, Test, TestAndWrite };
+    enum class Faces { Front, Back, Both };
+
+    CopyCache<Mesh, GpuMesh> meshes;
+    CopyCache<Texture, GpuTexture> textures;
+    Graphics::Statistics statistics;
+
+    Gpu();
+
+    /// Makes the variant current, with the blending that goes with it.
+    const Shader& Use(const Shader::Switches& switches);
+    void SetDepth(Depth depth);
+    void SetFaces(Faces faces);
+    /// Moves surfaces away from the eye, by so many pixels' worth of their slope; 0 leaves them.
+    void SetDepthOffset(float pixels);
+    /// Clears colour and depth of what is bound, which is `size` pixels large.
+    void Begin(IVec2 size, Color background);
+    void Draw(const GpuMesh& mesh, int firstIndex, int indexCount);
+    /// Lets a software renderer's threads start on what has been drawn so far.
+    void HandOver();
+
+private:
+    std::map<Shader::Switches, Shader> shaders;
+    const Shader* current = nullptr;
+    bool software;
+};
+
+}  // namespace platform

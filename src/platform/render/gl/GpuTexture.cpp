@@ -1,0 +1,90 @@
+#include "platform/render/gl/GpuTexture.h"
+
+namespace platform {
+namespace {
+
+constexpr Rgba8 kBlank{0, 0, 0, 0};
+
+/// Gives each blank pixel the colour of a painted one nearby, and keeps it transparent. Filtering
+/// mixes the two, and would otherwise draw a dark rim round every shape.
+std::vector<Rgba8> WithEdgesBled(const Texture& texture) {
+    std::vector<Rgba8> pixels = texture.pixels;
+    const int count = static_cast<int>(pixels.size());
+    std::vector<char> coloured(count);
+    std::vector<int> queue;
+    queue.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        coloured[i] = pixels[i] != kBlank;
+        if (coloured[i]) queue.push_back(i);
+    }
+    for (std::size_t next = 0; next < queue.size() && std::ssize(queue) < count; ++next) {
+        const int from = queue[next];
+        for (const int to : {from - 1, from + 1, from - texture.size.x, from + texture.size.x}) {
+            if (to < 0 || to >= count || coloured[to]) continue;
+            coloured[to] = true;
+            pixels[to] = {pixels[from].r, pixels[from].g, pixels[from].b, 0};
+            queue.push_back(to);
+        }
+    }
+    return pixels;
+}
+
+GLint ShrinkingFilter(GpuTexture::Filter filter, bool mipmaps) {
+    if (!mipmaps) return GL_LINEAR;
+    switch (filter) {
+        case GpuTexture::Filter::Fast:
+            return getenv("MINF") ? strtol(getenv("MINF"),0,16) : GL_LINEAR_MIPMAP_NEAREST;
+        case GpuTexture::Filter::Smooth:
+            return GL_LINEAR_MIPMAP_NEAREST;
+        case GpuTexture::Filter::Finest:
+            break;
+    }
+    return GL_LINEAR_MIPMAP_LINEAR;
+}
+
+}  // namespace
+
+void GpuTexture::Upload(const Texture& texture) {
+    size = texture.size;
+    mipmaps = texture.mipmaps && !texture.pixels.empty();
+    filter.reset();
+    target.reset();
+
+    std::vector<Rgba8> prepared;
+    if (texture.pixels.empty()) {
+        prepared.assign(size.x * size.y, kBlank);
+    } else if (std::ranges::find(texture.pixels, kBlank) != texture.pixels.end()) {
+        prepared = WithEdgesBled(texture);
+    }
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 prepared.empty() ? texture.pixels.data() : prepared.data());
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+
+    const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+void GpuTexture::Bind(Filter wanted) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    if (filter == wanted) return;
+    filter = wanted;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, ShrinkingFilter(wanted, mipmaps));
+    if (wanted == Filter::Fast && getenv("MAGF")) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+}
+
+void GpuTexture::BindAsTarget() {
+    if (target) {
+        glBindFramebuffer(GL_FRAMEBUFFER, target->frame);
+        return;
+    }
+    target.emplace();
+    glBindRenderbuffer(GL_RENDERBUFFER, target->depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glBindFramebuffer(GL_FRAMEBUFFER, target->frame);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target->depth);
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/Texture.h"
+#include "platform/render/gl/GlName.h"
+
+namespace platform {
+
+/// A texture on the graphics card.
+class GpuTexture {
+public:
+    enum class Filter { Fast, Smooth, Finest };
+
+    void Upload(const Texture& texture);
+    /// To the first texture unit.
+    void Bind(Filter wanted);
+    /// Makes it what is drawn into, with a depth buffer of its own.
+    void BindAsTarget();
+
+private:
+    struct Target {
+        GlFramebuffer frame;
+        GlRenderbuffer depth;
+    };
+
+    GlTexture name;
+    IVec2 size{0};
+    bool mipmaps = false;
+    std::optional<Filter> filter;
+    std::optional<Target> target;
+};
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/gl/Gpu.h"
+#include "platform/render/view/DrawList.h"
+#include "platform/render/view/View.h"
+
+namespace platform {
+
+struct Quality;
+
+/// A shadow map that has been drawn, and is bound for the shaders.
+struct Shadows {
+    View sun;
+    /// From the world, taken relative to the sun's eye, to the map's coordinates and depth.
+    Mat4 offsetToMap;
+    float texel;
+    int taps;
+};
+
+/// Draws the depth of what the sun sees of the ground in front of a camera.
+class ShadowPass {
+public:
+    explicit ShadowPass(Gpu& gpu) : gpu(gpu) {}
+
+    Shadows Run(const View& view, Vec3 towardsSun, const Quality& quality);
+
+private:
+    void Resize(int pixels);
+    void Submit(const Draw& draw, const View& sun);
+
+    Gpu& gpu;
+    DrawList casters;
+    GlTexture depth;
+    GlFramebuffer frame;
+    int size = 0;
+};
+
+}  // namespace platform
