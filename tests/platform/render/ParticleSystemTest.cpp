@@ -1,0 +1,84 @@
+#include "platform/render/ParticleSystem.h"
+
+#include "RenderTest.h"
+#include "platform/render/TrailRenderer.h"
+
+namespace platform {
+namespace {
+
+using ParticleSystemTest = RenderTest;
+using TrailTest = RenderTest;
+
+TEST_F(ParticleSystemTest, BurstPlaysOnceWithTheSystemsBelowIt) {
+    Object& effect = At({});
+    auto& flash = effect.Add<ParticleSystem>(
+        ParticleSettings{.duration = 0.1f, .bursts = {{0, 5}}, .lifetime = {0.3f}});
+    auto& smoke = effect.AddChild("Smoke").Add<ParticleSystem>(
+        ParticleSettings{.duration = 1, .bursts = {{0.5f, 50}}, .maxParticles = 20});
+    RunFrames();
+    EXPECT_FALSE(flash.IsPlaying());
+
+    flash.Play();
+    RunSeconds(0.2f);
+    EXPECT_EQ(flash.ParticleCount(), 5);
+    EXPECT_EQ(smoke.ParticleCount(), 0);
+    RunSeconds(0.5f);
+    EXPECT_EQ(flash.ParticleCount(), 0);
+    EXPECT_EQ(smoke.ParticleCount(), 20);
+    EXPECT_TRUE(flash.IsPlaying());
+    RunSeconds(1);
+    EXPECT_FALSE(flash.IsPlaying());
+
+    flash.Play();
+    RunFrames();
+    EXPECT_EQ(flash.ParticleCount(), 5);
+}
+
+TEST_F(ParticleSystemTest, StreamKeepsItsRateAndOutlivesStopButNotDeactivation) {
+    auto& stream = At({}).Add<ParticleSystem>(ParticleSettings{
+        .duration = 0.25f, .loop = true, .playOnEnable = true, .rate = 100, .lifetime = {5}});
+    RunSeconds(1);
+    EXPECT_NEAR(stream.ParticleCount(), 100, 1);
+
+    stream.Stop();
+    EXPECT_FALSE(stream.IsPlaying());
+    RunSeconds(1);
+    EXPECT_NEAR(stream.ParticleCount(), 100, 1);
+
+    stream.Owner().SetActive(false);
+    stream.Owner().SetActive(true);
+    EXPECT_EQ(stream.ParticleCount(), 0);
+    EXPECT_TRUE(stream.IsPlaying());
+}
+
+TEST_F(ParticleSystemTest, OnlyLocalParticlesFollowTheirObject) {
+    for (const auto space : {ParticleSettings::Space::World, ParticleSettings::Space::Local}) {
+        auto& shot = At({}, Euler(0, 90, 0)).Add<ParticleSystem>(
+            ParticleSettings{.playOnEnable = true, .bursts = {{0, 1}}, .coneAngle = 0,
+                             .space = space, .lifetime = {2}, .speed = {10}, .gravity = 1});
+        RunFrames();
+        shot.Owner().Move({0, 0, 30});
+        RunSeconds(1);
+        const float z = space == ParticleSettings::Space::Local ? 30 : 0;
+        EXPECT_THAT(shot.WorldBounds().Centre(), IsNear(Vec3{10, -4.9f, z}, 0.2f));
+    }
+}
+
+TEST_F(TrailTest, CoversTheRecentPathUntilCleared) {
+    auto& trail = At({}).Add<TrailRenderer>();
+    trail.seconds = 0.5f;
+    for (int frame = 0; frame < 60; ++frame) {
+        trail.Owner().Move({0.2f, 0, 0});
+        RunFrames();
+    }
+    EXPECT_NEAR(trail.WorldBounds().min.x, 6, 0.5f);
+    EXPECT_NEAR(trail.WorldBounds().max.x, 12, 0.2f);
+
+    trail.Owner().SetPosition({100, 0, 0});
+    trail.Clear();
+    RunFrames(2);
+    EXPECT_GT(trail.WorldBounds().min.x, 99);
+}
+
+}  // namespace
+}  // namespace platform
