@@ -38,14 +38,16 @@ void CameraShake::OnEnable() {
 void CameraShake::OnLateFrame() {
     ReturnToRest();
     for (Shake& shake : shakes) shake.age += Clock::Delta();
-    std::erase_if(shakes, [](const Shake& shake) { return shake.age >= shake.fadeIn + shake.fadeOut; });
+    std::erase_if(shakes,
+                  [](const Shake& shake) { return shake.age >= shake.fadeIn + shake.fadeOut; });
     if (shakes.empty()) return;
 
     Vec3 swing{0};
     for (const Shake& shake : shakes) swing += shake.Swing();
     rest = {Owner().LocalPosition(), Owner().LocalRotation()};
     const Vec3 shift = rest.rotation * Vec3{swing.z, swing.y, 0} * kMetresPerMagnitude;
-    Owner().SetLocalPose({rest.position + shift, rest.rotation * Euler(swing * kDegreesPerMagnitude)});
+    Owner().SetLocalPose(
+        {rest.position + shift, rest.rotation * Euler(swing * kDegreesPerMagnitude)});
     shaken = Pose{Owner().LocalPosition(), Owner().LocalRotation()};
 }
 

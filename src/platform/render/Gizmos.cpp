@@ -25,7 +25,9 @@ void Gizmos::Line(Vec3 from, Vec3 to, Color color) {
 
 void Gizmos::Sphere(Vec3 centre, float radius, Color color, Style style, const Mat4& transform) {
     if (!World::GizmosOn()) return;
-    const auto at = [&](int sector, int band) { return centre + OnUnitSphere(sector, band) * radius; };
+    const auto at = [&](int sector, int band) {
+        return centre + OnUnitSphere(sector, band) * radius;
+    };
     for (int band = 0; band < kSphereBands; ++band) {
         for (int sector = 0; sector < kSphereSectors; ++sector) {
             AddFace({{at(sector, band), at(sector, band + 1), at(sector + 1, band + 1),
@@ -44,8 +46,8 @@ void Gizmos::Box(Vec3 centre, Vec3 size, Color color, Style style, const Mat4& t
             const Vec3 middle = centre + halves[axis] * side;
             const Vec3 u = halves[(axis + 1) % 3] * side;
             const Vec3 v = halves[(axis + 2) % 3];
-            AddFace({{middle - u - v, middle + u - v, middle + u + v, middle - u + v}, color}, style,
-                    transform);
+            AddFace({{middle - u - v, middle + u - v, middle + u + v, middle - u + v}, color},
+                    style, transform);
         }
     }
 }

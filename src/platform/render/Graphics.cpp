@@ -56,7 +56,8 @@ private:
         targetCameras.clear();
         for (const Camera* camera : RenderScene::Current().cameras) {
             if (!camera->target) continue;
-            targetCameras.insert(std::ranges::upper_bound(targetCameras, camera->order, {}, &Camera::order), camera);
+            targetCameras.insert(
+                std::ranges::upper_bound(targetCameras, camera->order, {}, &Camera::order), camera);
         }
         for (const Camera* camera : targetCameras) DrawIntoTarget(*camera);
     }

@@ -49,7 +49,8 @@ void ParticleSystem::Clear() {
 }
 
 bool ParticleSystem::IsPlaying() const {
-    return playing || std::ranges::any_of(Family(), [](const auto& system) { return system->playing; });
+    return playing ||
+           std::ranges::any_of(Family(), [](const auto& system) { return system->playing; });
 }
 
 void ParticleSystem::OnCreate() {
@@ -87,7 +88,8 @@ void ParticleSystem::Advance(float seconds) {
     if (seconds <= 0) return;
     for (Particle& particle : particles) Move(particle, seconds);
     if (playing) RunCycle(seconds);
-    std::erase_if(particles, [](const Particle& particle) { return particle.age >= particle.lifetime; });
+    std::erase_if(particles,
+                  [](const Particle& particle) { return particle.age >= particle.lifetime; });
     ReportHits();
 }
 

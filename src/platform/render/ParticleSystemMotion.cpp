@@ -19,7 +19,8 @@ Vec3 InDisc(RandomGenerator& random) {
 }  // namespace
 
 void ParticleSystem::Move(Particle& particle, float seconds) {
-    const Vec3 gravity = IsLocal() ? Owner().ToLocalDirection(Physics::kGravity) : Physics::kGravity;
+    const Vec3 gravity =
+        IsLocal() ? Owner().ToLocalDirection(Physics::kGravity) : Physics::kGravity;
     particle.velocity += gravity * (settings.gravity * seconds);
     particle.velocity /= 1 + settings.drag * seconds;
     particle.position += particle.velocity * seconds;
@@ -105,8 +106,7 @@ Ray ParticleSystem::PickLaunch() {
             const Vec3 outwards = Normalize(InDisc(random));
             return {outwards * settings.radius, outwards};
         }
-        case Shape::Box:
-            break;
+        case Shape::Box: break;
     }
     const Vec3 share{random.Value(), random.Value(), random.Value()};
     return {(share - 0.5f) * settings.boxSize, kForward};

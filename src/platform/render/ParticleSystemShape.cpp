@@ -37,9 +37,11 @@ void ParticleSystem::AppendShape(const View& view, ShapeBuffer& shapes) const {
     for (const Particle& particle : particles) {
         const Vec3 position{toWorld * Vec4{particle.position, 1}};
         const float size = SizeOf(particle) * scale;
-        Color color = particle.color * settings.colorOverLife.Evaluate(particle.age / particle.lifetime);
+        Color color =
+            particle.color * settings.colorOverLife.Evaluate(particle.age / particle.lifetime);
         if (settings.facing == Facing::Camera && view.IsPerspective()) {
-            color.a *= InverseLerp(kGoneAtSizes * size, kWholeAtSizes * size, view.DepthOf(position));
+            color.a *=
+                InverseLerp(kGoneAtSizes * size, kWholeAtSizes * size, view.DepthOf(position));
         }
         if (color.a <= 0 || size <= 0) continue;
 
@@ -47,7 +49,8 @@ void ParticleSystem::AppendShape(const View& view, ShapeBuffer& shapes) const {
             const Vec3 along = Normalize(Vec3{toWorld * Vec4{particle.heading, 0}});
             const Vec3 across = Normalize(Cross(along, view.TowardsEye(position)));
             const Vec3 halfLength = along * (size * settings.lengthScale / 2);
-            shapes.AddQuad(position + halfLength, halfLength, across * (size / 2), color, settings.uv);
+            shapes.AddQuad(position + halfLength, halfLength, across * (size / 2), color,
+                           settings.uv);
         } else {
             const float cosine = std::cos(Radians(particle.angle)) * size / 2;
             const float sine = std::sin(Radians(particle.angle)) * size / 2;

@@ -24,8 +24,10 @@ void TrailRenderer::AppendShape(const View& view, ShapeBuffer& shapes) const {
         const Point& point = points[i];
         const bool joined = i > 0 && !point.startsPiece;
         const bool goesOn = i + 1 < points.size() && !points[i + 1].startsPiece;
-        const Vec3 along = points[goesOn ? i + 1 : i].position - points[joined ? i - 1 : i].position;
-        const Vec3 across = Normalize(Cross(along, flat ? point.up : view.TowardsEye(point.position)));
+        const Vec3 along =
+            points[goesOn ? i + 1 : i].position - points[joined ? i - 1 : i].position;
+        const Vec3 across =
+            Normalize(Cross(along, flat ? point.up : view.TowardsEye(point.position)));
         const float share = InverseLerp(0, seconds, point.age);
         shapes.AddRib({point.position, across * (Lerp(startWidth, endWidth, share) / 2), share,
                        gradient.Evaluate(share)},

@@ -1,11 +1,10 @@
-#include "platform/render/Graphics.h"
-
 #include "RenderTest.h"
 #include "platform/core/Screen.h"
 #include "platform/host/Display.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Flare.h"
 #include "platform/render/Gizmos.h"
+#include "platform/render/Graphics.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -31,7 +30,6 @@ TexturePtr Pixels(IVec2 size, std::initializer_list<Color> colors) {
 
 class GraphicsTest : public RenderTest {
 protected:
-    GraphicsTest() { Screen::SetSize(kSize); }
     ~GraphicsTest() override { Screen::SetSize(Screen::kDefaultSize); }
 
     void Draw() {
@@ -58,7 +56,7 @@ protected:
         overlay.batches.push_back({std::move(texture), 6});
     }
 
-    DISPLAY
+    Display display{{.size = kSize}};
     Graphics graphics;
     Overlay overlay;
     Texture frame;
@@ -188,7 +186,8 @@ TEST_F(GraphicsTest, TargetHoldsTheMomentItWasDrawnAndShowsInTheOverlay) {
     map.target = Camera::MakeTarget({32, 32});
     map.background = kBlue;
     map.SetEnabled(false);
-    auto& icon = At({2.5f, -90, 2.5f}, Euler(90, 0, 0)).Add<SpriteRenderer>(Sprite{Pixels({1, 1}, {kWhite})});
+    auto& icon = At({2.5f, -90, 2.5f}, Euler(90, 0, 0))
+                     .Add<SpriteRenderer>(Sprite{Pixels({1, 1}, {kWhite})});
     icon.size = {5, 5};
     icon.color = kRed;
     AddToOverlay({{0, 0}, {64, 64}}, map.target);

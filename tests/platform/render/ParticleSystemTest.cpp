@@ -1,6 +1,5 @@
-#include "platform/render/ParticleSystem.h"
-
 #include "RenderTest.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
 
 namespace platform {
@@ -53,9 +52,14 @@ TEST_F(ParticleSystemTest, StreamKeepsItsRateAndOutlivesStopButNotDeactivation) 
 
 TEST_F(ParticleSystemTest, OnlyLocalParticlesFollowTheirObject) {
     for (const auto space : {ParticleSettings::Space::World, ParticleSettings::Space::Local}) {
-        auto& shot = At({}, Euler(0, 90, 0)).Add<ParticleSystem>(
-            ParticleSettings{.playOnEnable = true, .bursts = {{0, 1}}, .coneAngle = 0,
-                             .space = space, .lifetime = {2}, .speed = {10}, .gravity = 1});
+        auto& shot = At({}, Euler(0, 90, 0))
+                         .Add<ParticleSystem>(ParticleSettings{.playOnEnable = true,
+                                                               .bursts = {{0, 1}},
+                                                               .coneAngle = 0,
+                                                               .space = space,
+                                                               .lifetime = {2},
+                                                               .speed = {10},
+                                                               .gravity = 1});
         RunFrames();
         shot.Owner().Move({0, 0, 30});
         RunSeconds(1);

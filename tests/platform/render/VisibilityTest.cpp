@@ -15,10 +15,12 @@ TEST_F(CameraTest, ProjectsToTheScreenAndBack) {
     EXPECT_THAT(camera->WorldToScreen(aheadRightAndUp), IsNear(Vec3{1000, 540, 10}, 0.01f));
     EXPECT_LT(camera->WorldToViewport({0, 0, 0}).z, 0);
 
-    for (const auto projection : {Camera::Projection::Perspective, Camera::Projection::Orthographic}) {
+    for (const auto projection :
+         {Camera::Projection::Perspective, Camera::Projection::Orthographic}) {
         camera->projection = projection;
         const Ray ray = camera->ScreenRay(Vec2{camera->WorldToScreen(aheadRightAndUp)});
-        EXPECT_THAT(ray.PointAt(Distance(ray.origin, aheadRightAndUp)), IsNear(aheadRightAndUp, 0.01f));
+        EXPECT_THAT(ray.PointAt(Distance(ray.origin, aheadRightAndUp)),
+                    IsNear(aheadRightAndUp, 0.01f));
     }
 }
 
@@ -53,10 +55,12 @@ TEST_F(CameraTest, ShakesGentlyAndComesBackToRest) {
 TEST_F(VisibilityTest, FollowsMovesAndMeshChangesAtOnce) {
     Object& parent = At({});
     const auto mesh = Square(1);
-    const Renderer& square = parent.AddChild("Square", {0, 0, 10}).Add<MeshRenderer>(mesh, Flat(kWhite));
+    const Renderer& square =
+        parent.AddChild("Square", {0, 0, 10}).Add<MeshRenderer>(mesh, Flat(kWhite));
     EXPECT_TRUE(square.IsVisible());
 
-    for (const Vec3 outside : {Vec3{0, 0, -20}, {20, 0, 0}, {0, -12, 0}, {0, 0, 2000}, {0, 12, 0}}) {
+    for (const Vec3 outside :
+         {Vec3{0, 0, -20}, {20, 0, 0}, {0, -12, 0}, {0, 0, 2000}, {0, 12, 0}}) {
         parent.SetPosition(outside);
         EXPECT_FALSE(square.IsVisible()) << testing::PrintToString(outside);
     }

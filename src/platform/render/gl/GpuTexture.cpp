@@ -32,12 +32,9 @@ std::vector<Rgba8> WithEdgesBled(const Texture& texture) {
 GLint ShrinkingFilter(GpuTexture::Filter filter, bool mipmaps) {
     if (!mipmaps) return GL_LINEAR;
     switch (filter) {
-        case GpuTexture::Filter::Fast:
-            return getenv("MINF") ? strtol(getenv("MINF"),0,16) : GL_LINEAR_MIPMAP_NEAREST;
-        case GpuTexture::Filter::Smooth:
-            return GL_LINEAR_MIPMAP_NEAREST;
-        case GpuTexture::Filter::Finest:
-            break;
+        case GpuTexture::Filter::Fast: return GL_NEAREST_MIPMAP_NEAREST;
+        case GpuTexture::Filter::Smooth: return GL_LINEAR_MIPMAP_NEAREST;
+        case GpuTexture::Filter::Finest: break;
     }
     return GL_LINEAR_MIPMAP_LINEAR;
 }
@@ -71,7 +68,6 @@ void GpuTexture::Bind(Filter wanted) {
     if (filter == wanted) return;
     filter = wanted;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, ShrinkingFilter(wanted, mipmaps));
-    if (wanted == Filter::Fast && getenv("MAGF")) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
 void GpuTexture::BindAsTarget() {

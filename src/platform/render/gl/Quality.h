@@ -24,7 +24,11 @@ inline const Quality& Quality::Current() {
         {.filter = Fast},
         {.filter = Finest},
         {.filter = Finest, .shadowPixels = 1024, .shadowMetres = 90, .shadowTaps = 1},
-        {.filter = Finest, .shadowPixels = 2048, .shadowMetres = 140, .shadowTaps = 2, .multisampled = true},
+        {.filter = Finest,
+         .shadowPixels = 2048,
+         .shadowMetres = 140,
+         .shadowTaps = 2,
+         .multisampled = true},
     }};
     return kLevels[std::clamp(Environment::Current().quality, 0, Environment::kHighestQuality)];
 }

@@ -13,7 +13,7 @@ constexpr float kDecalOffsetPixels = -1.5f;
 /// Just inside the far plane, in clip space.
 constexpr float kBackdropDepth = 0.999999f;
 /// Triangles between two hand-overs to the renderer's threads.
-const int kTrianglesPerHandOver = getenv("HAND") ? atoi(getenv("HAND")) : 8000;
+constexpr int kTrianglesPerHandOver = 8000;
 
 /// Puts every point at the far end of the depth range.
 Mat4 Flattened(Mat4 toClip) {
@@ -24,7 +24,8 @@ Mat4 Flattened(Mat4 toClip) {
 }  // namespace
 
 ScenePass::ScenePass(Gpu& gpu) : gpu(gpu), shadowPass(gpu) {
-    emptyTriangle.Upload(Mesh{.vertices = {Vertex{}}, .indices = {0, 0, 0}, .skin = {SkinWeights{}}});
+    emptyTriangle.Upload(
+        Mesh{.vertices = {Vertex{}}, .indices = {0, 0, 0}, .skin = {SkinWeights{}}});
 }
 
 void ScenePass::Prepare(const Camera& camera) {
@@ -87,7 +88,8 @@ const Shader& ScenePass::Dress(const Material& material, const Shader::Switches&
         shader.uvOffset.Set(material.textureOffset);
     }
     if (switches.hazy) SetHaze(shader, material);
-    if (switches.emissive) shader.emission.Set(Vec4{Rgb(material.emissionColor), material.emission});
+    if (switches.emissive)
+        shader.emission.Set(Vec4{Rgb(material.emissionColor), material.emission});
     if (switches.blended) shader.coverage.Set(material.blend == Material::Blend::Alpha ? 1 : 0);
     return shader;
 }
@@ -100,7 +102,8 @@ void ScenePass::Submit(const Draw& draw) {
 
     const Vec3 eye = material.backdrop ? Vec3{0} : view->Eye().position;
     const Placement placement{list, draw, eye};
-    placement.Apply(shader, material.backdrop ? Flattened(view->OffsetToClip()) : view->OffsetToClip());
+    placement.Apply(shader,
+                    material.backdrop ? Flattened(view->OffsetToClip()) : view->OffsetToClip());
     SetLight(shader, draw, placement);
     if (switches.shadowTaps > 0) {
         const Vec3 sunToEye = eye - shadows->sun.Eye().position;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
 
 #include <compare>
-#include <glm/gtc/type_ptr.hpp>
 
 #include "platform/core/Math.h"
 

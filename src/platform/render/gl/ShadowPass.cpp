@@ -40,7 +40,8 @@ Shadows ShadowPass::Run(const View& view, Vec3 towardsSun, const Quality& qualit
     for (const Draw& draw : casters.Draws()) Submit(draw, sun);
 
     const Mat4 clipToMap = glm::scale(glm::translate(Mat4{1}, Vec3{0.5f}), Vec3{0.5f});
-    return {sun, clipToMap * sun.OffsetToClip(), 1.0f / static_cast<float>(size), quality.shadowTaps};
+    return {sun, clipToMap * sun.OffsetToClip(), 1.0f / static_cast<float>(size),
+            quality.shadowTaps};
 }
 
 void ShadowPass::Resize(int pixels) {

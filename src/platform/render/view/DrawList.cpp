@@ -86,8 +86,9 @@ void DrawList::Nominate(const View& view, const Renderer& renderer, const Bounds
         case Phase::Solid:
         case Phase::Cutout:
             // Near things first, so that what they hide is never shaded.
-            candidate.rank = Distance(bounds.ClosestPoint(view.Eye().position), view.Eye().position) +
-                             Length(bounds.Size()) * kSizePenalty;
+            candidate.rank =
+                Distance(bounds.ClosestPoint(view.Eye().position), view.Eye().position) +
+                Length(bounds.Size()) * kSizePenalty;
             break;
         case Phase::Ground:
             // Ground hides only lower ground, as land does the sea.
@@ -98,8 +99,7 @@ void DrawList::Nominate(const View& view, const Renderer& renderer, const Bounds
                                             : -view.DepthOf(bounds.Centre());
             break;
         case Phase::Decal:
-        case Phase::Backdrop:
-            break;
+        case Phase::Backdrop: break;
     }
     candidates.push_back(candidate);
 }
@@ -133,7 +133,8 @@ void DrawList::AddLampGlows(const View& view) {
     for (const Light* light : RenderScene::Current().lights) {
         if (light->kind != Light::Kind::Point || !view.HasLayer(light->Owner().Layer())) continue;
         const Vec3 position = light->Owner().Position();
-        if (light->glowSize > 0 && view.InFrustum(Bounds::Around(position, Vec3{light->glowSize}))) {
+        if (light->glowSize > 0 &&
+            view.InFrustum(Bounds::Around(position, Vec3{light->glowSize}))) {
             shapes.AddGlow(view, position, light->glowSize,
                            light->color.WithAlpha(light->LampStrength()));
         }
@@ -151,8 +152,8 @@ void DrawList::AddGizmos(const View& view) {
     for (const Gizmos::Segment& segment : Gizmos::Segments()) {
         const auto ribAt = [&](Vec3 point) {
             const Vec3 across = Normalize(Cross(segment.to - segment.from, view.TowardsEye(point)));
-            return ShapeBuffer::Rib{point, across * (view.PixelSizeAt(point) * kGizmoLinePixels / 2),
-                                    0, segment.color};
+            return ShapeBuffer::Rib{
+                point, across * (view.PixelSizeAt(point) * kGizmoLinePixels / 2), 0, segment.color};
         };
         shapes.AddRib(ribAt(segment.from), false);
         shapes.AddRib(ribAt(segment.to), true);

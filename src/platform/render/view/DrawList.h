@@ -8,7 +8,8 @@
 
 namespace platform {
 
-/// One call to the graphics card. It points into the scene, and so lasts only while a view is drawn.
+/// One call to the graphics card. It points into the scene, and so lasts only while a view is
+/// drawn.
 struct Draw {
     const Material* material = nullptr;
     /// Null for a piece of the list's shapes.

@@ -46,7 +46,8 @@ void Lighting::GatherLights() {
             sunCastsShadows = light->castsShadows;
         } else {
             lamps.push_back({light->Owner().Position(),
-                             Rgb(light->color) * (light->LampStrength() * kLampShare), light->range});
+                             Rgb(light->color) * (light->LampStrength() * kLampShare),
+                             light->range});
         }
     }
 }

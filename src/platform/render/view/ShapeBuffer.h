@@ -10,7 +10,8 @@ namespace platform {
 
 class View;
 
-/// Collects the world-space triangles that are made afresh for each view: sprites, bands, particles.
+/// Collects the world-space triangles that are made afresh for each view: sprites, bands,
+/// particles.
 class ShapeBuffer {
 public:
     /// One cross-section of a band.

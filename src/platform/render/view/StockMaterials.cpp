@@ -31,6 +31,7 @@ StockMaterials::StockMaterials()
       softDot(MakeUnlit(Material::Blend::Alpha,
                         MakeDisc({{0, 1}, {0.35f, 0.9f}, {0.8f, 0.15f}, {1, 0}}))),
       glow(MakeUnlit(Material::Blend::Additive,
-                     MakeDisc({{0.1f, 1}, {0.25f, 0.55f}, {0.5f, 0.2f}, {0.75f, 0.05f}, {1, 0}}))) {}
+                     MakeDisc({{0.1f, 1}, {0.25f, 0.55f}, {0.5f, 0.2f}, {0.75f, 0.05f}, {1, 0}}))) {
+}
 
 }  // namespace platform
