@@ -10,6 +10,7 @@ class PointerListener final : public Widget {
 public:
     Event<const PointerEvent&> onDown;
     Event<const PointerEvent&> onDrag;
+    /// Also when the pointer is taken away, and then its positions mean nothing.
     Event<const PointerEvent&> onUp;
     Event<const PointerEvent&> onClick;
     /// Captures the mouse as a look pad does; its movement then comes as `onDrag`.

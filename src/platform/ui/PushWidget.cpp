@@ -47,6 +47,10 @@ void PushWidget::OnKeysReleased(const BoundKeys& bound) {
     Settle();
 }
 
+void PushWidget::OnInputDelivered() {
+    if (down) onHold.Raise();
+}
+
 void PushWidget::OnLetGo() {
     keyDown = latched = false;
     Settle();

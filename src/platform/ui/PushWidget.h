@@ -14,7 +14,7 @@ struct ButtonLook {
     Color normal = kWhite;
     Color hovered{0.92f, 0.96f, 1, 1};
     Color pressed{0.75f, 0.78f, 0.85f, 1};
-    Color disabled{0.6f, 0.6f, 0.6f, 0.6f};
+    Color disabled{0.62f, 0.62f, 0.62f, 0.9f};
     float pressedScale = 0.94f;
 };
 
@@ -28,6 +28,9 @@ public:
     Event<> onPress;
     /// Follows every `onPress`, also when the button is hidden or covered while held.
     Event<> onRelease;
+    /// In each frame that it is down, after all presses and releases. Where two buttons set one
+    /// value, as for steering, this lets the one that is still held win over the one let go.
+    Event<> onHold;
 
     bool IsDown() const { return down; }
     /// Lets go. A finger or key that is still on it has to press again.
@@ -43,6 +46,7 @@ protected:
     void Describe(UiNode& node) override;
     void OnKeysReleased(const BoundKeys& bound) override;
     void OnLetGo() override;
+    void OnInputDelivered() override;
     virtual void OnDownChanged(bool /*fresh*/) {}
 
 private:

@@ -12,7 +12,7 @@ public:
     bool horizontal = true;
     bool vertical = true;
     bool inertia = true;
-    /// Canvas units for a notch of the wheel.
+    /// Canvas units for a notch of the wheel; 0 leaves the wheel alone.
     float wheelStep = 70;
 
     Ref<UiRect> Content() const { return content; }

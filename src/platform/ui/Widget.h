@@ -45,6 +45,8 @@ protected:
     virtual void OnKeysReleased(const BoundKeys& /*keys*/) {}
     /// Each frame while it works, the topmost widget first.
     virtual void OnKeys(BoundKeys& /*keys*/) {}
+    /// Each frame while it works, after all keys and pointers.
+    virtual void OnInputDelivered() {}
     /// It does not work just now, or the focus is gone. Its pointer has been cancelled.
     virtual void OnLetGo() {}
     virtual bool CapturesMouse() const { return false; }

@@ -174,6 +174,20 @@ TEST_F(ControlsTest, PedalTakesUpAKeyThatIsAlreadyDownWithoutClicking) {
     EXPECT_THAT(clicks, IsEmpty());
 }
 
+TEST_F(ControlsTest, SteeringReturnsToTheButtonThatIsStillHeld) {
+    float steering = 0;
+    for (const Key key : {Key::Left, Key::Right}) {
+        Button& button = Box(hud, {500, 500}).Add<Button>(key);
+        button.onHold.Add(canvas, [&steering, key] { steering = key == Key::Left ? -1 : 1; });
+        button.onRelease.Add(canvas, [&steering] { steering = 0; });
+    }
+    hands.Hold(Key::Left);
+    hands.Press(Key::Right);
+    EXPECT_EQ(steering, -1);
+    hands.Lift(Key::Left);
+    EXPECT_EQ(steering, 0);
+}
+
 TEST_F(ControlsTest, MouseFiresWhileCapturedAndPointsWhileFree) {
     Object& map = Clickable(Box(hud, {500, 500}), "map").Owner();
     EXPECT_TRUE(InputFeed::WantsMouseCaptured());

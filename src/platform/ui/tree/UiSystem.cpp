@@ -53,6 +53,7 @@ void UiSystem::DeliverInput() {
     LetIdleWidgetsGo(focusLost);
     DeliverKeys();
     DeliverPointers();
+    ForEachWorkingWidget([](Widget& widget) { widget.OnInputDelivered(); });
 }
 
 void UiSystem::LetIdleWidgetsGo(bool focusLost) {
