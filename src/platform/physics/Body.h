@@ -94,13 +94,16 @@ public:
     void OnDisable() override;
 
 private:
-    friend class PhysicsScene;
     friend class Rigid;
 
     /// The change of angular velocity that an angular impulse gives.
     Vec3 SpinFrom(Vec3 angularImpulse) const;
     void Accelerate(Vec3 linear, Vec3 angular, ForceMode mode);
-    void Invalidate();
+    void Halt();
+
+    /// Sets something that the simulated body is built from.
+    template <class T, class Value>
+    void Rebuild(T& setting, const Value& value);
 
     float mass = 1;
     float drag = 0;

@@ -55,7 +55,7 @@ protected:
     void OnObjectChanged(Change change) override;
 
 private:
-    friend class PhysicsScene;
+    friend class Fixture;
 
     void Invalidate();
 

@@ -51,8 +51,6 @@ public:
     void OnDisable() override;
 
 private:
-    void CaptureRestPose();
-
     JointSettings settings;
     /// Present from `OnCreate` on.
     std::unique_ptr<Link> link;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Geometry.h"
 #include "platform/render/Mesh.h"
 
@@ -16,8 +18,11 @@ struct Shape {
     MeshPtr mesh;
     Vec3 meshScale{1};
 
+    bool operator==(const Shape&) const = default;
     bool IsRound() const { return kind == Kind::Sphere || kind == Kind::Capsule; }
     Bounds BoundsAt(const Pose& pose) const;
+    /// Three corners for each triangle of the mesh, scaled, and facing out even when mirrored.
+    std::vector<Vec3> MeshCorners() const;
 };
 
 }  // namespace platform
