@@ -57,6 +57,7 @@ private:
     void HoldObject();
     void Plan();
     void Steer();
+    Vec3 HeadingRound(const NavObstacle& obstacle, Vec3 heading, float toGo) const;
 
     std::unique_ptr<Corridor> corridor;
     Vec3 destination{0};
