@@ -15,7 +15,7 @@ std::vector<Vec3> BoxCorners(Vec3 half) {
             out[axis] = side;
             u[(axis + 1) % 3] = side;
             v[(axis + 2) % 3] = 1;
-            for (const Vec3 corner : {-u - v, u - v, u + v, -u - v, u + v, v - u}) {
+            for (const Vec3& corner : {-u - v, u - v, u + v, -u - v, u + v, v - u}) {
                 corners.push_back((out + corner) * half);
             }
         }

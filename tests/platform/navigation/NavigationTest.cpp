@@ -132,7 +132,7 @@ TEST_F(NavigationTest, AWalkerGivesWayToAnObstacle) {
     const Vec3 player{-20, kKerb, 0};
     At(player).Add<NavObstacle>();
     const std::vector<Vec3> trail = Walk(Walker({-20, 0, -8}), {-20, 0, 8}, 7);
-    for (const Vec3 place : trail) ASSERT_GT(Distance(place, player), 0.8f);
+    for (const Vec3& place : trail) ASSERT_GT(Distance(place, player), 0.8f);
     EXPECT_NEAR(trail.back().z, 8, 0.5f);
 }
 

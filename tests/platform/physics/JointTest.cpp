@@ -1,5 +1,4 @@
 #include "platform/physics/Joint.h"
-
 #include "platform/physics/PhysicsTest.h"
 
 namespace platform {

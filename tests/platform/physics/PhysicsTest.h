@@ -34,7 +34,7 @@ inline MeshPtr Sheet(int half) {
     auto mesh = std::make_shared<Mesh>();
     for (int x = -half; x < half; ++x) {
         for (int z = -half; z < half; ++z) {
-            for (const IVec2 corner : {IVec2{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}}) {
+            for (const IVec2& corner : {IVec2{0, 0}, {0, 1}, {1, 1}, {0, 0}, {1, 1}, {1, 0}}) {
                 mesh->indices.push_back(static_cast<std::uint32_t>(mesh->vertices.size()));
                 mesh->vertices.push_back({Vec3{x + corner.x, 0, z + corner.y}});
             }

@@ -48,7 +48,9 @@ TEST_F(TriggerTest, ATriggerOnABodyTellsItsObjectAndTheBodysButIgnoresThatBody) 
 
 TEST_F(TriggerTest, ExitComesHoweverTheVisitorLeaves) {
     const std::function<void(Object&)> ways[] = {
-        [](Object& visitor) { visitor.SetPosition({50, 0, 0}); },
+        [](Object& visitor) {
+            visitor.SetPosition({50, 0, 0});
+        },
         [](Object& visitor) { visitor.SetActive(false); },
         [](Object& visitor) { visitor.Get<Collider>()->SetEnabled(false); },
         [](Object& visitor) { visitor.SetLocalScale(Vec3{0.1f}); },

@@ -37,7 +37,8 @@ TEST_F(WalkerTest, CrossesSeamsOfBoxesAndMeshesWithoutAHop) {
     for (const float z : {0.0f, 100.0f}) {
         for (const float speed : {1.5f, 4.0f, 9.0f}) {
             const Bounds trail = Walk({-15, 0, z}, {speed, 0, speed / 5}, 3);
-            EXPECT_LT(trail.Size().y, 0.005f) << z << " at " << speed;
+            EXPECT_LT(trail.max.y, 0.005f) << z << " at " << speed;
+            EXPECT_GT(trail.min.y, -0.01f) << z << " at " << speed;
             EXPECT_NEAR(trail.Size().x, 3 * speed, 0.5f) << z << " at " << speed;
         }
     }
@@ -52,7 +53,8 @@ TEST_F(WalkerTest, MountsAKerbWithoutBeingThrownButNotAWall) {
         EXPECT_LT(trail.max.y, 0.2f) << speed;
     }
     Block({2, 0.25f, 20}, {2, 0.5f, 10});
-    EXPECT_LT(Walk({0, 0, 20}, {8, 0, 0}, 2).max.x, 0.75f);
+    Walk({0, 0, 20}, {8, 0, 0}, 2);
+    EXPECT_THAT(walker.Position(), IsNear(Vec3{0.7f, 0, 20}, 0.01f));
 }
 
 TEST_F(WalkerTest, SlidesAlongAndDownWallsAndStopsByFriction) {

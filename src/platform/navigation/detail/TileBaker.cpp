@@ -50,7 +50,8 @@ void AddCrossings(Vec3 a, Vec3 b, Vec3 c, int side, std::vector<Crossing>& cross
         for (int x = low.x; x <= high.x; ++x) {
             // Off the very centre, where a shared edge would often be counted twice.
             const float px = x + 0.5031f, pz = z + 0.4873f;
-            const Vec3 shares = Vec3{Side(b, c, px, pz), Side(c, a, px, pz), Side(a, b, px, pz)} / area;
+            const Vec3 shares =
+                Vec3{Side(b, c, px, pz), Side(c, a, px, pz), Side(a, b, px, pz)} / area;
             if (std::min({shares.x, shares.y, shares.z}) < 0) continue;
             crossings.push_back({z * side + x, Dot(shares, {a.y, b.y, c.y}), area > 0});
         }

@@ -13,7 +13,7 @@ namespace platform {
 /// Bakes one square of the navigation mesh: voxels, then regions, polygons and their heights.
 class TileBaker {
 public:
-    static constexpr int kCellsPerSide = 128;
+    static constexpr int kCellsPerSide = 64;
 
     struct Tile {
         std::vector<unsigned char> bytes;  ///< Empty if nothing here can be walked on.

@@ -1,8 +1,8 @@
 #include "platform/physics/query/Volume.h"
 
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
-#include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <btBulletCollisionCommon.h>
 
 namespace platform {
@@ -151,12 +151,8 @@ Volume::Volume(const Shape& shape, Form form) : shape(shape), form(form) {
         case Shape::Kind::Sphere:
             bulletShape = std::make_unique<btSphereShape>(shape.radius);
             break;
-        case Shape::Kind::Capsule:
-            bulletShape = MakeCapsule(shape);
-            break;
-        case Shape::Kind::Mesh:
-            BuildMeshShape();
-            break;
+        case Shape::Kind::Capsule: bulletShape = MakeCapsule(shape); break;
+        case Shape::Kind::Mesh: BuildMeshShape(); break;
     }
 }
 
@@ -166,7 +162,7 @@ void Volume::BuildMeshShape() {
     const std::vector<Vec3> corners = shape.MeshCorners();
     if (form == Form::Convex) {
         auto hull = std::make_unique<btConvexHullShape>();
-        for (const Vec3 corner : corners) hull->addPoint(ToBullet(corner), false);
+        for (const Vec3& corner : corners) hull->addPoint(ToBullet(corner), false);
         hull->optimizeConvexHull();
         hull->setMargin(kMargin);
         hull->recalcLocalAabb();

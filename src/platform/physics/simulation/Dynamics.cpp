@@ -11,7 +11,8 @@ constexpr btScalar kRestingDepthMetres = 0.001;
 constexpr btScalar kBounceMetresPerSecond = 1;
 
 bool IsDynamic(const btBroadphaseProxy& proxy) {
-    return !static_cast<const btCollisionObject*>(proxy.m_clientObject)->isStaticOrKinematicObject();
+    return !static_cast<const btCollisionObject*>(proxy.m_clientObject)
+                ->isStaticOrKinematicObject();
 }
 
 }  // namespace

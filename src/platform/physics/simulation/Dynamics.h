@@ -17,7 +17,8 @@ struct DynamicsParts {
 };
 
 /// Bullet's world. Gravity, drag and kinematic motion are left to the bodies themselves.
-class Dynamics final : private DynamicsParts, private btOverlapFilterCallback,
+class Dynamics final : private DynamicsParts,
+                       private btOverlapFilterCallback,
                        public btDiscreteDynamicsWorld {
 public:
     /// `reviewContacts` runs in each step between finding the contacts and solving them.
