@@ -60,6 +60,7 @@ void Animator::OnCreate() {
 void Animator::OnDisable() {
     if (!Owner().IsActive()) parameters = Parameters{controller->parameters};
     parameters.DropTriggers();
+    settling.reset();
     look.reset();
     hands = {};
     Rewind();
@@ -78,7 +79,7 @@ void Animator::RunPass() {
         layer.MixTracks(Owner(), tracks);
     }
     parameters.DropTriggers();
-    if (IsHumanoid()) PoseBones();
+    if (IsHumanoid()) PoseBones(seconds);
 
     // From here on the game's own code runs, and may switch off or destroy this animator.
     const Ref<Animator> self = this;
@@ -92,11 +93,29 @@ void Animator::RunPass() {
     if (goesOn() && IsHumanoid()) ApplyTargets();
 }
 
-void Animator::PoseBones() {
+void Animator::PoseBones(float seconds) {
     BodyPose pose;
     for (const LayerPlayer& layer : layers) layer.Apply(pose);
+    Settle(pose, seconds);
     skeleton.front()->SetLocalPose({pose.hips, pose[Bone::Hips]});
     for (int i = 1; i < kPosedBoneCount; ++i) skeleton[i]->SetLocalRotation(pose.rotations[i]);
+}
+
+void Animator::Settle(BodyPose& pose, float seconds) {
+    const Object& base = *skeleton.front()->Parent();
+    for (const LayerPlayer& layer : layers) {
+        if (layer.State().settleSeconds <= 0) continue;
+        const Pose hips{base.ToWorldPoint(pose.hips), base.Rotation() * pose[Bone::Hips]};
+        settling = Settling{pose, hips, layer.State().settleSeconds};
+        return;
+    }
+    if (!settling) return;
+    settling->age += seconds;
+    BodyPose& left = settling->pose;
+    left.hips = base.ToLocalPoint(settling->hipsInWorld.position);
+    left[Bone::Hips] = Inverse(base.Rotation()) * settling->hipsInWorld.rotation;
+    pose.BlendTowards(left, SmoothStep(1, 0, settling->age / settling->seconds));
+    if (settling->age >= settling->seconds) settling.reset();
 }
 
 void Animator::ApplyTargets() {

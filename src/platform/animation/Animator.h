@@ -86,10 +86,19 @@ private:
         float rotationWeight = 0;
     };
 
+    /// The last pose of a state that asks to be settled from.
+    struct Settling {
+        BodyPose pose;
+        Pose hipsInWorld;
+        float seconds;
+        float age = 0;
+    };
+
     bool IsHumanoid() const { return static_cast<bool>(skeleton.front()); }
     void Rewind();
     void RunPass();
-    void PoseBones();
+    void PoseBones(float seconds);
+    void Settle(BodyPose& pose, float seconds);
     void ApplyTargets();
 
     ControllerPtr controller;
@@ -97,6 +106,7 @@ private:
     std::vector<LayerPlayer> layers;
     TrackMixer tracks;
     Skeleton skeleton;
+    std::optional<Settling> settling;
     std::optional<Look> look;
     std::array<HandTarget, 2> hands;
 };

@@ -70,6 +70,11 @@ struct AnimatorState {
     float speed = 1;
     /// Narrows the layer's mask.
     BoneMask mask = kWholeBody;
+    /// For a clip that carries the body away from its object, which then jumps after it: once the
+    /// state is left, the body takes this long to ease over from where it stood in the world.
+    float settleSeconds = 0;
+    /// A transition between two such states keeps the progress, so that the feet keep their beat.
+    bool inStep = false;
 };
 
 struct AnimatorLayer {

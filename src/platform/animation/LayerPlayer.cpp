@@ -42,10 +42,7 @@ bool LayerPlayer::Enter(std::string_view name, float fadeSeconds, float progress
 
 void LayerPlayer::Advance(float seconds, const Parameters& parameters,
                           std::vector<std::string_view>& events) {
-    const Transition* due = DueTransition(parameters);
-    if (due && !Enter(due->to, due->seconds, 0, parameters)) {
-        Log::Error("A transition leads to the unknown state \"{}\"", due->to);
-    }
+    if (const Transition* due = DueTransition(parameters)) Take(*due, parameters);
     for (Playback& playback : playing) {
         const Motion& motion = playback.state->motion;
         if (motion.kind == Motion::Kind::Line || motion.kind == Motion::Kind::Compass) {
@@ -108,6 +105,13 @@ const Transition* LayerPlayer::DueTransition(const Parameters& parameters) const
         if (applies(transition)) return &transition;
     }
     return nullptr;
+}
+
+void LayerPlayer::Take(const Transition& transition, const Parameters& parameters) {
+    const AnimatorState* next = layer->Find(transition.to);
+    if (!next) return Log::Error("A transition leads to the unknown state \"{}\"", transition.to);
+    const float progress = State().inStep && next->inStep ? Repeat(Progress(), 1) : 0;
+    Enter(next->name, transition.seconds, progress, parameters);
 }
 
 void LayerPlayer::DropHiddenPlaybacks() {

@@ -41,6 +41,7 @@ private:
     };
 
     const Transition* DueTransition(const Parameters& parameters) const;
+    void Take(const Transition& transition, const Parameters& parameters);
     void DropHiddenPlaybacks();
 
     const AnimatorLayer* layer;
