@@ -24,11 +24,41 @@ struct Punch {
 
 constexpr Punch kPunches[] = {
     // Jab, cross, left hook, uppercut, overhand.
-    {Left, {-0.12f, 1.38f, 0.28f}, {0.04f, 1.45f, 0.84f}, {4, 14, 0}, {14, 52, 0}, {-1, -0.8f, 0}, -45},
-    {Right, {0.22f, 1.36f, 0.06f}, {0.06f, 1.44f, 0.8f}, {2, 42, 0}, {18, -30, 0}, {1, -0.7f, 0}, 45},
-    {Left, {-0.42f, 1.34f, 0.26f}, {0.16f, 1.48f, 0.58f}, {8, -8, 5}, {12, 62, -6}, {-1, 0.1f, 0.2f}, 0},
-    {Right, {0.26f, 1.02f, 0.14f}, {0.04f, 1.6f, 0.56f}, {22, 46, -8}, {-4, -26, 6}, {0.3f, -1, 0}, -50},
-    {Right, {0.42f, 1.52f, -0.04f}, {-0.02f, 1.4f, 0.76f}, {-6, 52, -4}, {26, -36, 8}, {1, 0.3f, -0.2f}, 20},
+    {Left,
+     {-0.12f, 1.38f, 0.28f},
+     {0.04f, 1.45f, 0.84f},
+     {4, 14, 0},
+     {14, 52, 0},
+     {-1, -0.8f, 0},
+     -45},
+    {Right,
+     {0.22f, 1.36f, 0.06f},
+     {0.06f, 1.44f, 0.8f},
+     {2, 42, 0},
+     {18, -30, 0},
+     {1, -0.7f, 0},
+     45},
+    {Left,
+     {-0.42f, 1.34f, 0.26f},
+     {0.16f, 1.48f, 0.58f},
+     {8, -8, 5},
+     {12, 62, -6},
+     {-1, 0.1f, 0.2f},
+     0},
+    {Right,
+     {0.26f, 1.02f, 0.14f},
+     {0.04f, 1.6f, 0.56f},
+     {22, 46, -8},
+     {-4, -26, 6},
+     {0.3f, -1, 0},
+     -50},
+    {Right,
+     {0.42f, 1.52f, -0.04f},
+     {-0.02f, 1.4f, 0.76f},
+     {-6, 52, -4},
+     {26, -36, 8},
+     {1, 0.3f, -0.2f},
+     20},
 };
 
 Arm Fist(Side side, Vec3 place) {
@@ -46,13 +76,19 @@ ClipPtr PunchClip(const Punch& punch) {
     const auto with = [&](Vec3 fist, Vec3 chest, float roll) {
         Stance stance = Guard();
         stance.chest = chest;
-        stance.ArmOn(punch.side) = {.hand = fist, .elbow = punch.elbow, .grip = {0, 0, roll}, .fist = 1, .anchored = 1};
+        stance.ArmOn(punch.side) = {
+            .hand = fist, .elbow = punch.elbow, .grip = {0, 0, roll}, .fist = 1, .anchored = 1};
         return stance;
     };
     const Stance landed = with(punch.to, punch.chestAfter, punch.wristRoll);
-    return Once(kPunchSeconds,
-                Through({{0, Guard()}, {0.17f, with(punch.from, punch.chestBefore, 0)}, {0.38f, landed}, {0.5f, landed}, {1, Guard()}}),
-                {{0.15f, "PlaySFX"}, {0.22f, "HitTrue"}, {0.37f, "CheckForHit"}, {0.5f, "HitFalse"}});
+    return Once(
+        kPunchSeconds,
+        Through({{0, Guard()},
+                 {0.17f, with(punch.from, punch.chestBefore, 0)},
+                 {0.38f, landed},
+                 {0.5f, landed},
+                 {1, Guard()}}),
+        {{0.15f, "PlaySFX"}, {0.22f, "HitTrue"}, {0.37f, "CheckForHit"}, {0.5f, "HitFalse"}});
 }
 
 /// Snaps the chest and head by so many degrees, and lets them come back.
@@ -67,7 +103,8 @@ ClipPtr FlinchClip(Vec3 chest, Vec3 head) {
         pose[Bone::Spine] = pose[Bone::Chest] = Euler(chest * force / 2.0f);
         pose[Bone::Neck] = pose[Bone::Head] = Euler(head * force / 2.0f);
         for (const Side side : rig::kSides) {
-            pose[OnSide(side, Bone::LeftUpperArm)] = Euler(-12 * force, 0, rig::SignOf(side) * 12 * force);
+            pose[OnSide(side, Bone::LeftUpperArm)] =
+                Euler(-12 * force, 0, rig::SignOf(side) * 12 * force);
         }
         clip.frames.push_back(pose);
     }
@@ -87,7 +124,8 @@ ClipPtr Guarding() {
 
 Motion Punching() {
     std::vector<Motion::Entry> entries;
-    for (const Punch& punch : kPunches) entries.push_back({PunchClip(punch), static_cast<float>(entries.size())});
+    for (const Punch& punch : kPunches)
+        entries.push_back({PunchClip(punch), static_cast<float>(entries.size())});
     return Motion::Choice("punchRandom", std::move(entries));
 }
 
@@ -107,7 +145,14 @@ ClipPtr Kicking() {
     struck.rightLeg = {{0.03f, 1.06f, 1.22f}, -72, 0};
     struck.rightArm = Swung(Right, -40, 24, 35, 1);
     return Once(kKickSeconds,
-                Through({{0, set}, {0.08f, set}, {0.27f, chambered}, {0.38f, struck}, {0.48f, struck}, {0.66f, chambered}, {0.86f, set}, {1, set}}),
+                Through({{0, set},
+                         {0.08f, set},
+                         {0.27f, chambered},
+                         {0.38f, struck},
+                         {0.48f, struck},
+                         {0.66f, chambered},
+                         {0.86f, set},
+                         {1, set}}),
                 {{0.37f, "Kick"}});
 }
 
@@ -125,7 +170,8 @@ ClipPtr Burning() {
         for (const Side side : rig::kSides) {
             const float sign = rig::SignOf(side);
             const float beat = sign * Wave(progress);
-            stance.ArmOn(side) = {.hand = {sign * (0.3f + 0.12f * Wave(2 * progress)), 1.66f + 0.22f * beat, 0.22f - 0.1f * beat},
+            stance.ArmOn(side) = {.hand = {sign * (0.3f + 0.12f * Wave(2 * progress)),
+                                           1.66f + 0.22f * beat, 0.22f - 0.1f * beat},
                                   .elbow = {sign, -0.6f, 0.1f},
                                   .fist = 0};
         }
@@ -139,7 +185,8 @@ ClipPtr Cowering() {
     ducked.head = {30, 20, 0};
     for (const Side side : rig::kSides) {
         const float sign = rig::SignOf(side);
-        ducked.ArmOn(side) = {.hand = {sign * 0.12f, 1.72f, 0.19f}, .elbow = {sign * 0.5f, -0.6f, 1}, .fist = 0.1f};
+        ducked.ArmOn(side) = {
+            .hand = {sign * 0.12f, 1.72f, 0.19f}, .elbow = {sign * 0.5f, -0.6f, 1}, .fist = 0.1f};
     }
     return Once(0.7f, Through({{0, Standing()}, {0.25f, ducked}, {1, ducked}}));
 }

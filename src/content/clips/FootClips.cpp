@@ -10,24 +10,91 @@ using enum Side;
 constexpr float kBreathSeconds = 3.4f;
 constexpr float kReadyChestYaw = 24;
 
-constexpr Gait kWalk{.speed = 0.8f, .seconds = 1.2f, .contact = 0.58f, .hipsHeight = 0.961f, .bob = 0.013f,
-                     .footLift = 0.045f, .trail = 0.04f, .toeOff = 36, .heelStrike = 17, .lean = 2,
-                     .twist = 5, .armSwing = 17, .elbowBend = 18};
-constexpr Gait kJog{.speed = 2.2f, .seconds = 0.78f, .contact = 0.37f, .hipsHeight = 0.94f, .bob = -0.022f,
-                    .footLift = 0.14f, .trail = 0.09f, .toeOff = 45, .halfTrack = 0.075f, .lean = 7,
-                    .twist = 8, .armSwing = 27, .elbowBend = 72, .fist = 0.7f};
-constexpr Gait kRun{.speed = 4, .seconds = 0.68f, .contact = 0.27f, .hipsHeight = 0.935f, .bob = -0.032f,
-                    .footLift = 0.29f, .trail = 0.12f, .toeOff = 58, .heelStrike = 8, .halfTrack = 0.07f,
-                    .lean = 12, .twist = 12, .armSwing = 42, .elbowBend = 84, .fist = 0.9f};
-constexpr Gait kSprint{.speed = 6, .seconds = 0.58f, .contact = 0.22f, .hipsHeight = 0.92f, .bob = -0.03f,
-                       .footLift = 0.4f, .trail = 0.15f, .toeOff = 66, .heelStrike = 2, .halfTrack = 0.065f,
-                       .lean = 21, .twist = 14, .armSwing = 62, .elbowBend = 86, .fist = 0.6f};
-constexpr Gait kCreep{.speed = 2, .seconds = 0.72f, .contact = 0.45f, .hipsHeight = 0.68f, .bob = -0.014f,
-                      .footLift = 0.09f, .trail = -0.04f, .toeOff = 48, .halfTrack = 0.12f, .lean = 38,
-                      .twist = 6, .armSwing = 18, .elbowBend = 88, .fist = 0.6f};
-constexpr Gait kStrafe{.speed = 2, .seconds = 0.64f, .contact = 0.42f, .hipsHeight = 0.905f, .bob = -0.014f,
-                       .footLift = 0.1f, .trail = 0.03f, .toeOff = 30, .heelStrike = 4, .halfTrack = 0.11f,
-                       .lean = 7, .twist = 4, .armSwing = 10, .elbowBend = 50};
+constexpr Gait kWalk{.speed = 0.8f,
+                     .seconds = 1.2f,
+                     .contact = 0.58f,
+                     .hipsHeight = 0.961f,
+                     .bob = 0.013f,
+                     .footLift = 0.045f,
+                     .trail = 0.04f,
+                     .toeOff = 36,
+                     .heelStrike = 17,
+                     .lean = 2,
+                     .twist = 5,
+                     .armSwing = 17,
+                     .elbowBend = 18};
+constexpr Gait kJog{.speed = 2.2f,
+                    .seconds = 0.78f,
+                    .contact = 0.37f,
+                    .hipsHeight = 0.94f,
+                    .bob = -0.022f,
+                    .footLift = 0.14f,
+                    .trail = 0.09f,
+                    .toeOff = 45,
+                    .halfTrack = 0.075f,
+                    .lean = 7,
+                    .twist = 8,
+                    .armSwing = 27,
+                    .elbowBend = 72,
+                    .fist = 0.7f};
+constexpr Gait kRun{.speed = 4,
+                    .seconds = 0.68f,
+                    .contact = 0.27f,
+                    .hipsHeight = 0.935f,
+                    .bob = -0.032f,
+                    .footLift = 0.29f,
+                    .trail = 0.12f,
+                    .toeOff = 58,
+                    .heelStrike = 8,
+                    .halfTrack = 0.07f,
+                    .lean = 12,
+                    .twist = 12,
+                    .armSwing = 42,
+                    .elbowBend = 84,
+                    .fist = 0.9f};
+constexpr Gait kSprint{.speed = 6,
+                       .seconds = 0.58f,
+                       .contact = 0.22f,
+                       .hipsHeight = 0.92f,
+                       .bob = -0.03f,
+                       .footLift = 0.4f,
+                       .trail = 0.15f,
+                       .toeOff = 66,
+                       .heelStrike = 2,
+                       .halfTrack = 0.065f,
+                       .lean = 21,
+                       .twist = 14,
+                       .armSwing = 62,
+                       .elbowBend = 86,
+                       .fist = 0.6f};
+constexpr Gait kCreep{.speed = 2,
+                      .seconds = 0.72f,
+                      .contact = 0.45f,
+                      .hipsHeight = 0.68f,
+                      .bob = -0.014f,
+                      .footLift = 0.09f,
+                      .trail = -0.04f,
+                      .toeOff = 48,
+                      .halfTrack = 0.12f,
+                      .lean = 38,
+                      .twist = 6,
+                      .armSwing = 18,
+                      .elbowBend = 88,
+                      .fist = 0.6f};
+constexpr Gait kStrafe{.speed = 2,
+                       .seconds = 0.64f,
+                       .contact = 0.42f,
+                       .hipsHeight = 0.905f,
+                       .bob = -0.014f,
+                       .footLift = 0.1f,
+                       .trail = 0.03f,
+                       .toeOff = 30,
+                       .heelStrike = 4,
+                       .halfTrack = 0.11f,
+                       .lean = 7,
+                       .twist = 4,
+                       .armSwing = 10,
+                       .elbowBend = 50};
 
 /// How the legs turn for each direction of a strafe, clockwise from straight ahead.
 constexpr std::array kStrafeFacings{12.0f, 42.0f, 62.0f, -12.0f, 14.0f, 44.0f, -42.0f, -26.0f};
@@ -60,7 +127,8 @@ ClipPtr Breathing(const Stance& rest) {
 
 Motion BySpeed(const Stance& rest, std::initializer_list<Gait> gaits) {
     std::vector<Motion::Entry> entries{{Breathing(rest)}};
-    for (const Gait& gait : gaits) entries.push_back({GaitClip(gait), gait.speed / std::rbegin(gaits)->speed});
+    for (const Gait& gait : gaits)
+        entries.push_back({GaitClip(gait), gait.speed / std::rbegin(gaits)->speed});
     return Motion::Line("vertical", std::move(entries));
 }
 

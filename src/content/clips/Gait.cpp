@@ -18,7 +18,8 @@ Leg Step(const Gait& gait, Side side, float phase) {
 
     float along = Lerp(front, back, t);
     float lift = 0;
-    float pitch = SmoothStep(-gait.heelStrike, 0, t / 0.25f) + gait.toeOff * std::pow(InverseLerp(0.45f, 1, t), 2.0f);
+    float pitch = SmoothStep(-gait.heelStrike, 0, t / 0.25f) +
+                  gait.toeOff * std::pow(InverseLerp(0.45f, 1, t), 2.0f);
     if (!down) {
         const float groundTravel = stride * (1 - gait.contact);
         along = SmoothStep(back, front, t) -
@@ -40,7 +41,8 @@ Leg Step(const Gait& gait, Side side, float phase) {
 Arm SwingArm(const Gait& gait, Side side, float forwards) {
     const float running = InverseLerp(20, 85, gait.elbowBend);
     return Swung(side, gait.armSwing * (forwards - 0.2f * running), 9 + 5 * running - 3 * forwards,
-                 gait.elbowBend + forwards * Lerp(10, 20, running), gait.fist, 15 + 10 * forwards * running);
+                 gait.elbowBend + forwards * Lerp(10, 20, running), gait.fist,
+                 15 + 10 * forwards * running);
 }
 
 }  // namespace
@@ -52,11 +54,12 @@ Stance Stride(const Gait& gait, float progress) {
     const float bounce = Wave(2 * phase, gait.contact);
     const float sway = Lerp(0.022f, 0.008f, gait.speed / 3);
 
-    Stance stance{
-        .hips = {-sway * overLeftFoot, gait.hipsHeight + gait.bob * bounce, 0},
-        .pelvis = {gait.lean * 0.7f, gait.facing + gait.twist * 0.7f * leftLegAhead, -3 * overLeftFoot},
-        .chest = {gait.lean - 40 * gait.bob * bounce, gait.facing - gait.twist * leftLegAhead, 1.5f * overLeftFoot},
-        .head = {gait.lean * 0.2f, -gait.twist * 0.15f * leftLegAhead, 0}};
+    Stance stance{.hips = {-sway * overLeftFoot, gait.hipsHeight + gait.bob * bounce, 0},
+                  .pelvis = {gait.lean * 0.7f, gait.facing + gait.twist * 0.7f * leftLegAhead,
+                             -3 * overLeftFoot},
+                  .chest = {gait.lean - 40 * gait.bob * bounce,
+                            gait.facing - gait.twist * leftLegAhead, 1.5f * overLeftFoot},
+                  .head = {gait.lean * 0.2f, -gait.twist * 0.15f * leftLegAhead, 0}};
     stance.leftLeg = Step(gait, Side::Left, phase);
     stance.rightLeg = Step(gait, Side::Right, Repeat(phase + 0.5f, 1));
     stance.leftArm = SwingArm(gait, Side::Left, -leftLegAhead);

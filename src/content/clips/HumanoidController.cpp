@@ -64,18 +64,19 @@ std::vector<Transition> WaysOfGettingAbout() {
 
 AnimatorLayer BodyLayer() {
     const Motion walking = Walking();
-    std::vector<AnimatorState> states{{.name = "Locomotion Normal", .motion = walking, .inStep = true},
-                                      {.name = "Sprint", .motion = Sprinting(), .inStep = true},
-                                      {.name = "Crouch", .motion = Creeping(), .inStep = true},
-                                      {.name = "Strafe", .motion = Strafing(Posture::Upright), .inStep = true},
-                                      {.name = "Strafe Crouched", .motion = Strafing(Posture::Crouched), .inStep = true},
-                                      {"Fall", Falling()},
-                                      {"Swim", Swimming()},
-                                      {"Rope Flight", RopeFlight()},
-                                      {"Climb", Climbing()},
-                                      {.name = "ClimbUp", .motion = ClimbingUp(), .settleSeconds = 0.22f},
-                                      {"Jet Flight", Jetting()},
-                                      {"Jet Walk", walking}};
+    std::vector<AnimatorState> states{
+        {.name = "Locomotion Normal", .motion = walking, .inStep = true},
+        {.name = "Sprint", .motion = Sprinting(), .inStep = true},
+        {.name = "Crouch", .motion = Creeping(), .inStep = true},
+        {.name = "Strafe", .motion = Strafing(Posture::Upright), .inStep = true},
+        {.name = "Strafe Crouched", .motion = Strafing(Posture::Crouched), .inStep = true},
+        {"Fall", Falling()},
+        {"Swim", Swimming()},
+        {"Rope Flight", RopeFlight()},
+        {"Climb", Climbing()},
+        {.name = "ClimbUp", .motion = ClimbingUp(), .settleSeconds = 0.22f},
+        {"Jet Flight", Jetting()},
+        {"Jet Walk", walking}};
     Interlink(states, WaysOfGettingAbout());
     return {std::move(states)};
 }
@@ -90,7 +91,8 @@ AnimatorLayer WeaponLayer() {
     }
 
     const auto add = [&](WeaponKind kind, bool aiming, AnimatorState state) {
-        const Conditions when{Condition::Is("weaponType", kind), aiming ? On("aiming") : Off("aiming")};
+        const Conditions when{Condition::Is("weaponType", kind),
+                              aiming ? On("aiming") : Off("aiming")};
         layer.fromAnyState.push_back({state.name, when + handsFree, aiming ? 0.15f : 0.25f});
         if (!layer.Find(state.name)) layer.states.push_back(std::move(state));
     };
@@ -136,7 +138,9 @@ AnimatorLayer ActionLayer() {
 AnimatorLayer FlinchLayer() {
     const Transition hit{"Flinch", {On("damage")}, 0.05f};
     return {.states = {{"Unhurt", {}, {hit}},
-                       {"Flinch", Flinching(), {hit, {.to = "Unhurt", .seconds = 0, .afterProgress = 1}}}},
+                       {"Flinch",
+                        Flinching(),
+                        {hit, {.to = "Unhurt", .seconds = 0, .afterProgress = 1}}}},
             .mask = kUpperBody,
             .additive = true};
 }
@@ -149,9 +153,11 @@ AnimatorLayer OverrideLayer() {
 
 ControllerPtr HumanoidController() {
     static const ControllerPtr controller = MakeController(
-        {.parameters = {"ClimbUp", "Climb", "Flying", "Water", "JetPack", "Falling", "aiming", "ropeHook",
-                        "weaponType", "crouch", "sprint", "vertical", "horizontal", "JetUp", "isFly", "isFall",
-                        "punch", "punchRandom", "Kick", "damage", "damageRandom", "Flame", "Laser", "Fear"},
+        {.parameters = {"ClimbUp",      "Climb",    "Flying",      "Water",      "JetPack",
+                        "Falling",      "aiming",   "ropeHook",    "weaponType", "crouch",
+                        "sprint",       "vertical", "horizontal",  "JetUp",      "isFly",
+                        "isFall",       "punch",    "punchRandom", "Kick",       "damage",
+                        "damageRandom", "Flame",    "Laser",       "Fear"},
          .layers = {BodyLayer(), WeaponLayer(), ActionLayer(), FlinchLayer(), OverrideLayer()}});
     return controller;
 }

@@ -12,8 +12,10 @@ using Numbers = std::vector<float*>;
 
 Numbers NumbersOf(Stance& stance) {
     Numbers numbers;
-    const auto add = [&](std::initializer_list<Vec3*> vectors, std::initializer_list<float*> scalars) {
-        for (Vec3* vector : vectors) numbers.insert(numbers.end(), {&vector->x, &vector->y, &vector->z});
+    const auto add = [&](std::initializer_list<Vec3*> vectors,
+                         std::initializer_list<float*> scalars) {
+        for (Vec3* vector : vectors)
+            numbers.insert(numbers.end(), {&vector->x, &vector->y, &vector->z});
         numbers.insert(numbers.end(), scalars);
     };
     add({&stance.hips, &stance.pelvis, &stance.chest, &stance.head}, {});
@@ -32,12 +34,15 @@ float SlopeBetween(float before, float after) {
 }
 
 /// Between the middle two of four keys.
-float Interpolate(const std::array<float, 4>& times, const std::array<float, 4>& values, float time) {
+float Interpolate(const std::array<float, 4>& times, const std::array<float, 4>& values,
+                  float time) {
     const auto slope = [&](int i) {
-        return times[i + 1] > times[i] ? (values[i + 1] - values[i]) / (times[i + 1] - times[i]) : 0;
+        return times[i + 1] > times[i] ? (values[i + 1] - values[i]) / (times[i + 1] - times[i])
+                                       : 0;
     };
     const float t = InverseLerp(times[1], times[2], time);
-    const float bulge = SlopeBetween(slope(0), slope(1)) * (1 - t) - SlopeBetween(slope(1), slope(2)) * t;
+    const float bulge =
+        SlopeBetween(slope(0), slope(1)) * (1 - t) - SlopeBetween(slope(1), slope(2)) * t;
     return SmoothStep(values[1], values[2], t) + (times[2] - times[1]) * t * (1 - t) * bulge;
 }
 
@@ -64,7 +69,8 @@ Arm Swung(Side side, float raise, float spread, float bend, float fist, float tu
     const float sign = rig::SignOf(side);
     const Quat upper = Euler(-raise, 0, sign * spread) * AngleAxis(-sign * turnIn, kUp);
     const Quat lower = upper * Euler(-bend, 0, 0);
-    const Vec3 hand = rig::RestPosition(OnSide(side, Bone::LeftUpperArm)) + upper * offset(Bone::LeftForearm) +
+    const Vec3 hand = rig::RestPosition(OnSide(side, Bone::LeftUpperArm)) +
+                      upper * offset(Bone::LeftForearm) +
                       lower * (offset(Bone::LeftWrist) + offset(Bone::LeftHand));
     return {.hand = hand, .elbow = upper * Euler(-bend / 2, 0, 0) * -kForward, .fist = fist};
 }
@@ -76,7 +82,9 @@ Arm Holding(Side side, Vec3 hand, Vec3 grip, float fist) {
 Stance Mirrored(const Stance& stance) {
     const Vec3 places{-1, 1, 1};
     const Vec3 turns{1, -1, -1};
-    const auto leg = [&](const Leg& l) { return Leg{l.ankle * places, l.pitch, -l.yaw, l.toes, -l.knee}; };
+    const auto leg = [&](const Leg& l) {
+        return Leg{l.ankle * places, l.pitch, -l.yaw, l.toes, -l.knee};
+    };
     const auto arm = [&](const Arm& a) {
         return Arm{a.hand * places, a.elbow * places, a.grip * turns, a.fist, a.held, a.anchored};
     };
@@ -86,7 +94,8 @@ Stance Mirrored(const Stance& stance) {
 
 Movement Through(std::vector<StanceKey> keys) {
     return [keys = std::move(keys)](float progress) {
-        const auto next = std::ranges::upper_bound(keys, progress, {}, &StanceKey::progress) - keys.begin();
+        const auto next =
+            std::ranges::upper_bound(keys, progress, {}, &StanceKey::progress) - keys.begin();
         std::array<StanceKey, 4> near;
         std::array<Numbers, 4> numbers;
         std::array<float, 4> times;
@@ -98,7 +107,8 @@ Movement Through(std::vector<StanceKey> keys) {
         Stance stance;
         const Numbers results = NumbersOf(stance);
         for (std::size_t n = 0; n < results.size(); ++n) {
-            *results[n] = Interpolate(times, {*numbers[0][n], *numbers[1][n], *numbers[2][n], *numbers[3][n]}, progress);
+            *results[n] = Interpolate(
+                times, {*numbers[0][n], *numbers[1][n], *numbers[2][n], *numbers[3][n]}, progress);
         }
         return stance;
     };

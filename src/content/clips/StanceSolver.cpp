@@ -62,7 +62,8 @@ private:
         const float span = Clamp(Distance(root, goal), 0.1f, (first + second) * 0.999f);
         const Vec3 out = Normalize(pole - along * Dot(pole, along));
         const float foot = (first * first - second * second + span * span) / (2 * span);
-        const Vec3 joint = root + along * foot + out * std::sqrt(std::max(first * first - foot * foot, 0.0f));
+        const Vec3 joint =
+            root + along * foot + out * std::sqrt(std::max(first * first - foot * foot, 0.0f));
         const Vec3 hinge = jointInFront ? Cross(out, along) : Cross(along, out);
         const auto hanging = [&](Vec3 down) { return LookRotation(Cross(hinge, -down), -down); };
         Place(upper, hanging(joint - root));
@@ -88,7 +89,8 @@ private:
 
     void PlaceArm(Side side, const Arm& arm) {
         const Pose& chest = At(Chest);
-        const Vec3 carried = chest.position + chest.rotation * (arm.hand - rig::RestPosition(Chest));
+        const Vec3 carried =
+            chest.position + chest.rotation * (arm.hand - rig::RestPosition(Chest));
         const Vec3 hand = Lerp(carried, arm.hand, arm.anchored);
         const Quat carrier = Slerp(chest.rotation, kNoRotation, arm.anchored);
         PlaceShoulder(side, hand);
@@ -99,7 +101,8 @@ private:
         const Quat rest = rig::RestRotation(grip);
         Quat wrist = FromToRotation(-kUp, hand - RootOf(OnSide(side, LeftUpperArm)));
         for (int round = 0; round < kRounds; ++round) {
-            PlaceLimb(OnSide(side, LeftUpperArm), hand - wrist * rig::RestOffset(grip), carrier * arm.elbow, false);
+            PlaceLimb(OnSide(side, LeftUpperArm), hand - wrist * rig::RestOffset(grip),
+                      carrier * arm.elbow, false);
             const Quat straight = At(OnSide(side, LeftForearm)).rotation * rest;
             wrist = Slerp(straight, carrier, arm.held) * Euler(arm.grip) * Inverse(rest);
         }

@@ -23,13 +23,16 @@ Stance Treading(float progress) {
     for (const Side side : rig::kSides) {
         const float sign = rig::SignOf(side);
         const float phase = PhaseOn(side, progress);
-        stance.LegOn(side) = {{sign * 0.17f, 0.16f + 0.12f * Wave(phase), -0.1f + 0.16f * Wave(phase, 0.25f)},
-                              45, sign * 18};
-        stance.ArmOn(side) = {.hand = {sign * (0.42f + 0.16f * scull), kWaterSurface - 0.07f, 0.3f - 0.12f * scull},
-                              .elbow = {sign, -0.3f, -0.8f},
-                              .grip = {0, 0, sign * (50 + 25 * Wave(progress, 0.25f))},
-                              .fist = 0,
-                              .anchored = 1};
+        stance.LegOn(side) = {
+            {sign * 0.17f, 0.16f + 0.12f * Wave(phase), -0.1f + 0.16f * Wave(phase, 0.25f)},
+            45,
+            sign * 18};
+        stance.ArmOn(side) = {
+            .hand = {sign * (0.42f + 0.16f * scull), kWaterSurface - 0.07f, 0.3f - 0.12f * scull},
+            .elbow = {sign, -0.3f, -0.8f},
+            .grip = {0, 0, sign * (50 + 25 * Wave(progress, 0.25f))},
+            .fist = 0,
+            .anchored = 1};
     }
     return stance;
 }
@@ -47,15 +50,16 @@ Stance Crawling(float progress) {
         const float sign = rig::SignOf(side);
         const float phase = PhaseOn(side, progress);
         const float kick = Wave(3 * phase);
-        stance.LegOn(side) = {{sign * 0.09f, kWaterSurface - 0.17f + 0.12f * kick, -1.09f}, 150 + 12 * kick};
+        stance.LegOn(side) = {{sign * 0.09f, kWaterSurface - 0.17f + 0.12f * kick, -1.09f},
+                              150 + 12 * kick};
         const float raised = Wave(phase, 0.7f);
         const float recovering = std::max(raised, 0.0f);
-        stance.ArmOn(side) = {
-            .hand = {sign * (0.2f + 0.26f * recovering), kWaterSurface - 0.04f + raised * (raised > 0 ? 0.2f : 0.4f),
-                     0.2f + 0.54f * Wave(phase, 0.95f)},
-            .elbow = {sign, 0.5f + recovering, 0},
-            .fist = 0,
-            .anchored = 1};
+        stance.ArmOn(side) = {.hand = {sign * (0.2f + 0.26f * recovering),
+                                       kWaterSurface - 0.04f + raised * (raised > 0 ? 0.2f : 0.4f),
+                                       0.2f + 0.54f * Wave(phase, 0.95f)},
+                              .elbow = {sign, 0.5f + recovering, 0},
+                              .fist = 0,
+                              .anchored = 1};
     }
     return stance;
 }
@@ -89,7 +93,8 @@ ClipPtr Scrambling(Vec2 direction) {
     const float reach = kClimbSpeed * seconds / 2;
     return Cycle(seconds, [=](float progress) {
         const auto shift = [&](float phase) {
-            return direction * reach * (phase < 0.5f ? 0.5f - 2 * phase : SmoothStep(-0.5f, 0.5f, 2 * phase - 1));
+            return direction * reach *
+                   (phase < 0.5f ? 0.5f - 2 * phase : SmoothStep(-0.5f, 0.5f, 2 * phase - 1));
         };
         const auto away = [](float phase) { return 0.08f * std::max(Wave(phase, 0.75f), 0.0f); };
         const float sway = Wave(progress) * direction.y;
@@ -104,7 +109,8 @@ ClipPtr Scrambling(Vec2 direction) {
             const float hand = PhaseOn(side, progress);
             const float foot = Repeat(hand + 0.5f, 1);
             stance.ArmOn(side) = OnWall(side, Vec2{sign * 0.31f, 1.62f} + shift(hand), away(hand));
-            stance.LegOn(side) = FootOnWall(side, Vec2{sign * (0.19f + wider), 0.4f} + shift(foot), away(foot));
+            stance.LegOn(side) =
+                FootOnWall(side, Vec2{sign * (0.19f + wider), 0.4f} + shift(foot), away(foot));
         }
         return stance;
     });
@@ -112,20 +118,25 @@ ClipPtr Scrambling(Vec2 direction) {
 
 Arm OnLedge(Side side, float beyond) {
     const float sign = rig::SignOf(side);
-    Arm arm = Holding(side, {sign * 0.29f, kLedgeHeight + 0.01f, kWallAhead + beyond}, {-8, 0, sign * 90}, 0);
+    Arm arm = Holding(side, {sign * 0.29f, kLedgeHeight + 0.01f, kWallAhead + beyond},
+                      {-8, 0, sign * 90}, 0);
     arm.elbow = {sign * 0.7f, -0.1f, -1};
     return arm;
 }
 
 ClipPtr JetClip(float trail) {
     return Cycle(1.6f, [=](float progress) {
-        Stance stance{.hips = {0, rig::kHipsHeight, 0}, .pelvis = {20 * trail, 0, 0}, .head = {-12 * trail, 0, 0}};
+        Stance stance{.hips = {0, rig::kHipsHeight, 0},
+                      .pelvis = {20 * trail, 0, 0},
+                      .head = {-12 * trail, 0, 0}};
         for (const Side side : rig::kSides) {
             const float sign = rig::SignOf(side);
             const float dangle = 0.035f * Wave(PhaseOn(side, progress));
             const float tucked = side == Left ? 0.1f : 0;
-            stance.LegOn(side) = {{sign * 0.11f, 0.13f + tucked + 0.07f * trail, -0.1f - tucked - 0.26f * trail + dangle},
-                                  48 + 35 * trail, sign * 8};
+            stance.LegOn(side) = {{sign * 0.11f, 0.13f + tucked + 0.07f * trail,
+                                   -0.1f - tucked - 0.26f * trail + dangle},
+                                  48 + 35 * trail,
+                                  sign * 8};
             stance.ArmOn(side) = Swung(side, -5, 16, 88, 0.9f, 0);
         }
         return stance;
@@ -136,12 +147,18 @@ ClipPtr JetClip(float trail) {
 
 ClipPtr Falling() {
     return Cycle(0.9f, [](float progress) {
-        Stance stance{.pelvis = {8, 5 * Wave(progress), 0}, .chest = {12, -6 * Wave(progress), 0}, .head = {20, 0, 0}};
+        Stance stance{.pelvis = {8, 5 * Wave(progress), 0},
+                      .chest = {12, -6 * Wave(progress), 0},
+                      .head = {20, 0, 0}};
         for (const Side side : rig::kSides) {
             const float sign = rig::SignOf(side);
             const float phase = PhaseOn(side, progress);
-            stance.LegOn(side) = {{sign * 0.19f, 0.3f + 0.12f * Wave(phase), -0.06f + 0.2f * Wave(phase, 0.25f)}, 35, sign * 14};
-            stance.ArmOn(side) = {.hand = {sign * 0.7f, 1.58f + 0.17f * Wave(phase, 0.5f), 0.1f + 0.17f * Wave(phase, 0.75f)},
+            stance.LegOn(side) = {
+                {sign * 0.19f, 0.3f + 0.12f * Wave(phase), -0.06f + 0.2f * Wave(phase, 0.25f)},
+                35,
+                sign * 14};
+            stance.ArmOn(side) = {.hand = {sign * 0.7f, 1.58f + 0.17f * Wave(phase, 0.5f),
+                                           0.1f + 0.17f * Wave(phase, 0.75f)},
                                   .elbow = {0, -1, -0.7f},
                                   .fist = 0};
         }
@@ -150,7 +167,8 @@ ClipPtr Falling() {
 }
 
 Motion Swimming() {
-    return Motion::Line("vertical", {{Cycle(1.7f, Treading), 0.05f}, {Cycle(1.15f, Crawling), 0.45f}});
+    return Motion::Line("vertical",
+                        {{Cycle(1.7f, Treading), 0.05f}, {Cycle(1.15f, Crawling), 0.45f}});
 }
 
 ClipPtr RopeFlight() {
@@ -162,7 +180,11 @@ ClipPtr RopeFlight() {
                       .head = {-8, 0, 0},
                       .leftLeg = {{-0.13f, 0.52f + 0.025f * flutter, -0.86f}, 112, -4},
                       .rightLeg = {{0.14f, 0.68f - 0.025f * flutter, -0.55f}, 105, 8},
-                      .leftArm = {.hand = {-0.08f, 1.58f, 0.84f}, .elbow = {-1, -1, 0}, .grip = {0, 0, -60}, .fist = 1, .anchored = 1},
+                      .leftArm = {.hand = {-0.08f, 1.58f, 0.84f},
+                                  .elbow = {-1, -1, 0},
+                                  .grip = {0, 0, -60},
+                                  .fist = 1,
+                                  .anchored = 1},
                       .rightArm = Swung(Right, -22 + 3 * flutter, 32, 40, 0.9f)};
     });
 }
@@ -187,23 +209,39 @@ ClipPtr ClimbingUp() {
     hanging.rightArm = OnLedge(Right, 0.03f);
     hanging.leftArm.elbow.y = hanging.rightArm.elbow.y = -1;
 
-    const Stance pulling{.hips = {0, 1.52f, 0.06f}, .pelvis = {12, 0, 0}, .chest = {30, 0, 0},
-                         .leftLeg = FootOnWall(Left, {-0.17f, 0.74f}), .rightLeg = FootOnWall(Right, {0.22f, 1.1f}),
-                         .leftArm = OnLedge(Left, 0.06f), .rightArm = OnLedge(Right, 0.06f)};
-    const Stance pressing{.hips = {-0.03f, 2.08f, 0.14f}, .pelvis = {42, 0, 10}, .chest = {66, 0, 0}, .head = {20, 0, 0},
+    const Stance pulling{.hips = {0, 1.52f, 0.06f},
+                         .pelvis = {12, 0, 0},
+                         .chest = {30, 0, 0},
+                         .leftLeg = FootOnWall(Left, {-0.17f, 0.74f}),
+                         .rightLeg = FootOnWall(Right, {0.22f, 1.1f}),
+                         .leftArm = OnLedge(Left, 0.06f),
+                         .rightArm = OnLedge(Right, 0.06f)};
+    const Stance pressing{.hips = {-0.03f, 2.08f, 0.14f},
+                          .pelvis = {42, 0, 10},
+                          .chest = {66, 0, 0},
+                          .head = {20, 0, 0},
                           .leftLeg = FootOnWall(Left, {-0.14f, 1.3f}),
                           .rightLeg = {{0.25f, kLedgeHeight + 0.12f, 0.26f}, 20, 15, 0, 15},
-                          .leftArm = OnLedge(Left, 0.1f), .rightArm = OnLedge(Right, 0.1f)};
+                          .leftArm = OnLedge(Left, 0.1f),
+                          .rightArm = OnLedge(Right, 0.1f)};
     const Leg leading = Planted({0.12f, kLedgeHeight, kWallAhead + 0.36f}, 10);
-    const Stance rising{.hips = {0, 2.4f, 0.48f}, .pelvis = {32, 0, 0}, .chest = {42, 0, 0}, .head = {12, 0, 0},
-                        .leftLeg = {{-0.08f, kLedgeHeight + 0.16f, 0.2f}, 50, -5}, .rightLeg = leading,
-                        .leftArm = Swung(Left, 40, 16, 45), .rightArm = Swung(Right, 15, 18, 45)};
+    const Stance rising{.hips = {0, 2.4f, 0.48f},
+                        .pelvis = {32, 0, 0},
+                        .chest = {42, 0, 0},
+                        .head = {12, 0, 0},
+                        .leftLeg = {{-0.08f, kLedgeHeight + 0.16f, 0.2f}, 50, -5},
+                        .rightLeg = leading,
+                        .leftArm = Swung(Left, 40, 16, 45),
+                        .rightArm = Swung(Right, 15, 18, 45)};
     Stance standing = Standing();
     standing.leftLeg = Planted({-0.01f, kLedgeHeight, kWallAhead + 0.12f}, -8);
     standing.rightLeg = leading;
     standing.hips = {0, kLedgeHeight + 0.92f, kWallAhead + 0.42f};
     standing.chest.x = 8;
-    return Once(0.8f, Through({{0, hanging}, {0.27f, pulling}, {0.52f, pressing}, {0.76f, rising}, {1, standing}}));
+    return Once(
+        0.8f,
+        Through(
+            {{0, hanging}, {0.27f, pulling}, {0.52f, pressing}, {0.76f, rising}, {1, standing}}));
 }
 
 Motion Jetting() {

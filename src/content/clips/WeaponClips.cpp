@@ -29,11 +29,13 @@ Stance Facing(float chestYaw) {
 }  // namespace
 
 ClipPtr Aiming(const grips::Grip& grip) {
-    return Still(Gripping(Ready(), kReadyPivot + grip.aim, Vec3{0}, grip.foreGrip, grip.foreGripTurn));
+    return Still(
+        Gripping(Ready(), kReadyPivot + grip.aim, Vec3{0}, grip.foreGrip, grip.foreGripTurn));
 }
 
 ClipPtr CarryingLongGun(const grips::Grip& grip) {
-    Stance stance = Gripping(Standing(), {0.12f, 1.15f, 0.21f}, {16, -56, 0}, grip.foreGrip, grip.foreGripTurn);
+    Stance stance =
+        Gripping(Standing(), {0.12f, 1.15f, 0.21f}, {16, -56, 0}, grip.foreGrip, grip.foreGripTurn);
     stance.rightArm.elbow = {1, -0.5f, -0.4f};
     return Still(stance);
 }
@@ -47,7 +49,8 @@ ClipPtr CarryingSidearm() {
 
 ClipPtr ReloadingGun() {
     const auto at = [](Vec3 leftHand, float jolt = 0) {
-        Stance stance = Gripping(Facing(0), {0.09f, 1.22f + jolt, 0.29f}, {-28 - 250 * jolt, -28, -22}, leftHand, {-10, 45, 20});
+        Stance stance = Gripping(Facing(0), {0.09f, 1.22f + jolt, 0.29f},
+                                 {-28 - 250 * jolt, -28, -22}, leftHand, {-10, 45, 20});
         stance.head = {22, 0, 0};
         return stance;
     };
@@ -58,15 +61,22 @@ ClipPtr ReloadingGun() {
     atBelt.leftArm.elbow = {-0.6f, 0, -1};
     Stance done = at({-0.01f, 0, 0.12f});
     done.head = Vec3{0};
-    return Once(kReloadSeconds, Through({{0, at(well)}, {0.14f, at(well)}, {0.22f, at(below)}, {0.36f, atBelt},
-                                         {0.42f, atBelt}, {0.56f, at(below)}, {0.63f, at(well, 0.025f)},
-                                         {0.74f, at({-0.03f, 0.08f, 0.1f})}, {0.82f, at({-0.03f, 0.08f, 0}, 0.01f)},
+    return Once(kReloadSeconds, Through({{0, at(well)},
+                                         {0.14f, at(well)},
+                                         {0.22f, at(below)},
+                                         {0.36f, atBelt},
+                                         {0.42f, atBelt},
+                                         {0.56f, at(below)},
+                                         {0.63f, at(well, 0.025f)},
+                                         {0.74f, at({-0.03f, 0.08f, 0.1f})},
+                                         {0.82f, at({-0.03f, 0.08f, 0}, 0.01f)},
                                          {1, done}}));
 }
 
 ClipPtr ReloadingLauncher() {
     const auto at = [](Vec3 leftHand, float jolt = 0) {
-        Stance stance = Gripping(Facing(0), {0.17f, 1.05f - jolt, 0.16f}, {-38, -32, 0}, leftHand, {0, 50, 0});
+        Stance stance =
+            Gripping(Facing(0), {0.17f, 1.05f - jolt, 0.16f}, {-38, -32, 0}, leftHand, {0, 50, 0});
         stance.head = {12, -8, 0};
         return stance;
     };
@@ -74,19 +84,28 @@ ClipPtr ReloadingLauncher() {
     atBack.leftArm = Holding(Left, {-0.22f, 1.02f, -0.12f}, {80, 0, 0});
     atBack.leftArm.elbow = {-1, 0.3f, -0.8f};
     const Stance resting = at(grips::kLauncher.foreGrip);
-    return Once(kReloadSeconds, Through({{0, resting}, {0.1f, resting}, {0.3f, atBack}, {0.38f, atBack},
-                                         {0.6f, at({0, 0.13f, 0.55f})}, {0.76f, at({0, 0.13f, 0.38f}, 0.025f)},
+    return Once(kReloadSeconds, Through({{0, resting},
+                                         {0.1f, resting},
+                                         {0.3f, atBack},
+                                         {0.38f, atBack},
+                                         {0.6f, at({0, 0.13f, 0.55f})},
+                                         {0.76f, at({0, 0.13f, 0.38f}, 0.025f)},
                                          {1, resting}}));
 }
 
 ClipPtr ThrowingRope() {
     Stance drawn = Ready();
     drawn.chest = {-4, -16, 0};
-    drawn.leftArm = {.hand = {-0.33f, 1.58f, -0.08f}, .elbow = {-1, -0.6f, 0.3f}, .fist = 1, .anchored = 1};
+    drawn.leftArm = {
+        .hand = {-0.33f, 1.58f, -0.08f}, .elbow = {-1, -0.6f, 0.3f}, .fist = 1, .anchored = 1};
     drawn.rightArm = Swung(Right, 30, 18, 70, 0.9f);
     Stance thrown = Ready();
     thrown.chest = {10, 44, 0};
-    thrown.leftArm = {.hand = {-0.08f, 1.5f, 0.78f}, .elbow = {-1, -0.6f, 0}, .grip = {0, 0, -50}, .fist = 1, .anchored = 1};
+    thrown.leftArm = {.hand = {-0.08f, 1.5f, 0.78f},
+                      .elbow = {-1, -0.6f, 0},
+                      .grip = {0, 0, -50},
+                      .fist = 1,
+                      .anchored = 1};
     thrown.rightArm = Swung(Right, -25, 22, 80, 0.9f);
     Stance holding = thrown;
     holding.chest = {5, 36, 0};
@@ -99,7 +118,8 @@ ClipPtr FiringEyeLaser() {
         Stance stance = Ready();
         stance.chest = {13 + 0.5f * Wave(progress), 10, 0};
         stance.head = Vec3{0};
-        for (const Side side : rig::kSides) stance.ArmOn(side) = Swung(side, -24, 26 + Wave(progress), 62, 1, 0);
+        for (const Side side : rig::kSides)
+            stance.ArmOn(side) = Swung(side, -24, 26 + Wave(progress), 62, 1, 0);
         return stance;
     });
 }

@@ -34,7 +34,8 @@ public:
     }
 
     MaterialPtr MaterialOf(const PersonLook& look) {
-        return Remembered(materials, look, [&] { return MakeMaterial({.texture = PaintPerson(look)}); });
+        return Remembered(materials, look,
+                          [&] { return MakeMaterial({.texture = PaintPerson(look)}); });
     }
 
     const TexturePtr shadow = PaintBlobShadow();
@@ -55,7 +56,8 @@ Skeleton AddBones(Object& root, const PersonShape& shape) {
     for (int i = 0; i < kBoneCount; ++i) {
         const auto bone = static_cast<Bone>(i);
         Object& parent = bone == Bone::Hips ? root : *bones[IndexOf(rig::ParentOf(bone))];
-        bones[i] = parent.AddChild(rig::NameOf(bone), rig::RestOffset(bone, tailoring::ShoulderReach(shape)),
+        bones[i] = parent.AddChild(rig::NameOf(bone),
+                                   rig::RestOffset(bone, tailoring::ShoulderReach(shape)),
                                    rig::RestRotation(bone));
     }
     return bones;

@@ -10,7 +10,8 @@ constexpr float kMouthHeight = 1.592f;
 
 Painter& EyeOutline(Painter& painter, float opening) {
     return painter.MoveTo(kEye + Vec2{-0.018f, -0.003f})
-        .CurveTo(kEye + Vec2{-0.012f, opening}, kEye + Vec2{0.012f, opening}, kEye + Vec2{0.02f, 0});
+        .CurveTo(kEye + Vec2{-0.012f, opening}, kEye + Vec2{0.012f, opening},
+                 kEye + Vec2{0.02f, 0});
 }
 
 void PaintEye(Painter& painter, const PersonLook& look) {
@@ -19,7 +20,8 @@ void PaintEye(Painter& painter, const PersonLook& look) {
     painter.Ellipse(kEye + Vec2{0, 0.005f}, {0.025f, 0.016f}).Fill(kInk.WithAlpha(0.08f));
     painter.Save();
     EyeOutline(painter, opening)
-        .CurveTo(kEye + Vec2{0.012f, -0.012f}, kEye + Vec2{-0.01f, -0.012f}, kEye + Vec2{-0.018f, -0.003f})
+        .CurveTo(kEye + Vec2{0.012f, -0.012f}, kEye + Vec2{-0.01f, -0.012f},
+                 kEye + Vec2{-0.018f, -0.003f})
         .Clip();
     painter.Circle(kEye, 0.03f).Fill(Color::Hex(0xFAF6F0));
     painter.Circle(kEye + Vec2{-0.001f, 0.001f}, 0.0102f).Fill(look.paint.eyes);
@@ -45,7 +47,8 @@ void PaintMouth(Painter& painter, const PersonLook& look) {
         painter.Ellipse({0, kMouthHeight - 0.005f}, {0.015f, 0.004f}).Fill(lips.WithAlpha(0.4f));
     }
     painter.MoveTo({0, kMouthHeight})
-        .CurveTo({0.01f, kMouthHeight}, {0.018f, kMouthHeight + 0.001f}, {0.025f, kMouthHeight + 0.005f})
+        .CurveTo({0.01f, kMouthHeight}, {0.018f, kMouthHeight + 0.001f},
+                 {0.025f, kMouthHeight + 0.005f})
         .Stroke(lips.Shaded(0.5f), 0.003f);
 }
 
@@ -63,14 +66,17 @@ Painter& Jaw(Painter& painter) {
 void PaintHalfFace(Painter& painter, const PersonLook& look) {
     const PersonPaint& paint = look.paint;
     const Vec2 cheek{0.054f, 1.628f};
-    painter.Circle(cheek, 0.03f).Fill(Brush::Radial(cheek, 0.03f, kBlush.WithAlpha(0.2f), kBlush.WithAlpha(0)));
+    painter.Circle(cheek, 0.03f)
+        .Fill(Brush::Radial(cheek, 0.03f, kBlush.WithAlpha(0.2f), kBlush.WithAlpha(0)));
     if (paint.face == Face::Stubble) Jaw(painter).Fill(paint.hair.WithAlpha(0.2f));
     if (paint.face == Face::Beard) Jaw(painter).Fill(paint.hair);
     PaintEye(painter, look);
     PaintBrow(painter, look);
     PaintMouth(painter, look);
     if (paint.face == Face::Moustache) {
-        painter.MoveTo({0, 1.608f}).CurveTo({0.012f, 1.61f}, {0.02f, 1.607f}, {0.027f, 1.6f}).Stroke(paint.hair, 0.011f);
+        painter.MoveTo({0, 1.608f})
+            .CurveTo({0.012f, 1.61f}, {0.02f, 1.607f}, {0.027f, 1.6f})
+            .Stroke(paint.hair, 0.011f);
     }
     if (paint.face == Face::Sunglasses) {
         painter.Polyline({{0, 1.677f}, {0.12f, 1.679f}}).Stroke(kInk, 0.006f);

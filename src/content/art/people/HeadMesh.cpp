@@ -12,20 +12,26 @@ constexpr float kCrown = 1.792f;
 constexpr float kWidestHeight = 1.7f;
 constexpr float kSkullBoxiness = 0.16f;
 
-const Profile kSkull{
-    Slice::Tip(1.536f, 0.058f),       {1.544f, 0.036f, 0.092f, 0.012f},  {1.574f, 0.069f, 0.103f, -0.04f},
-    {1.615f, 0.085f, 0.106f, -0.08f}, {1.66f, 0.092f, 0.102f, -0.102f},  {kWidestHeight, 0.094f, 0.105f, -0.108f},
-    {1.745f, 0.085f, 0.094f, -0.098f}, {1.778f, 0.054f, 0.058f, -0.066f}, Slice::Tip(kCrown, -0.005f)};
+const Profile kSkull{Slice::Tip(1.536f, 0.058f),        {1.544f, 0.036f, 0.092f, 0.012f},
+                     {1.574f, 0.069f, 0.103f, -0.04f},  {1.615f, 0.085f, 0.106f, -0.08f},
+                     {1.66f, 0.092f, 0.102f, -0.102f},  {kWidestHeight, 0.094f, 0.105f, -0.108f},
+                     {1.745f, 0.085f, 0.094f, -0.098f}, {1.778f, 0.054f, 0.058f, -0.066f},
+                     Slice::Tip(kCrown, -0.005f)};
 
 // The heights at which hair and hats end, by degrees from the front.
-const Curve kShortHairline{{0, 1.738f}, {45, 1.732f}, {60, 1.71f}, {75, 1.655f}, {90, 1.685f}, {120, 1.635f}, {180, 1.595f}};
-const Curve kTiedHairline{{0, 1.742f}, {30, 1.73f}, {60, 1.69f}, {90, 1.675f}, {120, 1.625f}, {180, 1.6f}};
+const Curve kShortHairline{{0, 1.738f},  {45, 1.732f},  {60, 1.71f},  {75, 1.655f},
+                           {90, 1.685f}, {120, 1.635f}, {180, 1.595f}};
+const Curve kTiedHairline{{0, 1.742f},  {30, 1.73f},   {60, 1.69f},
+                          {90, 1.675f}, {120, 1.625f}, {180, 1.6f}};
 const Curve kBobHairline{{0, 1.716f}, {35, 1.712f}, {60, 1.575f}, {90, 1.555f}, {180, 1.545f}};
 const Curve kHatLine{{0, 1.722f}, {90, 1.705f}, {180, 1.68f}};
 const Curve kHelmetLine{{0, 1.712f}, {55, 1.705f}, {90, 1.645f}, {180, 1.625f}};
 
 Tube OnHead(Swatch swatch, int sides, Pose placement = {}, float boxiness = 0) {
-    return {.cover = swatch, .anchors = FixedTo(Bone::Head), .sides = sides, .boxiness = boxiness,
+    return {.cover = swatch,
+            .anchors = FixedTo(Bone::Head),
+            .sides = sides,
+            .boxiness = boxiness,
             .placement = placement};
 }
 
@@ -43,7 +49,8 @@ void AddDome(SkinBuilder& skin, const Dome& dome, int sides) {
     constexpr std::array kRise{0.0f, 0.04f, 0.4f, 0.7f, 0.91f, 1.0f};
     const Vec3 middle{0, 1.68f, 0};
     skin.Add(OnHead(dome.swatch, sides), kRise.size(), [&](int row, float degrees) {
-        const float y = Lerp(dome.edge.Evaluate(std::abs(DeltaAngle(0, degrees))), kCrown, kRise[row]);
+        const float y =
+            Lerp(dome.edge.Evaluate(std::abs(DeltaAngle(0, degrees))), kCrown, kRise[row]);
         const bool hanging = dome.hangs && row > 0 && y < kWidestHeight;
         Vec3 point = SliceAt(kSkull, hanging ? kWidestHeight : y).Point(degrees, kSkullBoxiness);
         const Vec3 outwards = Normalize(point - middle);
@@ -90,23 +97,30 @@ void AddHair(SkinBuilder& skin, const PersonShape& shape, int sides) {
             AddDome(skin, {Swatch::Hair, kShortHairline, 0.007f, 0.004f}, sides);
             if (!covered) AddWindsweptLocks(skin);
             break;
-        case Hair::Afro: AddDome(skin, {Swatch::Hair, kTiedHairline, 0.02f, volume * 3}, sides); break;
-        case Hair::Bob: AddDome(skin, {Swatch::Hair, kBobHairline, 0.012f, volume, true}, sides); break;
+        case Hair::Afro:
+            AddDome(skin, {Swatch::Hair, kTiedHairline, 0.02f, volume * 3}, sides);
+            break;
+        case Hair::Bob:
+            AddDome(skin, {Swatch::Hair, kBobHairline, 0.012f, volume, true}, sides);
+            break;
         case Hair::Ponytail:
             AddDome(skin, {Swatch::Hair, kTiedHairline, 0.008f, volume}, sides);
-            skin.Add(OnHead(Swatch::Hair, 6),
-                     {Slice::Tip(1.49f, -0.135f), {1.58f, 0.03f, -0.125f, -0.18f, 0, 0, 0.85f},
-                      {1.68f, 0.038f, -0.12f, -0.19f}, {1.735f, 0.022f, -0.095f, -0.155f},
-                      Slice::Tip(1.745f, -0.1f)});
+            skin.Add(OnHead(Swatch::Hair, 6), {Slice::Tip(1.49f, -0.135f),
+                                               {1.58f, 0.03f, -0.125f, -0.18f, 0, 0, 0.85f},
+                                               {1.68f, 0.038f, -0.12f, -0.19f},
+                                               {1.735f, 0.022f, -0.095f, -0.155f},
+                                               Slice::Tip(1.745f, -0.1f)});
             break;
         case Hair::Bun:
             AddDome(skin, {Swatch::Hair, kTiedHairline, 0.008f, volume}, sides);
-            skin.AddLump(OnHead(Swatch::Hair, 8, {{0, 1.785f, -0.095f}, Euler(-45, 0, 0)}), Vec3{0.046f});
+            skin.AddLump(OnHead(Swatch::Hair, 8, {{0, 1.785f, -0.095f}, Euler(-45, 0, 0)}),
+                         Vec3{0.046f});
     }
 }
 
 void AddPeak(SkinBuilder& skin, Swatch swatch, float length) {
-    skin.AddLump(OnHead(swatch, 8, {{0, 1.722f, 0.1f}, Euler(12, 0, 0)}, 0.3f), {0.088f, 0.008f, length});
+    skin.AddLump(OnHead(swatch, 8, {{0, 1.722f, 0.1f}, Euler(12, 0, 0)}, 0.3f),
+                 {0.088f, 0.008f, length});
 }
 
 void AddGoggles(SkinBuilder& skin, int sides) {
@@ -119,10 +133,11 @@ void AddGoggles(SkinBuilder& skin, int sides) {
     for (const Side side : rig::kSides) {
         skin.UseSide(side);
         const Pose cup{{0.036f, 1.742f, 0.09f}, Euler(68, 18, 0)};
-        skin.Add(OnHead(Swatch::Accent, 8, cup),
-                 {{0, 0.036f, 0.029f, -0.029f, 0, 0, 0.7f}, {0.033f, 0.034f, 0.027f, -0.027f},
-                  {0.033f, 0.026f, 0.02f, -0.02f}});
-        skin.Add(OnHead(Swatch::Lens, 8, cup), {{0.031f, 0.028f, 0.022f, -0.022f, 0, 0, 0.7f}, Slice::Tip(0.039f)});
+        skin.Add(OnHead(Swatch::Accent, 8, cup), {{0, 0.036f, 0.029f, -0.029f, 0, 0, 0.7f},
+                                                  {0.033f, 0.034f, 0.027f, -0.027f},
+                                                  {0.033f, 0.026f, 0.02f, -0.02f}});
+        skin.Add(OnHead(Swatch::Lens, 8, cup),
+                 {{0.031f, 0.028f, 0.022f, -0.022f, 0, 0, 0.7f}, Slice::Tip(0.039f)});
     }
 }
 
@@ -135,8 +150,11 @@ void AddHat(SkinBuilder& skin, Hat hat, int sides) {
             break;
         case Hat::PeakedCap:
             skin.Add(OnHead(Swatch::Hat, 10, {{0, 1.712f, 0}, Euler(-7, 0, 0)}),
-                     {{0, 0.108f, 0.118f, -0.122f, 0, 0, 0.55f}, {0.04f, 0.108f, 0.118f, -0.12f, 0, 0, 0.6f},
-                      {0.075f, 0.132f, 0.145f, -0.135f}, {0.092f, 0.11f, 0.125f, -0.115f}, Slice::Tip(0.1f)});
+                     {{0, 0.108f, 0.118f, -0.122f, 0, 0, 0.55f},
+                      {0.04f, 0.108f, 0.118f, -0.12f, 0, 0, 0.6f},
+                      {0.075f, 0.132f, 0.145f, -0.135f},
+                      {0.092f, 0.11f, 0.125f, -0.115f},
+                      Slice::Tip(0.1f)});
             AddPeak(skin, Swatch::Leather, 0.072f);
             skin.AddLump(OnHead(Swatch::Accent, 4, {{0, 1.775f, 0.124f}}), {0.02f, 0.024f, 0.012f});
             break;
@@ -170,7 +188,8 @@ void AddHead(SkinBuilder& skin, const PersonShape& shape) {
               Slice::Round(1.61f, neck * 1.1f).Shaded(0.72f)});
     AddSkull(skin, shape, sides);
     skin.Add(OnHead(Swatch::Skin, 4, {{0, 0, 0.1f}}),
-             {Slice::Tip(1.616f).Shaded(0.7f), {1.627f, 0.019f * size, 0.028f * size, -0.016f},
+             {Slice::Tip(1.616f).Shaded(0.7f),
+              {1.627f, 0.019f * size, 0.028f * size, -0.016f},
               {1.675f, 0.007f, 0.005f, -0.01f}});
     for (const Side side : rig::kSides) {
         skin.UseSide(side);

@@ -9,23 +9,25 @@ namespace {
 using namespace tailoring;
 using enum Bone;
 
-const Profile kManTrunk{
-    Slice::Tip(0.835f, -0.01f),        {0.865f, 0.115f, 0.066f, -0.085f}, {0.93f, 0.166f, 0.094f, -0.118f},
-    {1.0f, 0.157f, 0.097f, -0.106f},   {1.07f, 0.143f, 0.096f, -0.088f},  {1.16f, 0.148f, 0.104f, -0.090f},
-    {1.27f, 0.168f, 0.122f, -0.104f},  {1.37f, 0.180f, 0.113f, -0.112f},  {1.44f, 0.178f, 0.074f, -0.094f},
-    {1.482f, 0.110f, 0.046f, -0.074f}, {1.505f, 0.040f, 0.020f, -0.050f}};
+const Profile kManTrunk{Slice::Tip(0.835f, -0.01f),       {0.865f, 0.115f, 0.066f, -0.085f},
+                        {0.93f, 0.166f, 0.094f, -0.118f}, {1.0f, 0.157f, 0.097f, -0.106f},
+                        {1.07f, 0.143f, 0.096f, -0.088f}, {1.16f, 0.148f, 0.104f, -0.090f},
+                        {1.27f, 0.168f, 0.122f, -0.104f}, {1.37f, 0.180f, 0.113f, -0.112f},
+                        {1.44f, 0.178f, 0.074f, -0.094f}, {1.482f, 0.110f, 0.046f, -0.074f},
+                        {1.505f, 0.040f, 0.020f, -0.050f}};
 
-const Profile kWomanTrunk{
-    Slice::Tip(0.845f, -0.01f),        {0.872f, 0.115f, 0.060f, -0.090f}, {0.93f, 0.170f, 0.086f, -0.122f},
-    {1.0f, 0.156f, 0.086f, -0.108f},   {1.09f, 0.116f, 0.076f, -0.070f},  {1.21f, 0.122f, 0.088f, -0.074f},
-    {1.29f, 0.142f, 0.134f, -0.082f},  {1.37f, 0.150f, 0.100f, -0.088f},  {1.435f, 0.152f, 0.052f, -0.076f},
-    {1.472f, 0.088f, 0.032f, -0.060f}, {1.495f, 0.030f, 0.012f, -0.042f}};
+const Profile kWomanTrunk{Slice::Tip(0.845f, -0.01f),        {0.872f, 0.115f, 0.060f, -0.090f},
+                          {0.93f, 0.170f, 0.086f, -0.122f},  {1.0f, 0.156f, 0.086f, -0.108f},
+                          {1.09f, 0.116f, 0.076f, -0.070f},  {1.21f, 0.122f, 0.088f, -0.074f},
+                          {1.29f, 0.142f, 0.134f, -0.082f},  {1.37f, 0.150f, 0.100f, -0.088f},
+                          {1.435f, 0.152f, 0.052f, -0.076f}, {1.472f, 0.088f, 0.032f, -0.060f},
+                          {1.495f, 0.030f, 0.012f, -0.042f}};
 
 const Profile kBareArm{
-    {0.865f, 0.023f, 0.028f, -0.028f},         {0.95f, 0.030f, 0.034f, -0.034f},
-    {1.06f, 0.042f, 0.045f, -0.045f},          {1.13f, 0.039f, 0.036f, -0.044f},
-    {1.20f, 0.043f, 0.046f, -0.046f},          {1.31f, 0.050f, 0.056f, -0.054f},
-    {1.405f, 0.056f, 0.060f, -0.060f},         {1.452f, 0.044f, 0.046f, -0.048f, -0.012f},
+    {0.865f, 0.023f, 0.028f, -0.028f}, {0.95f, 0.030f, 0.034f, -0.034f},
+    {1.06f, 0.042f, 0.045f, -0.045f},  {1.13f, 0.039f, 0.036f, -0.044f},
+    {1.20f, 0.043f, 0.046f, -0.046f},  {1.31f, 0.050f, 0.056f, -0.054f},
+    {1.405f, 0.056f, 0.060f, -0.060f}, {1.452f, 0.044f, 0.046f, -0.048f, -0.012f},
     {1.474f, 0, 0, 0, -0.034f}};
 
 const Profile kBareLeg{
@@ -57,9 +59,11 @@ int LimbSides(const PersonShape& shape) {
 }
 
 Profile BareTrunk(const PersonShape& shape) {
-    Profile trunk = Scaled(shape.sex == Sex::Man ? kManTrunk : kWomanTrunk, 1 + 0.07f * shape.build);
+    Profile trunk =
+        Scaled(shape.sex == Sex::Man ? kManTrunk : kWomanTrunk, 1 + 0.07f * shape.build);
     for (Slice& slice : trunk) {
-        const float belly = std::max(shape.build, 0.0f) * Clamp01(1 - std::abs(slice.y - 1.1f) / 0.22f);
+        const float belly =
+            std::max(shape.build, 0.0f) * Clamp01(1 - std::abs(slice.y - 1.1f) / 0.22f);
         slice.halfWidth += 0.025f * belly;
         slice.front += 0.05f * belly;
     }
@@ -81,7 +85,10 @@ void AddSkirt(SkinBuilder& skin, const PersonShape& shape) {
     const float hem = LegwearHem(shape);
     const Slice seat = SliceAt(trunk, 0.93f).Grown(0.016f);
     const auto flared = [&](float y, float by) { return SliceAt({seat}, y).Grown(by); };
-    skin.Add({.cover = Swatch::Legwear, .anchors = FixedTo(Hips), .sides = 12, .boxiness = 0.3f,
+    skin.Add({.cover = Swatch::Legwear,
+              .anchors = FixedTo(Hips),
+              .sides = 12,
+              .boxiness = 0.3f,
               .followsThighsBelow = 0.99f},
              {flared(hem + 0.03f, -0.07f).Shaded(0.4f), flared(hem, 0.03f).Shaded(0.85f),
               flared(0.78f, 0.018f), seat, SliceAt(trunk, 1.035f).Grown(0.005f)});
@@ -97,18 +104,21 @@ void AddCollar(SkinBuilder& skin, const PersonShape& shape) {
                        {1, standing ? 0.086f : 0.068f, 0.072f, standing ? -0.1f : -0.082f},
                        {0.2f, 0.045f, 0.035f, -0.055f, 0, 0, 0.55f}};
     const bool contrasts = standing || shape.top == Top::Jacket;
-    skin.Add({.cover = contrasts ? Swatch::Trim : Swatch::Top, .anchors = FixedTo(Chest), .sides = 12},
-             3, [&](int row, float degrees) {
-                 const float turn = std::abs(DeltaAngle(0, degrees));
-                 Vec3 point = rows[row].Point(degrees, 0) * size;
-                 point.y = foot - 0.035f * InverseLerp(100, 0, turn) +
-                           rows[row].y * height * InverseLerp(0, 35, turn);
-                 return SkinBuilder::Sample{point, rows[row].shade};
-             });
+    skin.Add(
+        {.cover = contrasts ? Swatch::Trim : Swatch::Top, .anchors = FixedTo(Chest), .sides = 12},
+        3, [&](int row, float degrees) {
+            const float turn = std::abs(DeltaAngle(0, degrees));
+            Vec3 point = rows[row].Point(degrees, 0) * size;
+            point.y = foot - 0.035f * InverseLerp(100, 0, turn) +
+                      rows[row].y * height * InverseLerp(0, 35, turn);
+            return SkinBuilder::Sample{point, rows[row].shade};
+        });
 }
 
 void AddHood(SkinBuilder& skin) {
-    skin.AddLump({.cover = Swatch::Top, .anchors = FixedTo(Chest), .sides = 8,
+    skin.AddLump({.cover = Swatch::Top,
+                  .anchors = FixedTo(Chest),
+                  .sides = 8,
                   .placement = {{0, 1.475f, -0.075f}, Euler(-35, 0, 0)}},
                  {0.115f, 0.05f, 0.09f});
 }
@@ -116,7 +126,9 @@ void AddHood(SkinBuilder& skin) {
 void AddArm(SkinBuilder& skin, const PersonShape& shape) {
     const Profile bare = Scaled(kBareArm, LimbGirth(shape, 0.8f));
     skin.Add({.cover = kArm,
-              .anchors = {{1.07f, LeftForearm}, {1.19f, LeftUpperArm}, {1.42f, LeftUpperArm},
+              .anchors = {{1.07f, LeftForearm},
+                          {1.19f, LeftUpperArm},
+                          {1.42f, LeftUpperArm},
                           {1.52f, LeftShoulder}},
               .sides = LimbSides(shape),
               .placement = {{ShoulderReach(shape), 0, 0}}},
@@ -128,7 +140,10 @@ void AddHand(SkinBuilder& skin, const PersonShape& shape) {
     const float size = shape.sex == Sex::Man ? 1 : 0.86f;
     const Vec3 arm{ShoulderReach(shape), 0, 0};
     skin.Add({.cover = Swatch::Hands,
-              .anchors = {{0.77f, LeftFingers}, {0.8f, LeftWrist}, {0.86f, LeftWrist}, {0.9f, LeftForearm}},
+              .anchors = {{0.77f, LeftFingers},
+                          {0.8f, LeftWrist},
+                          {0.86f, LeftWrist},
+                          {0.9f, LeftForearm}},
               .sides = 6,
               .boxiness = 0.6f,
               .placement = {arm}},
@@ -139,7 +154,9 @@ void AddHand(SkinBuilder& skin, const PersonShape& shape) {
                      {0.84f, 0.022f, 0.042f, -0.038f},
                      {0.885f, 0.020f, 0.027f, -0.027f}},
                     size));
-    skin.Add({.cover = Swatch::Hands, .anchors = FixedTo(LeftWrist), .sides = 4,
+    skin.Add({.cover = Swatch::Hands,
+              .anchors = FixedTo(LeftWrist),
+              .sides = 4,
               .placement = {arm + Vec3{-0.008f, 0.855f, 0.02f * size}, Euler(150, -42, 0)}},
              Scaled({Slice::Round(0, 0.021f), Slice::Round(0.045f, 0.018f),
                      Slice::Round(0.078f, 0.014f), Slice::Tip(0.088f)},
@@ -152,7 +169,8 @@ Profile DressedLeg(const PersonShape& shape) {
     const bool boots = shape.legwear == Legwear::TuckedInBoots;
     if (shape.legwear != Legwear::Shorts) {
         // Trousers hang straight from the calf, and boots are stiff.
-        for (Slice& slice : leg) slice = slice.Grown(slice.y < 0.3f ? (boots ? 0.013f : 0.009f) : 0);
+        for (Slice& slice : leg)
+            slice = slice.Grown(slice.y < 0.3f ? (boots ? 0.013f : 0.009f) : 0);
     }
     leg = Clothed(leg, LegwearHem(shape), 0.009f);
     for (Slice& slice : leg) slice = slice.Grown(slice.y > 0.8f ? -0.007f : 0);
@@ -162,8 +180,12 @@ Profile DressedLeg(const PersonShape& shape) {
 void AddLeg(SkinBuilder& skin, const PersonShape& shape) {
     const Vec3 axis{rig::RestPosition(RightThigh).x, 0, 0};
     skin.Add({.cover = kLeg,
-              .anchors = {{0.03f, LeftFoot}, {0.16f, LeftShin}, {0.45f, LeftShin},
-                          {0.57f, LeftThigh}, {0.84f, LeftThigh}, {1.02f, Hips}},
+              .anchors = {{0.03f, LeftFoot},
+                          {0.16f, LeftShin},
+                          {0.45f, LeftShin},
+                          {0.57f, LeftThigh},
+                          {0.84f, LeftThigh},
+                          {1.02f, Hips}},
               .sides = LimbSides(shape),
               .placement = {axis}},
              DressedLeg(shape));
@@ -181,9 +203,9 @@ void AddShoe(SkinBuilder& skin, const PersonShape& shape) {
               .sides = 8,
               .boxiness = 0.6f,
               .placement = {axis, Euler(90, 0, 0)}},
-             {Slice::Tip(-0.072f, -0.04f), slice(-0.062f, 0.04f, 0.105f), slice(0.025f, 0.048f, 0.122f),
-              slice(0.115f, 0.054f, 0.068f), slice(0.18f, 0.04f, 0.052f, 0.004f),
-              Slice::Tip(0.2f, -0.024f)});
+             {Slice::Tip(-0.072f, -0.04f), slice(-0.062f, 0.04f, 0.105f),
+              slice(0.025f, 0.048f, 0.122f), slice(0.115f, 0.054f, 0.068f),
+              slice(0.18f, 0.04f, 0.052f, 0.004f), Slice::Tip(0.2f, -0.024f)});
 }
 
 }  // namespace

@@ -17,7 +17,10 @@ constexpr float kSeamWidth = 0.005f;
 class Tailor {
 public:
     explicit Tailor(const PersonLook& look)
-        : look(look), shape(look.shape), paint(look.paint), hem(TopHem(shape)),
+        : look(look),
+          shape(look.shape),
+          paint(look.paint),
+          hem(TopHem(shape)),
           painter(IVec2{shape.courierGear ? 512 : 256}, paint.skin) {
         painter.Scale(Vec2{shape.courierGear ? 2.0f : 1.0f});
     }
@@ -57,10 +60,11 @@ private:
     }
 
     void PaintSwatches() {
-        const Color colours[] = {paint.skin,   paint.hair,    paint.top,
-                                 paint.trim,   paint.legwear, paint.hat,
-                                 paint.accent, paint.leather, paint.gloves ? paint.leather : paint.skin,
-                                 kMetal,       kLens};
+        const Color colours[] = {
+            paint.skin,   paint.hair,    paint.top,
+            paint.trim,   paint.legwear, paint.hat,
+            paint.accent, paint.leather, paint.gloves ? paint.leather : paint.skin,
+            kMetal,       kLens};
         static_assert(std::size(colours) == static_cast<std::size_t>(Swatch::Count));
         for (int i = 0; i < std::ssize(colours); ++i) {
             const Rect place = PlaceOf(static_cast<Swatch>(i));
@@ -74,9 +78,11 @@ private:
         int row = 0;
         for (float y = extent.min.y + shift * radius; y < extent.max.y; y += radius * 3.6f, ++row) {
             for (int i = -1; i <= across; ++i) {
-                const float x = extent.min.x + step * (static_cast<float>(i) + (row % 2 ? 0.5f : 0) + shift);
+                const float x =
+                    extent.min.x + step * (static_cast<float>(i) + (row % 2 ? 0.5f : 0) + shift);
                 const float wobble = radius > 0.02f ? std::sin(x * 37 / step + y * 53) : 0;
-                painter.Ellipse({x, y + wobble * radius}, {step * (0.2f + 0.1f * std::abs(wobble)), radius});
+                painter.Ellipse({x, y + wobble * radius},
+                                {step * (0.2f + 0.1f * std::abs(wobble)), radius});
                 painter.Fill(colour);
             }
         }
@@ -112,7 +118,8 @@ private:
         PaintLegCloth();
         PaintWaist(front);
         PaintTopCloth(hem);
-        if (shape.top == Top::Jacket || shape.top == Top::Hoodie) Band(hem, hem + 0.03f).Fill(kSeam);
+        if (shape.top == Top::Jacket || shape.top == Top::Hoodie)
+            Band(hem, hem + 0.03f).Fill(kSeam);
         if (shape.top == Top::CourierJacket) Mirrored([&] { PaintCourierPanels(); });
         front ? PaintTopFront() : PaintTopBack();
     }
@@ -125,9 +132,14 @@ private:
         Mirrored([&] {
             painter.Polyline({{0, 0.99f}, {0, 0.84f}}).Stroke(kSeam, kSeamWidth);
             if (front) {
-                painter.MoveTo({0.085f, 0.99f}).CurveTo({0.09f, 0.95f}, {0.12f, 0.94f}, {0.16f, 0.935f});
+                painter.MoveTo({0.085f, 0.99f})
+                    .CurveTo({0.09f, 0.95f}, {0.12f, 0.94f}, {0.16f, 0.935f});
             } else {
-                painter.Polygon({{0.04f, 0.965f}, {0.115f, 0.965f}, {0.112f, 0.91f}, {0.078f, 0.895f}, {0.043f, 0.91f}});
+                painter.Polygon({{0.04f, 0.965f},
+                                 {0.115f, 0.965f},
+                                 {0.112f, 0.91f},
+                                 {0.078f, 0.895f},
+                                 {0.043f, 0.91f}});
             }
             painter.Stroke(kSeam, kSeamWidth);
         });
@@ -135,38 +147,57 @@ private:
 
     void PaintCourierPanels() {
         painter.Polygon({{0, 1.405f}, {0.25f, 1.45f}, {0.25f, 1.6f}, {0, 1.6f}}).Fill(paint.trim);
-        painter.Polygon({{0.118f, hem}, {0.172f, 1.33f}, {0.25f, 1.36f}, {0.25f, hem}}).Fill(paint.top.Shaded(0.74f));
+        painter.Polygon({{0.118f, hem}, {0.172f, 1.33f}, {0.25f, 1.36f}, {0.25f, hem}})
+            .Fill(paint.top.Shaded(0.74f));
         painter.Box({0, hem}, {0.25f, 0.034f}).Fill(paint.trim);
         painter.Box({0, hem + 0.013f}, {0.25f, 0.008f}).Fill(paint.top);
     }
 
     void PaintButtons(Color colour) {
         painter.Polyline({{0, hem}, {0, 1.46f}}).Stroke(kSeam, 0.012f);
-        for (float y = hem + 0.05f; y < 1.42f; y += 0.075f) painter.Circle({0, y}, 0.0065f).Fill(colour);
+        for (float y = hem + 0.05f; y < 1.42f; y += 0.075f)
+            painter.Circle({0, y}, 0.0065f).Fill(colour);
     }
 
     void PaintNeckline(float depth) {
-        painter.Ellipse({0, 1.51f}, {0.062f, depth}).FillAndStroke(paint.skin, paint.top.Shaded(0.78f), 0.012f);
+        painter.Ellipse({0, 1.51f}, {0.062f, depth})
+            .FillAndStroke(paint.skin, paint.top.Shaded(0.78f), 0.012f);
     }
 
     void PaintOpenFront(Color edging) {
-        painter.Polygon({{-0.03f, hem - 0.01f}, {0.03f, hem - 0.01f}, {0.04f, 1.33f}, {0.065f, 1.52f},
-                         {-0.065f, 1.52f}, {-0.04f, 1.33f}})
+        painter
+            .Polygon({{-0.03f, hem - 0.01f},
+                      {0.03f, hem - 0.01f},
+                      {0.04f, 1.33f},
+                      {0.065f, 1.52f},
+                      {-0.065f, 1.52f},
+                      {-0.04f, 1.33f}})
             .Fill(paint.undershirt);
         painter.Ellipse({0, 1.51f}, {0.05f, 0.055f}).Fill(paint.skin);
         Mirrored([&] {
-            painter.Polyline({{0.032f, hem + 0.004f}, {0.042f, 1.33f}, {0.067f, 1.52f}}).Stroke(edging, 0.009f);
+            painter.Polyline({{0.032f, hem + 0.004f}, {0.042f, 1.33f}, {0.067f, 1.52f}})
+                .Stroke(edging, 0.009f);
             painter.Polyline({{0.08f, 1.21f}, {0.105f, 1.15f}}).Stroke(edging, 0.008f);
         });
     }
 
     void PaintSuitFront() {
         painter.Polygon({{0, 1.2f}, {0.062f, 1.52f}, {-0.062f, 1.52f}}).Fill(paint.undershirt);
-        painter.Polygon({{0, 1.47f}, {0.013f, 1.45f}, {0.007f, 1.43f}, {0.019f, 1.29f}, {0, 1.21f},
-                         {-0.019f, 1.29f}, {-0.007f, 1.43f}, {-0.013f, 1.45f}})
+        painter
+            .Polygon({{0, 1.47f},
+                      {0.013f, 1.45f},
+                      {0.007f, 1.43f},
+                      {0.019f, 1.29f},
+                      {0, 1.21f},
+                      {-0.019f, 1.29f},
+                      {-0.007f, 1.43f},
+                      {-0.013f, 1.45f}})
             .Fill(paint.trim);
         Mirrored([&] {
-            painter.Polygon({{0, 1.19f}, {0.09f, 1.39f}, {0.07f, 1.41f}, {0.09f, 1.46f}, {0.055f, 1.49f}}).Fill(paint.top.Shaded(0.76f));
+            painter
+                .Polygon(
+                    {{0, 1.19f}, {0.09f, 1.39f}, {0.07f, 1.41f}, {0.09f, 1.46f}, {0.055f, 1.49f}})
+                .Fill(paint.top.Shaded(0.76f));
             painter.Polyline({{0, 1.19f}, {0, 1.05f}, {0.03f, hem}}).Stroke(kSeam, kSeamWidth);
             painter.Polyline({{0.07f, 1.07f}, {0.135f, 1.07f}}).Stroke(kSeam, 0.01f);
         });
@@ -178,7 +209,13 @@ private:
             painter.Box({0.045f, 1.255f}, {0.078f, 0.08f}, 0.008f).Stroke(kSeam, kSeamWidth);
             painter.Box({0.042f, 1.315f}, {0.084f, 0.026f}, 0.004f).Fill(paint.trim);
         });
-        painter.Polygon({{-0.108f, 1.402f}, {-0.06f, 1.402f}, {-0.062f, 1.368f}, {-0.084f, 1.348f}, {-0.106f, 1.368f}}).Fill(paint.accent);
+        painter
+            .Polygon({{-0.108f, 1.402f},
+                      {-0.06f, 1.402f},
+                      {-0.062f, 1.368f},
+                      {-0.084f, 1.348f},
+                      {-0.106f, 1.368f}})
+            .Fill(paint.accent);
     }
 
     void PaintTopFront() {
@@ -193,8 +230,11 @@ private:
             case Top::Suit: PaintSuitFront(); break;
             case Top::Uniform: PaintUniformFront(); break;
             case Top::Hoodie:
-                painter.Polygon({{-0.1f, 1.03f}, {0.1f, 1.03f}, {0.065f, 1.15f}, {-0.065f, 1.15f}}).Stroke(kSeam, 0.007f);
-                Mirrored([&] { painter.Polyline({{0.028f, 1.47f}, {0.032f, 1.34f}}).Stroke(paint.trim, 0.008f); });
+                painter.Polygon({{-0.1f, 1.03f}, {0.1f, 1.03f}, {0.065f, 1.15f}, {-0.065f, 1.15f}})
+                    .Stroke(kSeam, 0.007f);
+                Mirrored([&] {
+                    painter.Polyline({{0.028f, 1.47f}, {0.032f, 1.34f}}).Stroke(paint.trim, 0.008f);
+                });
         }
     }
 
@@ -202,7 +242,8 @@ private:
         if (shape.top == Top::CourierJacket) return PaintEmblem();
         if (shape.top == Top::Tee || shape.top == Top::Hoodie) return;
         painter.Polyline({{-0.25f, 1.4f}, {0, 1.385f}, {0.25f, 1.4f}}).Stroke(kSeam, kSeamWidth);
-        if (shape.top == Top::Suit) painter.Polyline({{0, 1.385f}, {0, hem}}).Stroke(kSeam, kSeamWidth);
+        if (shape.top == Top::Suit)
+            painter.Polyline({{0, 1.385f}, {0, hem}}).Stroke(kSeam, kSeamWidth);
     }
 
     /// A fork-tailed bird that climbs across the sun.
@@ -238,7 +279,8 @@ private:
         } else {
             Band(cuff, cuff + 0.024f).Fill(kSeam);
         }
-        if (shape.top == Top::Uniform) painter.Ellipse({90, 1.36f}, {28, 0.032f}).Fill(paint.accent);
+        if (shape.top == Top::Uniform)
+            painter.Ellipse({90, 1.36f}, {28, 0.032f}).Fill(paint.accent);
     }
 
     void PaintLeg() {

@@ -65,7 +65,8 @@ Bone ParentOf(Bone bone) {
 
 Vec3 RestPosition(Bone bone, float shoulderReach) {
     const auto [rest, side] = Find(bone);
-    const bool onArm = (rest.bone >= LeftUpperArm && rest.bone <= LeftFingers) || rest.bone == LeftHand;
+    const bool onArm =
+        (rest.bone >= LeftUpperArm && rest.bone <= LeftFingers) || rest.bone == LeftHand;
     const float outwards = rest.position.x + (onArm ? shoulderReach : 0);
     return {SignOf(side) * outwards, rest.position.y, rest.position.z};
 }

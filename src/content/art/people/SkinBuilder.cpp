@@ -112,7 +112,8 @@ void SkinBuilder::Add(const Tube& tube, int rows, const std::function<Sample(int
 void SkinBuilder::AddLump(const Tube& tube, Vec3 halfSize) {
     const float rim = halfSize.y * Lerp(0.5f, 1, tube.boxiness);
     const auto slice = [&](float y) { return Slice{y, halfSize.x, halfSize.z, -halfSize.z}; };
-    Add(tube, {Slice::Tip(-halfSize.y), slice(-rim).Shaded(0.88f), slice(rim), Slice::Tip(halfSize.y)});
+    Add(tube,
+        {Slice::Tip(-halfSize.y), slice(-rim).Shaded(0.88f), slice(rim), Slice::Tip(halfSize.y)});
 }
 
 MeshPtr SkinBuilder::Finish() {
@@ -130,7 +131,8 @@ void SkinBuilder::AddHalf(const Tube& tube, const std::vector<Vertex>& grid, boo
             const int column = back ? tube.sides / 2 + i : i;
             Vertex vertex = grid[row * tube.sides + column % tube.sides];
             vertex.uv = UvOf(cover, vertex.position, DegreesOf(column, tube.sides));
-            const Vec3 inTube = Inverse(tube.placement.rotation) * (vertex.position - tube.placement.position);
+            const Vec3 inTube =
+                Inverse(tube.placement.rotation) * (vertex.position - tube.placement.position);
             vertex.position.x *= rig::SignOf(side);
             vertex.normal.x *= rig::SignOf(side);
             mesh.vertices.push_back(vertex);
@@ -140,7 +142,8 @@ void SkinBuilder::AddHalf(const Tube& tube, const std::vector<Vertex>& grid, boo
 
     const auto addTriangle = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
         const Vec3 corner = mesh.vertices[a].position;
-        const Vec3 area = Cross(mesh.vertices[b].position - corner, mesh.vertices[c].position - corner);
+        const Vec3 area =
+            Cross(mesh.vertices[b].position - corner, mesh.vertices[c].position - corner);
         if (SqrLength(area) < 1e-14f) return;
         if (side == Side::Left) std::swap(b, c);
         mesh.indices.insert(mesh.indices.end(), {a, b, c});

@@ -36,7 +36,20 @@ inline constexpr Patch kShoe{
     Patch::Seen::FromSide, {{-0.11f, -0.03f}, {0.23f, 0.16f}}, {{176, 0}, {256, 32}}};
 
 /// Plain colours, in a row along the bottom of the texture.
-enum class Swatch { Skin, Hair, Top, Trim, Legwear, Hat, Accent, Leather, Hands, Metal, Lens, Count };
+enum class Swatch {
+    Skin,
+    Hair,
+    Top,
+    Trim,
+    Legwear,
+    Hat,
+    Accent,
+    Leather,
+    Hands,
+    Metal,
+    Lens,
+    Count
+};
 
 constexpr Rect PlaceOf(Swatch swatch) {
     constexpr float kWidth = 16;
