@@ -31,12 +31,7 @@ std::vector<Rgba8> WithEdgesBled(const Texture& texture) {
 
 GLint ShrinkingFilter(GpuTexture::Filter filter, bool mipmaps) {
     if (!mipmaps) return GL_LINEAR;
-    switch (filter) {
-        case GpuTexture::Filter::Fast: return GL_NEAREST_MIPMAP_NEAREST;
-        case GpuTexture::Filter::Smooth: return GL_LINEAR_MIPMAP_NEAREST;
-        case GpuTexture::Filter::Finest: break;
-    }
-    return GL_LINEAR_MIPMAP_LINEAR;
+    return filter == GpuTexture::Filter::Bilinear ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
 }
 
 }  // namespace

@@ -10,7 +10,8 @@ namespace platform {
 /// A texture on the graphics card.
 class GpuTexture {
 public:
-    enum class Filter { Fast, Smooth, Finest };
+    /// Trilinear also blends between the mipmaps.
+    enum class Filter { Bilinear, Trilinear };
 
     void Upload(const Texture& texture);
     /// To the first texture unit.

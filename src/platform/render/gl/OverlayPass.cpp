@@ -20,7 +20,7 @@ void OverlayPass::Run(const Overlay& overlay, IVec2 screenSize) {
         shader.sideLight.Set(Vec4{1});
         shader.uvOffset.Set(Vec2{0});
         shader.coverage.Set(1);
-        if (batch.texture) gpu.textures.Get(batch.texture).Bind(GpuTexture::Filter::Smooth);
+        if (batch.texture) gpu.textures.Get(batch.texture).Bind(GpuTexture::Filter::Trilinear);
         gpu.Draw(triangles, firstIndex, batch.indexCount);
         firstIndex += batch.indexCount;
     }

@@ -21,10 +21,10 @@ struct Quality {
 inline const Quality& Quality::Current() {
     using enum GpuTexture::Filter;
     static constexpr std::array<Quality, Environment::kHighestQuality + 1> kLevels{{
-        {.filter = Fast},
-        {.filter = Finest},
-        {.filter = Finest, .shadowPixels = 1024, .shadowMetres = 90, .shadowTaps = 1},
-        {.filter = Finest,
+        {.filter = Bilinear},
+        {.filter = Trilinear},
+        {.filter = Trilinear, .shadowPixels = 1024, .shadowMetres = 90, .shadowTaps = 1},
+        {.filter = Trilinear,
          .shadowPixels = 2048,
          .shadowMetres = 140,
          .shadowTaps = 2,

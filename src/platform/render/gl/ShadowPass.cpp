@@ -16,16 +16,6 @@ constexpr float kMetresBeyond = 200;
 /// Keeps a surface from shadowing itself.
 constexpr float kOffsetPixels = 2.2f;
 
-/// The map moves by whole texels only, or the edges of shadows would crawl.
-View AimSun(const View& view, Vec3 towardsSun, const Quality& quality) {
-    const Quat rotation = LookRotation(-towardsSun);
-    const float side = quality.shadowMetres;
-    const float texel = side / static_cast<float>(quality.shadowPixels);
-    const Vec3 centre = Inverse(rotation) * (view.Eye().position + view.Forward() * (side * kLead));
-    const Vec3 eye{glm::round(Vec2{centre} / texel) * texel, centre.z - kMetresTowardsSun};
-    return {{rotation * eye, rotation}, {side, side, kMetresTowardsSun + kMetresBeyond}};
-}
-
 }  // namespace
 
 Shadows ShadowPass::Run(const View& view, Vec3 towardsSun, const Quality& quality) {
@@ -42,6 +32,17 @@ Shadows ShadowPass::Run(const View& view, Vec3 towardsSun, const Quality& qualit
     const Mat4 clipToMap = glm::scale(glm::translate(Mat4{1}, Vec3{0.5f}), Vec3{0.5f});
     return {sun, clipToMap * sun.OffsetToClip(), 1.0f / static_cast<float>(size),
             quality.shadowTaps};
+}
+
+View ShadowPass::AimSun(const View& view, Vec3 towardsSun, const Quality& quality) {
+    const Quat rotation = LookRotation(-towardsSun);
+    const float side = quality.shadowMetres;
+    const float texel = side / static_cast<float>(quality.shadowPixels);
+    const Vec3 wanted = view.Eye().position + view.Forward() * (side * kLead);
+    // The map moves by whole texels only, or the edges of shadows would crawl.
+    centre += rotation * (glm::round(Inverse(rotation) * (wanted - centre) / texel) * texel);
+    return {{centre + towardsSun * kMetresTowardsSun, rotation},
+            {side, side, kMetresTowardsSun + kMetresBeyond}};
 }
 
 void ShadowPass::Resize(int pixels) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "platform/render/gl/Gpu.h"
 #include "platform/render/view/DrawList.h"
 #include "platform/render/view/View.h"
@@ -27,6 +25,7 @@ public:
     Shadows Run(const View& view, Vec3 towardsSun, const Quality& quality);
 
 private:
+    View AimSun(const View& view, Vec3 towardsSun, const Quality& quality);
     void Resize(int pixels);
     void Submit(const Draw& draw, const View& sun);
 
@@ -35,6 +34,7 @@ private:
     GlTexture depth;
     GlFramebuffer frame;
     int size = 0;
+    Vec3 centre{0};
 };
 
 }  // namespace platform
