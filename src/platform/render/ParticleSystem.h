@@ -62,7 +62,8 @@ struct ParticleSettings {
     /// The piece of the material's texture that a particle shows.
     Rect uv{{0, 0}, {1, 1}};
 
-    /// The layers whose colliders stop particles; each hit object is told to `OnParticleHit`.
+    /// The layers whose colliders stop particles. `OnParticleHit` is told of the object of the
+    /// body that was hit, or without one of the collider's.
     LayerMask collisionMask = 0;
     /// The share of its speed that a particle keeps in a hit. At 0 it dies there.
     float bounce = 0;

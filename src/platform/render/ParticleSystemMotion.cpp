@@ -1,3 +1,4 @@
+#include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Object.h"
@@ -8,6 +9,8 @@ namespace {
 constexpr float kShortestCycleSeconds = 0.01f;
 /// An emitter that moves further in a frame has been put somewhere else, and leaves no streak.
 constexpr float kLongestStreakMetres = 5;
+/// A particle that bounces starts this far off the surface.
+constexpr float kClearanceMetres = 0.01f;
 
 /// A point in the unit disc of the x-y plane.
 Vec3 InDisc(RandomGenerator& random) {
@@ -23,13 +26,32 @@ void ParticleSystem::Move(Particle& particle, float seconds) {
         IsLocal() ? Owner().ToLocalDirection(Physics::kGravity) : Physics::kGravity;
     particle.velocity += gravity * (settings.gravity * seconds);
     particle.velocity /= 1 + settings.drag * seconds;
+    const Vec3 from = particle.position;
     particle.position += particle.velocity * seconds;
     particle.angle += particle.spin * seconds;
     particle.age += seconds;
+    if (settings.collisionMask != 0) Collide(particle, from);
     if (settings.facing == ParticleSettings::Facing::Stretched) {
         const Vec3 heading = Normalize(particle.velocity);
         if (heading != Vec3{0}) particle.heading = heading;
     }
+}
+
+void ParticleSystem::Collide(Particle& particle, Vec3 from) {
+    const auto inWorld = [this](Vec3 point) { return IsLocal() ? Owner().ToWorldPoint(point) : point; };
+    const auto hit = Physics::Linecast(inWorld(from), inWorld(particle.position), settings.collisionMask);
+    if (!hit) return;
+
+    const Ref<Object> other = hit->body ? Ref<Object>{hit->body->Owner()} : hit->object;
+    if (std::ranges::find(hitObjects, other) == hitObjects.end()) hitObjects.push_back(other);
+    if (settings.bounce <= 0) {
+        particle.age = particle.lifetime;
+        return;
+    }
+    const Vec3 point = hit->point + hit->normal * kClearanceMetres;
+    const Vec3 normal = IsLocal() ? Owner().ToLocalDirection(hit->normal) : hit->normal;
+    particle.position = IsLocal() ? Owner().ToLocalPoint(point) : point;
+    particle.velocity = glm::reflect(particle.velocity, normal) * settings.bounce;
 }
 
 void ParticleSystem::RunCycle(float seconds) {

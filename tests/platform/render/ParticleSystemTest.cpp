@@ -1,9 +1,17 @@
 #include "RenderTest.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/TrailRenderer.h"
 
 namespace platform {
 namespace {
+
+struct HitLog : Component {
+    std::vector<Ref<Object>> hits;
+
+    void OnParticleHit(Object& other) override { hits.emplace_back(other); }
+};
 
 using ParticleSystemTest = RenderTest;
 using TrailTest = RenderTest;
@@ -66,6 +74,31 @@ TEST_F(ParticleSystemTest, OnlyLocalParticlesFollowTheirObject) {
         const float z = space == ParticleSettings::Space::Local ? 30 : 0;
         EXPECT_THAT(shot.WorldBounds().Centre(), IsNear(Vec3{10, -4.9f, z}, 0.2f));
     }
+}
+
+TEST_F(ParticleSystemTest, HitsCountOncePerFrameAndObjectAndHeedTheMask) {
+    Object& car = At({0, 0, 5});
+    car.Add<Body>().SetKinematic(true);
+    car.AddChild("Door").Add<BoxCollider>(Vec3{10, 10, 0.1f});
+    Object& unheeded = At({0, 0, 2});
+    unheeded.SetLayer(4);
+    unheeded.Add<BoxCollider>(Vec3{10, 10, 0.1f});
+
+    auto& flame = At({}).Add<ParticleSystem>(ParticleSettings{
+        .duration = 0.1f, .bursts = {{0, 10}}, .coneAngle = 0, .speed = {40}, .collisionMask = MaskOf(0)});
+    const HitLog& heard = flame.Owner().Add<HitLog>();
+    flame.Play();
+    RunFrames(2);
+    flame.Stop();
+    RunSeconds(0.3f);
+    EXPECT_THAT(heard.hits, testing::ElementsAre(&car));
+    EXPECT_EQ(flame.ParticleCount(), 0);
+
+    flame.settings.bounce = 0.5f;
+    flame.Play();
+    RunSeconds(0.5f);
+    EXPECT_EQ(heard.hits.size(), 2u);
+    EXPECT_NEAR(flame.WorldBounds().Centre().z, -2.2f, 0.5f);
 }
 
 TEST_F(TrailTest, CoversTheRecentPathUntilCleared) {
