@@ -11,7 +11,8 @@ void MeshRenderer::SetMesh(MeshPtr value) {
 
 Bounds MeshRenderer::WorldBounds() const {
     if (!mesh) return {};
-    if (boundsVersion != mesh->version) {
+    // Moves go unnoticed until the renderer has been created.
+    if (boundsVersion != mesh->version || !IsLive()) {
         bounds = mesh->bounds.Transformed(Owner().LocalToWorld());
         boundsVersion = mesh->version;
     }

@@ -75,16 +75,19 @@ std::vector<Ref<ParticleSystem>> ParticleSystem::Family() const {
 }
 
 void ParticleSystem::StartCycle() {
-    if (playing || !IsLive()) return;
+    // Not `IsLive`: a component that wakes with the system may play it before its `OnEnable`.
+    if (!IsEnabled() || !Owner().IsActive()) return;
+    if (playing && settings.loop) return;
+    // The first particle of a stream leaves at once.
+    if (!playing) owed = settings.rate > 0 ? 1 : 0;
     playing = true;
     fresh = true;
     cycleTime = 0;
-    // The first particle of a stream leaves at once.
-    owed = settings.rate > 0 ? 1 : 0;
     World::Use<Runner>().Add(*this);
 }
 
 void ParticleSystem::Advance(float seconds) {
+    if (!IsLive()) playing = false;
     if (seconds <= 0) return;
     for (Particle& particle : particles) Move(particle, seconds);
     if (playing) RunCycle(seconds);

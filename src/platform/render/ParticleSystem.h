@@ -80,7 +80,8 @@ public:
 
     // These four also reach the systems on the objects below this one.
 
-    /// Starts a cycle, unless one is under way. Does nothing for a system that is not live.
+    /// Starts the cycle afresh, so that every shot has its flash; a loop under way just goes on.
+    /// Does nothing for a system that is switched off.
     void Play();
     /// Ends the cycle; the particles live out their lives.
     void Stop();

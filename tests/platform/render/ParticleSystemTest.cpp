@@ -36,9 +36,11 @@ TEST_F(ParticleSystemTest, BurstPlaysOnceWithTheSystemsBelowIt) {
     RunSeconds(1);
     EXPECT_FALSE(flash.IsPlaying());
 
-    flash.Play();
-    RunFrames();
-    EXPECT_EQ(flash.ParticleCount(), 5);
+    for (const int count : {5, 10}) {
+        flash.Play();
+        RunFrames();
+        EXPECT_EQ(flash.ParticleCount(), count);
+    }
 }
 
 TEST_F(ParticleSystemTest, StreamKeepsItsRateAndOutlivesStopButNotDeactivation) {
