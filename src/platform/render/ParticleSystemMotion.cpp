@@ -38,8 +38,11 @@ void ParticleSystem::Move(Particle& particle, float seconds) {
 }
 
 void ParticleSystem::Collide(Particle& particle, Vec3 from) {
-    const auto inWorld = [this](Vec3 point) { return IsLocal() ? Owner().ToWorldPoint(point) : point; };
-    const auto hit = Physics::Linecast(inWorld(from), inWorld(particle.position), settings.collisionMask);
+    const auto inWorld = [this](Vec3 point) {
+        return IsLocal() ? Owner().ToWorldPoint(point) : point;
+    };
+    const auto hit =
+        Physics::Linecast(inWorld(from), inWorld(particle.position), settings.collisionMask);
     if (!hit) return;
 
     const Ref<Object> other = hit->body ? Ref<Object>{hit->body->Owner()} : hit->object;

@@ -1,7 +1,7 @@
 #include "RenderTest.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/TrailRenderer.h"
 
 namespace platform {
@@ -86,8 +86,11 @@ TEST_F(ParticleSystemTest, HitsCountOncePerFrameAndObjectAndHeedTheMask) {
     unheeded.SetLayer(4);
     unheeded.Add<BoxCollider>(Vec3{10, 10, 0.1f});
 
-    auto& flame = At({}).Add<ParticleSystem>(ParticleSettings{
-        .duration = 0.1f, .bursts = {{0, 10}}, .coneAngle = 0, .speed = {40}, .collisionMask = MaskOf(0)});
+    auto& flame = At({}).Add<ParticleSystem>(ParticleSettings{.duration = 0.1f,
+                                                              .bursts = {{0, 10}},
+                                                              .coneAngle = 0,
+                                                              .speed = {40},
+                                                              .collisionMask = MaskOf(0)});
     const HitLog& heard = flame.Owner().Add<HitLog>();
     flame.Play();
     RunFrames(2);

@@ -31,7 +31,8 @@ std::vector<Rgba8> WithEdgesBled(const Texture& texture) {
 
 GLint ShrinkingFilter(GpuTexture::Filter filter, bool mipmaps) {
     if (!mipmaps) return GL_LINEAR;
-    return filter == GpuTexture::Filter::Bilinear ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
+    return filter == GpuTexture::Filter::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
+                                                  : GL_LINEAR_MIPMAP_LINEAR;
 }
 
 }  // namespace
