@@ -13,11 +13,11 @@ constexpr float kReadyChestYaw = 24;
 constexpr Gait kWalk{.speed = 0.8f,
                      .seconds = 1.2f,
                      .contact = 0.58f,
-                     .hipsHeight = 0.961f,
-                     .bob = 0.013f,
-                     .footLift = 0.045f,
-                     .trail = 0.04f,
-                     .toeOff = 36,
+                     .hipsHeight = 0.965f,
+                     .bob = 0.012f,
+                     .footLift = 0.028f,
+                     .trail = 0.05f,
+                     .toeOff = 30,
                      .heelStrike = 17,
                      .lean = 2,
                      .twist = 5,
@@ -115,7 +115,7 @@ ClipPtr Breathing(const Stance& rest) {
         const float breath = Wave(progress, 0.4f);
         const float shift = Wave(progress, 0.15f);
         Stance stance = rest;
-        stance.hips += Vec3{0.008f * shift, 0.003f * breath, 0};
+        stance.hips += Vec3{0.008f * shift, 0.001f * breath, 0};
         stance.pelvis.z += 0.8f * shift;
         stance.chest += Vec3{-1.4f * breath, 0, -0.6f * shift};
         stance.head.x -= 0.8f * Wave(progress, 0.5f);
@@ -150,7 +150,7 @@ ClipPtr StrafeClip(Posture posture, float heading, float facing) {
 }  // namespace
 
 Stance Standing() {
-    return {.hips = {0, 0.97f, 0},
+    return {.hips = {0, 0.9755f, 0},
             .pelvis = {1, 3, 0},
             .chest = {-1, -1, 0},
             .leftLeg = Planted({-0.125f, 0, 0.025f}, -9),

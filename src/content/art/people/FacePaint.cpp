@@ -28,7 +28,7 @@ void PaintEye(Painter& painter, const PersonLook& look) {
     painter.Circle(kEye + Vec2{-0.001f, 0.001f}, 0.0056f).Fill(kInk);
     painter.Circle(kEye + Vec2{0.003f, 0.004f}, 0.0022f).Fill(kWhite);
     painter.Restore();
-    EyeOutline(painter, opening).Stroke(kInk, woman ? 0.0044f : 0.003f);
+    EyeOutline(painter, opening).Stroke(kInk, woman ? 0.0054f : 0.0036f);
 }
 
 void PaintBrow(Painter& painter, const PersonLook& look) {
@@ -68,7 +68,7 @@ void PaintHalfFace(Painter& painter, const PersonLook& look) {
     const Vec2 cheek{0.054f, 1.628f};
     painter.Circle(cheek, 0.03f)
         .Fill(Brush::Radial(cheek, 0.03f, kBlush.WithAlpha(0.2f), kBlush.WithAlpha(0)));
-    if (paint.face == Face::Stubble) Jaw(painter).Fill(paint.hair.WithAlpha(0.2f));
+    if (paint.face == Face::Stubble) Jaw(painter).Fill(paint.hair.WithAlpha(0.13f));
     if (paint.face == Face::Beard) Jaw(painter).Fill(paint.hair);
     PaintEye(painter, look);
     PaintBrow(painter, look);

@@ -19,8 +19,8 @@ const Profile kSkull{Slice::Tip(1.536f, 0.058f),        {1.544f, 0.036f, 0.092f,
                      Slice::Tip(kCrown, -0.005f)};
 
 // The heights at which hair and hats end, by degrees from the front.
-const Curve kShortHairline{{0, 1.738f},  {45, 1.732f},  {60, 1.71f},  {75, 1.655f},
-                           {90, 1.685f}, {120, 1.635f}, {180, 1.595f}};
+const Curve kShortHairline{{0, 1.738f},  {45, 1.732f},  {60, 1.71f},   {75, 1.655f},
+                           {90, 1.685f}, {120, 1.635f}, {150, 1.602f}, {180, 1.598f}};
 const Curve kTiedHairline{{0, 1.742f},  {30, 1.73f},   {60, 1.69f},
                           {90, 1.675f}, {120, 1.625f}, {180, 1.6f}};
 const Curve kBobHairline{{0, 1.716f}, {35, 1.712f}, {60, 1.575f}, {90, 1.555f}, {180, 1.545f}};
@@ -91,7 +91,9 @@ void AddHair(SkinBuilder& skin, const PersonShape& shape, int sides) {
         case Hair::Bald: break;
         case Hair::Short:
             AddDome(skin, {Swatch::Hair, kShortHairline, 0.007f, volume}, sides);
-            if (!covered) AddLock(skin, {-0.04f, 1.765f, 0.068f}, 84, 78, 0.115f, 0.036f);
+            if (!covered)
+                skin.AddLump(OnHead(Swatch::Hair, 6, {{0.008f, 1.774f, 0.066f}, Euler(14, 0, -8)}),
+                             {0.074f, 0.032f, 0.052f});
             break;
         case Hair::Windswept:
             AddDome(skin, {Swatch::Hair, kShortHairline, 0.007f, 0.004f}, sides);
@@ -119,13 +121,13 @@ void AddHair(SkinBuilder& skin, const PersonShape& shape, int sides) {
 }
 
 void AddPeak(SkinBuilder& skin, Swatch swatch, float length) {
-    skin.AddLump(OnHead(swatch, 8, {{0, 1.722f, 0.1f}, Euler(12, 0, 0)}, 0.3f),
-                 {0.088f, 0.008f, length});
+    skin.AddLump(OnHead(swatch, 8, {{0, 1.722f, 0.1f}, Euler(5, 0, 0)}, 0.3f),
+                 {0.084f, 0.007f, length});
 }
 
 void AddGoggles(SkinBuilder& skin, int sides) {
     constexpr std::array kAcross{-0.013f, -0.011f, 0.011f, 0.013f};
-    skin.Add(OnHead(Swatch::Leather, sides), kAcross.size(), [&](int row, float degrees) {
+    skin.Add(OnHead(Swatch::Hat, sides), kAcross.size(), [&](int row, float degrees) {
         const float y = 1.712f + 0.03f * std::cos(Radians(degrees)) + kAcross[row];
         const float proud = row == 1 || row == 2 ? 0.017f : 0;
         return SkinBuilder::Sample{SliceAt(kSkull, y).Grown(proud).Point(degrees, kSkullBoxiness)};
@@ -174,6 +176,16 @@ void AddSkull(SkinBuilder& skin, const PersonShape& shape, int sides) {
     skin.Add(tube, skull);
 }
 
+/// A head a little larger than life, with less shade under the cheeks, reads better from afar.
+void Stylise(std::span<Vertex> head) {
+    constexpr float kScale = 1.09f;
+    const Vec3 centre{0, 1.76f, 0};
+    for (Vertex& vertex : head) {
+        vertex.position = centre + (vertex.position - centre) * kScale;
+        if (vertex.normal.y < 0) vertex.normal = Normalize(vertex.normal * Vec3{1, 0.4f, 1});
+    }
+}
+
 }  // namespace
 
 void AddHead(SkinBuilder& skin, const PersonShape& shape) {
@@ -184,8 +196,9 @@ void AddHead(SkinBuilder& skin, const PersonShape& shape) {
     skin.Add({.cover = Swatch::Skin,
               .anchors = {{1.47f, Bone::Chest}, {1.53f, Bone::Neck}, {1.6f, Bone::Head}},
               .placement = {{0, 0, -0.012f}}},
-             {Slice::Round(1.46f, neck * 1.2f), Slice::Round(1.53f, neck).Shaded(0.9f),
+             {Slice::Round(1.46f, neck * 1.2f), Slice::Round(1.52f, neck).Shaded(0.9f),
               Slice::Round(1.61f, neck * 1.1f).Shaded(0.72f)});
+    const std::size_t firstOfHead = skin.Vertices().size();
     AddSkull(skin, shape, sides);
     skin.Add(OnHead(Swatch::Skin, 4, {{0, 0, 0.1f}}),
              {Slice::Tip(1.616f).Shaded(0.7f),
@@ -199,6 +212,7 @@ void AddHead(SkinBuilder& skin, const PersonShape& shape) {
     }
     AddHair(skin, shape, sides);
     AddHat(skin, shape.hat, sides);
+    Stylise(skin.Vertices().subspan(firstOfHead));
 }
 
 }  // namespace content

@@ -7,8 +7,8 @@ constexpr Color Hex(std::uint32_t rgb) {
     return Color::Hex(rgb);
 }
 
-constexpr Color kFairSkin = Hex(0xF6CDB0);
-constexpr Color kLightSkin = Hex(0xEDB891);
+constexpr Color kFairSkin = Hex(0xFBC9A0);
+constexpr Color kLightSkin = Hex(0xF2B684);
 constexpr Color kTanSkin = Hex(0xD99C6E);
 constexpr Color kBrownSkin = Hex(0xB0744A);
 constexpr Color kDarkSkin = Hex(0x80523A);
@@ -38,11 +38,11 @@ constexpr PersonPaint kHeroOutfits[kHeroOutfitCount] = {
     {.top = Hex(0xF2612B),
      .trim = kCream,
      .undershirt = Hex(0x1F3B4D),
-     .legwear = Hex(0x35506B),
+     .legwear = Hex(0x3A5C80),
      .shoes = Hex(0x8A5433),
      .soles = kCream,
      .accent = Hex(0xFFC93C),
-     .leather = Hex(0x46332C)},
+     .leather = Hex(0x523B30)},
     {.top = Hex(0x2E3348),
      .trim = Hex(0x2FD6C8),
      .undershirt = Hex(0x171A26),
@@ -211,8 +211,9 @@ constexpr PersonLook kGangMembers[] = {
 
 PersonLook Hero(int outfit) {
     PersonPaint paint = kHeroOutfits[std::clamp(outfit, 0, kHeroOutfitCount - 1)];
-    paint.skin = Hex(0xE6AA7E);
-    paint.hair = Hex(0x553322);
+    paint.skin = Hex(0xF0B07E);
+    paint.hair = Hex(0x6B3F24);
+    paint.hat = paint.undershirt;
     paint.eyes = Hex(0x2F7F78);
     paint.face = Face::Stubble;
     paint.gloves = true;

@@ -9,33 +9,36 @@ namespace {
 using namespace tailoring;
 using enum Bone;
 
-const Profile kManTrunk{Slice::Tip(0.835f, -0.01f),       {0.865f, 0.115f, 0.066f, -0.085f},
+const Profile kManTrunk{Slice::Tip(0.835f, -0.01f),       {0.852f, 0.105f, 0.062f, -0.08f},
                         {0.93f, 0.166f, 0.094f, -0.118f}, {1.0f, 0.157f, 0.097f, -0.106f},
                         {1.07f, 0.143f, 0.096f, -0.088f}, {1.16f, 0.148f, 0.104f, -0.090f},
                         {1.27f, 0.168f, 0.122f, -0.104f}, {1.37f, 0.180f, 0.113f, -0.112f},
-                        {1.44f, 0.178f, 0.074f, -0.094f}, {1.482f, 0.110f, 0.046f, -0.074f},
+                        {1.44f, 0.19f, 0.07f, -0.088f},   {1.482f, 0.110f, 0.046f, -0.074f},
                         {1.505f, 0.040f, 0.020f, -0.050f}};
 
-const Profile kWomanTrunk{Slice::Tip(0.845f, -0.01f),        {0.872f, 0.115f, 0.060f, -0.090f},
-                          {0.93f, 0.170f, 0.086f, -0.122f},  {1.0f, 0.156f, 0.086f, -0.108f},
-                          {1.09f, 0.116f, 0.076f, -0.070f},  {1.21f, 0.122f, 0.088f, -0.074f},
-                          {1.29f, 0.142f, 0.134f, -0.082f},  {1.37f, 0.150f, 0.100f, -0.088f},
-                          {1.435f, 0.152f, 0.052f, -0.076f}, {1.472f, 0.088f, 0.032f, -0.060f},
+const Profile kWomanTrunk{Slice::Tip(0.845f, -0.01f),       {0.858f, 0.105f, 0.058f, -0.082f},
+                          {0.93f, 0.170f, 0.086f, -0.122f}, {1.0f, 0.156f, 0.086f, -0.108f},
+                          {1.09f, 0.116f, 0.076f, -0.070f}, {1.21f, 0.122f, 0.088f, -0.074f},
+                          {1.29f, 0.142f, 0.134f, -0.082f}, {1.37f, 0.150f, 0.100f, -0.088f},
+                          {1.435f, 0.164f, 0.05f, -0.07f},  {1.474f, 0.096f, 0.032f, -0.060f},
                           {1.495f, 0.030f, 0.012f, -0.042f}};
 
-const Profile kBareArm{
-    {0.865f, 0.023f, 0.028f, -0.028f}, {0.95f, 0.030f, 0.034f, -0.034f},
-    {1.06f, 0.042f, 0.045f, -0.045f},  {1.13f, 0.039f, 0.036f, -0.044f},
-    {1.20f, 0.043f, 0.046f, -0.046f},  {1.31f, 0.050f, 0.056f, -0.054f},
-    {1.405f, 0.056f, 0.060f, -0.060f}, {1.452f, 0.044f, 0.046f, -0.048f, -0.012f},
-    {1.474f, 0, 0, 0, -0.034f}};
+const Profile kBareArm{{0.865f, 0.023f, 0.028f, -0.028f},
+                       {0.95f, 0.030f, 0.034f, -0.034f},
+                       {1.06f, 0.042f, 0.045f, -0.045f},
+                       {1.13f, 0.039f, 0.036f, -0.044f},
+                       {1.20f, 0.043f, 0.046f, -0.046f},
+                       {1.31f, 0.050f, 0.056f, -0.054f},
+                       {1.395f, 0.055f, 0.058f, -0.058f, -0.002f},
+                       {1.44f, 0.042f, 0.042f, -0.044f, -0.008f, -14},
+                       {1.462f, 0, 0, 0, -0.016f}};
 
 const Profile kBareLeg{
-    {0.07f, 0.031f, 0.034f, -0.038f},          {0.19f, 0.034f, 0.034f, -0.042f},
-    {0.36f, 0.052f, 0.046f, -0.070f},          {0.45f, 0.050f, 0.050f, -0.056f},
-    {0.51f, 0.052f, 0.060f, -0.048f},          {0.57f, 0.057f, 0.062f, -0.056f},
-    {0.72f, 0.073f, 0.080f, -0.076f},          {0.85f, 0.078f, 0.084f, -0.092f},
-    {0.93f, 0.070f, 0.074f, -0.094f, -0.004f}, {1.0f, 0.025f, 0.030f, -0.040f, -0.02f}};
+    {0.07f, 0.031f, 0.034f, -0.038f},         {0.19f, 0.034f, 0.034f, -0.042f},
+    {0.36f, 0.052f, 0.046f, -0.070f},         {0.45f, 0.050f, 0.050f, -0.056f},
+    {0.51f, 0.052f, 0.060f, -0.048f},         {0.57f, 0.057f, 0.062f, -0.056f},
+    {0.72f, 0.073f, 0.080f, -0.076f},         {0.85f, 0.081f, 0.086f, -0.098f},
+    {0.93f, 0.073f, 0.08f, -0.102f, -0.004f}, {1.0f, 0.025f, 0.030f, -0.040f, -0.02f}};
 
 bool IsBulky(Top top) {
     return top != Top::Tee && top != Top::Shirt && top != Top::Uniform;
@@ -78,6 +81,12 @@ void AddTrunk(SkinBuilder& skin, const PersonShape& shape) {
               .backCover = kBack,
               .followsThighsBelow = 0.96f},
              Clothed(BareTrunk(shape), TopHem(shape), IsBulky(shape.top) ? 0.014f : 0.005f));
+    // Lit as the thighs are, the seat and the legs read as one pair of trousers.
+    constexpr float kSeatHeight = 0.95f;
+    for (Vertex& vertex : skin.Vertices()) {
+        if (vertex.position.y > kSeatHeight || vertex.normal.y < -0.99f) continue;
+        vertex.normal = Normalize(Level(vertex.normal));
+    }
 }
 
 void AddSkirt(SkinBuilder& skin, const PersonShape& shape) {
@@ -99,7 +108,7 @@ void AddCollar(SkinBuilder& skin, const PersonShape& shape) {
     const bool standing = shape.top == Top::CourierJacket;
     const float size = shape.sex == Sex::Man ? 1 : 0.84f;
     const float foot = shape.sex == Sex::Man ? 1.485f : 1.47f;
-    const float height = standing ? 0.075f : 0.045f;
+    const float height = standing ? 0.058f : 0.04f;
     const Profile rows{{0, 0.088f, 0.085f, -0.094f, 0, 0, 0.85f},
                        {1, standing ? 0.086f : 0.068f, 0.072f, standing ? -0.1f : -0.082f},
                        {0.2f, 0.045f, 0.035f, -0.055f, 0, 0, 0.55f}};
@@ -109,8 +118,10 @@ void AddCollar(SkinBuilder& skin, const PersonShape& shape) {
         3, [&](int row, float degrees) {
             const float turn = std::abs(DeltaAngle(0, degrees));
             Vec3 point = rows[row].Point(degrees, 0) * size;
-            point.y = foot - 0.035f * InverseLerp(100, 0, turn) +
+            point.y = foot - 0.005f - 0.035f * InverseLerp(100, 0, turn) +
                       rows[row].y * height * InverseLerp(0, 35, turn);
+            // At the throat it sinks out of sight.
+            if (turn < 1) point.z -= 0.04f;
             return SkinBuilder::Sample{point, rows[row].shade};
         });
 }
@@ -126,10 +137,7 @@ void AddHood(SkinBuilder& skin) {
 void AddArm(SkinBuilder& skin, const PersonShape& shape) {
     const Profile bare = Scaled(kBareArm, LimbGirth(shape, 0.8f));
     skin.Add({.cover = kArm,
-              .anchors = {{1.07f, LeftForearm},
-                          {1.19f, LeftUpperArm},
-                          {1.42f, LeftUpperArm},
-                          {1.52f, LeftShoulder}},
+              .anchors = {{1.07f, LeftForearm}, {1.19f, LeftUpperArm}},
               .sides = LimbSides(shape),
               .placement = {{ShoulderReach(shape), 0, 0}}},
              Clothed(bare, SleeveHem(shape), IsBulky(shape.top) ? 0.011f : 0.006f));
@@ -165,14 +173,17 @@ void AddHand(SkinBuilder& skin, const PersonShape& shape) {
 
 Profile DressedLeg(const PersonShape& shape) {
     Profile leg = Scaled(kBareLeg, LimbGirth(shape, 0.94f));
-    if (shape.legwear == Legwear::Skirt) return leg;
+    if (shape.legwear == Legwear::Skirt) {
+        for (Slice& slice : leg) slice = slice.Grown(slice.y > 0.7f ? -0.012f : 0);
+        return leg;
+    }
     const bool boots = shape.legwear == Legwear::TuckedInBoots;
     if (shape.legwear != Legwear::Shorts) {
         // Trousers hang straight from the calf, and boots are stiff.
         for (Slice& slice : leg)
-            slice = slice.Grown(slice.y < 0.3f ? (boots ? 0.013f : 0.009f) : 0);
+            slice = slice.Grown(slice.y < 0.3f ? (boots ? 0.017f : 0.009f) : 0);
     }
-    leg = Clothed(leg, LegwearHem(shape), 0.009f);
+    leg = Clothed(leg, LegwearHem(shape), 0.008f);
     for (Slice& slice : leg) slice = slice.Grown(slice.y > 0.8f ? -0.007f : 0);
     return leg;
 }

@@ -125,10 +125,10 @@ private:
     }
 
     void PaintWaist(bool front) {
+        if (shape.legwear == Legwear::Skirt) return;
         Band(1.03f, 1.2f).Fill(paint.undershirt);
         Band(0.995f, 1.038f).Fill(paint.leather);
         if (front) painter.Box({-0.026f, 0.997f}, {0.052f, 0.038f}, 0.006f).Fill(paint.accent);
-        if (shape.legwear == Legwear::Skirt) return;
         Mirrored([&] {
             painter.Polyline({{0, 0.99f}, {0, 0.84f}}).Stroke(kSeam, kSeamWidth);
             if (front) {
@@ -296,7 +296,11 @@ private:
         if (shape.legwear != Legwear::TuckedInBoots) return;
 
         Band(0, cuff).Fill(paint.shoes);
-        Band(0.205f, 0.228f).Fill(shape.courierGear ? paint.soles : kSeam);
+        Band(0.215f, cuff).Fill(paint.shoes.Shaded(0.72f));
+        for (const float y : {0.135f, 0.16f, 0.185f}) {
+            painter.Box({-28, y}, {56, 0.009f}).Fill(paint.soles);
+        }
+        if (shape.sex == Sex::Woman) return;
         if (shape.courierGear) painter.Box({80, cuff}, {20, 1}).Fill(paint.top);
         painter.Box({55, 0.64f}, {70, 0.13f}).Fill(paint.legwear.Shaded(0.8f));
         painter.Box({52, 0.745f}, {76, 0.035f}).Fill(paint.legwear.Shaded(1.25f));

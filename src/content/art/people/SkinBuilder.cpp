@@ -168,10 +168,10 @@ SkinWeights SkinBuilder::WeightsAt(const Tube& tube, Vec3 position) const {
     const auto numberOf = [](Side on, Bone bone) {
         return static_cast<std::uint8_t>(bone <= Bone::Head ? bone : OnSide(on, bone));
     };
-    if (position.y < tube.followsThighsBelow) {
+    if (tube.followsThighsBelow && position.y < *tube.followsThighsBelow) {
         constexpr float kFadeMetres = 0.25f;
         constexpr float kMiddleMetres = 0.02f;
-        const float share = Clamp01((tube.followsThighsBelow - position.y) / kFadeMetres);
+        const float share = Clamp01((*tube.followsThighsBelow - position.y) / kFadeMetres);
         const std::uint8_t left = numberOf(Side::Left, Bone::LeftThigh);
         const std::uint8_t right = numberOf(Side::Right, Bone::LeftThigh);
         if (std::abs(position.x) >= kMiddleMetres) {

@@ -59,7 +59,7 @@ public:
         /// For the back half, where that differs.
         std::optional<Cover> backCover;
         /// From this height down the skin goes ever more with the thigh on its side.
-        float followsThighsBelow = 0;
+        std::optional<float> followsThighsBelow;
     };
 
     struct Sample {
@@ -74,6 +74,8 @@ public:
     /// A rounded block, or an egg where `tube` is not boxy, around the origin of the placement.
     void AddLump(const Tube& tube, Vec3 halfSize);
 
+    /// The vertices so far, for retouching.
+    std::span<Vertex> Vertices() { return mesh.vertices; }
     MeshPtr Finish();
 
 private:
