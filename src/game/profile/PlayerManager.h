@@ -1,0 +1,186 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/Prelude.h"
+#include "game/profile/Sprint.h"
+#include "game/profile/UIWeapon.h"
+#include "platform/audio/SoundClip.h"
+#include "platform/render/Material.h"
+#include "platform/render/Texture.h"
+
+namespace Corvane {
+
+class InputHandler;
+class LaserColor;
+class StatesManager;
+struct RuntimeWeapon;
+struct Weapon;
+
+namespace save {
+enum class Slot;
+}
+
+/// The player's profile in the city: his money and weapons, the HUD that shows them, and the
+/// sequence that follows his death. Its object must stay active.
+class PlayerManager : public Component {
+public:
+    /// Set by the first `Init`.
+    static inline Ref<PlayerManager> inst;
+
+    Ref<StatesManager> player;
+    Ref<InputHandler> ih;
+    Ref<SkinnedMeshRenderer> smr;
+    std::vector<MaterialPtr> skines;
+    Ref<LaserColor> laser;  ///< Optional.
+    std::vector<Ref<Object>> hideMeshes;
+    /// Beside the save points, by their numbers.
+    std::vector<Ref<Object>> respawnPoints;
+    std::vector<UIWeapon> weapons;
+
+    Ref<Image> healthBar;  ///< Full health fills a quarter of it.
+    Ref<Image> armorBar;   ///< Full armour fills an eighth of it.
+    Ref<Text> ammoText;
+    Ref<Text> moneyText;
+    /// Has an Animator with the states "Up" and "Down", and a Text below it.
+    Ref<Object> message;
+    /// Has an Animator with the state "Up", and a Text on or below it.
+    Ref<Object> massiveText;
+    Ref<Object> rewardText;
+    Ref<Object> repeatPanel;
+    Ref<Object> panelAD;
+    Ref<Image> blackPanel;
+    Sprint sprintUI;
+    Sprint boostUI;
+    Sprite crouchImage;
+    Sprite climbImage;
+    Ref<Image> crouchBtn;
+    /// The whole HUD, hidden during the intro.
+    Ref<Object> groupUI;
+    /// The intro's camera rig, with the state "Start".
+    Ref<Animator> cinema;
+    bool cinematic = false;
+
+    SoundClipPtr clipMessage;
+    SoundClipPtr clipWin;
+    SoundClipPtr clipLose;
+    SoundClipPtr clipMoney;
+
+    // An empty recipe places nothing.
+    Recipe ourCar;
+    Ref<Object> respOurCar;
+    Recipe tankPref;
+    Ref<Object> tankPos;
+    std::vector<Recipe> jetpacks;
+    Ref<Object> jetPos;
+    Ref<Object> curJet;
+
+    int money = 0;
+    int saveID = 0;
+    bool noAD = false;
+    bool doubleMoney = false;
+    bool freeMoney = false;
+    bool freeMoneyFromMenu = false;
+    /// A message is showing.
+    bool mes = false;
+    SequenceHandle deathIE;
+
+    /// Loads the profile, or with `mission` its snapshot. `start` also places the player and what
+    /// he owns.
+    void Init(bool start, bool mission);
+    void Save(bool massage);
+    void MissionSave();
+    /// Pays, or with a negative value charges as far as the money goes.
+    void TakeMoney(int value);
+
+    /// Gives one magazine, as a pickup does.
+    void TakeWeapon(const std::shared_ptr<const Weapon>& weap);
+    /// Gives so many magazines or rounds, and selects the weapon.
+    void TakeWeapon(int id, int magazine, bool isMagazine);
+    bool HaveWeapon(int id, int& ammo) const;
+    void UpdateAmmo();
+
+    /// Each of these replaces the copy that was placed before.
+    void TakeCar(const Object& place);
+    void TakeTank();
+    void TakeJetpack();
+    void ChangeMaterial(const MaterialPtr& mat);
+    /// Clears away what was dropped during play. The argument has no effect.
+    void DestroingObjects(bool all = true);
+    void MinimapIcons();
+
+    void UITick();
+    void ImageForCrouch(bool crouch);
+    /// Dropped while another message shows, unless `stop` takes that one down.
+    void TextMessage(float time, std::string text, bool stop);
+    /// Takes a showing message down, and shows `text` afterwards unless `time` is 0.
+    void StopMes(float time, std::string text = {});
+    void MassiveText(std::string text);
+    /// Fades to black, or back from it, on real time.
+    void BlackPanel(bool up);
+    /// Moves the player to `point` behind a fade.
+    void BlackScreenTransform(Ref<Object> point);
+
+    /// Starts the death sequence, unless it is running.
+    void Death(bool hideMesh);
+    // The two buttons of `repeatPanel`.
+    void RepeatMis();
+    void StopDeath();
+
+    void OnFrame() override { UITick(); }
+    void OnDestroy() override;
+
+private:
+    enum class Pace { RealTime, GameTime };
+
+    void LoadLooksAndFlags();
+    void LoadCondition(save::Slot from);
+    void Store(save::Slot to);
+    void PlaceBelongings();
+    Ref<Object> Replace(std::vector<Ref<Object>>& copies, const Recipe& recipe,
+                        const Object& place);
+
+    void LoadWeapons(save::Slot from);
+    std::vector<RuntimeWeapon*> RuntimeWeapons(int id) const;
+
+    void ShowCondition();
+    void ShowAmmo();
+    void SprintTick(Sprint& sp);
+    void Refill(Sprint& sp);
+    void Blink(Sprint& sp);
+    Sequence TakeMoneyIE();
+    Sequence TextMessageIE(float time, std::string text);
+    Sequence MesDownOnly(float time, std::string text);
+    Sequence MassiveTextIE(std::string text);
+
+    void ShowBlack(float alpha);
+    Sequence FadeToBlack(Pace pace);
+    Sequence FadeFromBlack();
+    Sequence BlackScreenTransformIE(Ref<Object> point);
+    Sequence FirstPlayCinema();
+
+    Sequence DeathIE(bool hideMesh);
+    Sequence AnnounceFailure();
+    Sequence AnnounceDeath();
+    void ShowMeshes(bool shown);
+    void ResetUnderBlack();
+    Sequence Retry();
+    void Respawn();
+
+    int pastHealth = -1;
+    int pastArmor = -1;
+    // The rising and the falling alpha of a blink, which both bars share.
+    float minAlphaZ = 0.1f;
+    float maxAlphaZ = 1;
+    int uiMoney = 0;
+    SequenceHandle moneyCounter;
+    SequenceHandle textCor;
+    SequenceHandle stopText;
+    SequenceHandle bp;
+    std::vector<Ref<Object>> ownCars;
+    std::vector<Ref<Object>> ownTanks;
+};
+
+}  // namespace Corvane
