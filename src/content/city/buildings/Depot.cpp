@@ -1,0 +1,103 @@
+#include "content/city/buildings/Parts.h"
+
+namespace content::city {
+namespace {
+
+using namespace colors;
+
+constexpr Color kKhaki = Color::Hex(0xCDC293);
+
+}  // namespace
+
+/// A vault on low walls, with sliding doors in its front.
+void RaiseHangar(Site& site) {
+    constexpr float kRise = 5.5f;
+    const float w = site.w;
+    const float d = site.d;
+    const Skin ribs{tiles::kCorrugated, kOlive};
+    site.MakeSolid();
+    site.mason.Walls(site.Footprint(), 0, site.top, ribs);
+    site.mason.Floor(site.Footprint(), site.top, kOlive);
+    const auto vault = [&](int rib, float z) {
+        const float across = rib / 3.0f - 1;
+        return Vec3{across * (w - 0.75f), site.top + kRise * (1 - across * across), z};
+    };
+    for (const Mason& shape : {site.mason, site.mason.Hull()}) {
+        for (int rib = 0; rib < 6; ++rib) {
+            shape.Sheet(vault(rib, d), kForward * -2.0f * d, vault(rib + 1, d) - vault(rib, d),
+                        {tiles::kCorrugated, rib % 2 ? kOlive : kOlive.Shaded(0.88f)});
+        }
+        for (float yaw : {0.0f, 180.0f}) {
+            shape.At(Vec3{0}, yaw)
+                .Face({vault(0, -d), vault(6, -d), vault(5, -d), vault(4, -d), vault(3, -d),
+                       vault(2, -d), vault(1, -d)},
+                      {tiles::kCorrugated, kKhaki});
+        }
+    }
+    const Mason front = site.Wall(0);
+    for (float x : {-9.0f, 0.1f})
+        front.Box({x, 0, -0.2f}, {x + 8.9f, 6, 0}, {tiles::kShedWindows, kSteel}, kSteel);
+    front.Sheet({-9.5f, 6, -0.22f}, kRight * 19.0f, kUp * 0.6f, tiles::kHazardStripes);
+    front.Sign({0, 8.2f, -kProud}, {2, 2}, {tiles::kVent, kKhaki});
+}
+
+void RaiseBarracks(Site& site) {
+    site.MakeSolid();
+    site.mason.Walls(site.Footprint(), 0, site.top, {tiles::kCottageFront, kKhaki});
+    AddGableRoof(site.mason, site.w, site.d, {site.top, {tiles::kCorrugated, kOlive}, 0.5f},
+                 {tiles::kPlanks, kKhaki});
+    AddFlag(site.mason, {-site.w - 2, 0, -site.d}, 9, kRed);
+}
+
+/// A shaft to be climbed, with a platform under a roof on posts.
+void RaiseWatchtower(Site& site) {
+    constexpr float kHeadroom = 3;
+    const float top = site.top;
+    const Mason& mason = site.mason;
+    mason.SolidBox({-site.w, 0, -site.d}, {site.w, top, site.d}, {tiles::kMasonry, kKhaki},
+                   {tiles::kPlanks, kWood});
+    AddCornice(mason, site.Footprint(), top, 0.6f, kOlive);
+    for (int side = 0; side < 4; ++side) {
+        const Mason wall = site.Wall(side);
+        wall.Beam({site.w, top, 0}, {site.w, top + kHeadroom, 0}, 0.22f, kDarkWood);
+        wall.Near().Sign({0, top - 2.6f, -kProud}, {1.4f, 1}, tiles::kSmallWindow);
+    }
+    site.Wall(0).Sign({0, 3.6f, -kProud}, {3.8f, 0.8f}, tiles::kDepotSign);
+    mason.At(kUp * (top + kHeadroom))
+        .Lathe(4, {{0, 0, kOlive}, {4, 0, {tiles::kCorrugated, kOlive}}, {0, 1.6f}});
+}
+
+void RaiseRadar(Site& site) {
+    constexpr float kDome = 4.6f;
+    site.MakeSolid();
+    site.mason.Walls(site.Footprint(), 0, kGroundFloorHeight, {tiles::kEntrance, kKhaki});
+    site.mason.Walls(site.Footprint(), kGroundFloorHeight, site.top,
+                     {tiles::kRibbonWindows, kKhaki});
+    AddFlatRoof(site, kOlive);
+    const Mason roof = site.mason.Far().At(kUp * site.top);
+    for (const Mason& shape : {roof, roof.Hull()}) {
+        shape.Lathe(10, {{kDome * 0.6f, 0, kSlate},
+                         {kDome * 0.6f, 1.2f, kChalk},
+                         {kDome * 0.93f, 3.2f, kChalk},
+                         {kDome, 5.4f, kChalk},
+                         {kDome * 0.8f, 7.6f, kChalk},
+                         {kDome * 0.42f, 9.1f, kChalk},
+                         {0, 9.5f}});
+    }
+}
+
+void RaiseCrates(Site& site) {
+    const float half = site.top / 2;
+    const auto crate = [&](float x, float y, float z) {
+        const Skin skin{tiles::kCrate, site.random.Chance(0.5f) ? kWood : kOlive};
+        site.mason.Near().Box({x, y, z}, {x + 1.96f, y + half, z + 1.96f}, skin);
+    };
+    for (float z : {-site.d, 0.0f}) {
+        for (float x = -site.w; x < site.w; x += 2) crate(x, 0, z);
+        crate(-1, half, z);
+    }
+    site.mason.Solid({-site.w, 0, -site.d}, {site.w, half, site.d});
+    site.mason.Solid({-1, half, -site.d}, {1, site.top, site.d});
+}
+
+}  // namespace content::city

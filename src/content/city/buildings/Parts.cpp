@@ -1,0 +1,165 @@
+#include "content/city/buildings/Parts.h"
+
+namespace content::city {
+namespace {
+
+using namespace colors;
+
+constexpr float kLedge = 0.75f;
+constexpr float kOverhang = 0.5f;
+constexpr float kEavesDrop = 0.14f;
+constexpr float kLedgeRise = 0.08f;
+constexpr Color kRoofGrey = Color::Hex(0xB4B2B4);
+
+void AddStairHut(const Mason& mason, Color color) {
+    mason.SolidBox({-1.3f, 0, -1.3f}, {1.3f, 2.6f, 1.3f}, color, kSlate);
+    mason.Sign({0, 1.05f, -1.3f - kProud}, {1.1f, 2.1f}, tiles::kDoor);
+}
+
+void AddVents(const Mason& mason) {
+    mason.Solid({-1.3f, 0, -0.6f}, {1.3f, 1.2f, 0.6f});
+    for (float x : {-1.3f, 0.1f})
+        mason.Box({x, 0, -0.6f}, {x + 1.2f, 1.2f, 0.6f}, {tiles::kVent, kChalk});
+}
+
+void AddWaterTank(const Mason& mason) {
+    mason.Solid({-1, 0, -1}, {1, 3.5f, 1});
+    mason.Lathe(6, {{0.9f, 0, kSlate},
+                    {0.9f, 1, kSlate},
+                    {1.4f, 1.1f, {tiles::kCorrugated, kWood}},
+                    {1.4f, 3.3f, kTerracotta},
+                    {0, 4.2f}});
+}
+
+}  // namespace
+
+void AddCornice(const Mason& mason, const Rect& walls, float top, float jut, Color color) {
+    constexpr float kRim = 0.3f;
+    const Rect outer = Grown(walls, jut);
+    const Rect inner = Grown(walls, -0.2f);
+    mason.Loft(walls, top - 0.4f - jut, outer, top - 0.3f, color.Shaded(0.9f));
+    mason.Walls(outer, top - 0.3f, top + kRim, color);
+    mason.Loft(outer, top + kRim, inner, top + kRim, color);
+    mason.Loft(inner, top + kRim, inner, top, color.Shaded(0.85f));
+}
+
+void AddFlatRoof(Site& site, Color trim, float jut) {
+    const Rect roof = site.Footprint();
+    site.mason.Picture(AtHeight(roof.min, site.top), kRight * 2.0f * site.w,
+                       kForward * 2.0f * site.d, {tiles::kRoofFelt, Lerp(kRoofGrey, trim, 0.15f)});
+    // Neighbours of one height must not share the planes of their cornices.
+    const float offset = site.variant % 7 * 0.012f;
+    AddCornice(site.mason.Near(), roof, site.top + offset, jut + offset, trim);
+}
+
+void AddRoofClutter(Site& site, Color hut) {
+    constexpr float kInset = 3;
+    if (std::min(site.w, site.d) < 5.5f) return;
+    const int first = site.random.Int(0, 4);
+    const auto corner = [&](int index) {
+        const Vec2 sign = Vec2{(first + index) % 2, (first + index) / 2 % 2} * 2.0f - 1.0f;
+        return site.mason.Near().At(
+            {sign.x * (site.w - kInset), site.top, sign.y * (site.d - kInset)},
+            sign.y > 0 ? 0 : 180);
+    };
+    AddStairHut(corner(0), hut);
+    if (site.random.Chance(0.7f)) AddVents(corner(1));
+    if (site.random.Chance(0.3f)) AddWaterTank(corner(2));
+}
+
+float AddGableRoof(const Mason& mason, float w, float d, const PitchedRoof& roof,
+                   const Skin& gable) {
+    const float foot = roof.eaves + kLedgeRise;
+    const float run = d - kLedge;
+    const float ridge = foot + run * roof.slope;
+    const float reach = w + 0.2f;
+    for (float yaw : {0.0f, 180.0f}) {
+        const Mason half = mason.At(Vec3{0}, yaw);
+        const Vec3 across = kRight * 2.0f * reach;
+        const Vec3 edge{-reach, roof.eaves - kEavesDrop, -d - kOverhang};
+        const Vec3 bend{-reach, foot, -run};
+        half.Sheet(bend, across, {0, ridge - foot, run}, roof.cover);
+        half.Sheet(edge, across, bend - edge, roof.cover);
+        half.Face({{w, roof.eaves - 0.1f, -run - 0.25f},
+                   {w, roof.eaves - 0.1f, run + 0.25f},
+                   {w, ridge, 0}},
+                  gable);
+        half.Near().Picture(edge, {0, -0.3f, kOverhang}, across, kChalk);
+        half.Hull().Picture({-w, roof.eaves, -run}, kRight * 2.0f * w, {0, ridge - roof.eaves, run},
+                            kWhite);
+        half.Hull().Face({{w, roof.eaves, -run}, {w, roof.eaves, run}, {w, ridge, 0}}, kWhite);
+        // Barge boards.
+        const float x = reach + 0.01f;
+        half.Near().Picture({x, foot - 0.35f, -run}, {0, ridge - foot, run}, kUp * 0.4f, kChalk);
+        half.Near().Picture({x, ridge - 0.35f, 0}, {0, foot - ridge, run}, kUp * 0.4f, kChalk);
+    }
+    return ridge;
+}
+
+float AddHipRoof(const Mason& mason, float w, float d, const PitchedRoof& roof) {
+    const Rect walls{{-w, -d}, {w, d}};
+    const Rect edge = Grown(walls, kOverhang + 0.2f);
+    const Rect bend = Grown(walls, -kLedge);
+    const float run = std::min(w, d);
+    const Rect ridgeLine = Grown(walls, -run);
+    const float ridge = roof.eaves + (run - kLedge) * roof.slope;
+    mason.Loft(edge, roof.eaves - kEavesDrop, bend, roof.eaves + kLedgeRise, roof.cover);
+    mason.Loft(bend, roof.eaves + kLedgeRise, ridgeLine, ridge, roof.cover);
+    mason.Near().Loft(walls, roof.eaves - 0.5f, edge, roof.eaves - kEavesDrop, kChalk);
+    mason.Hull().Loft(bend, roof.eaves, ridgeLine, ridge, kWhite);
+    return ridge;
+}
+
+void AddChimneyStack(const Mason& mason, Vec3 foot, float height) {
+    const Mason stack = mason.Near().At(foot);
+    const Rect plan = RectAround(Vec2{0}, {0.9f, 0.9f});
+    stack.Walls(plan, 0, height, palette::kBrick);
+    stack.Floor(plan, height, kInk);
+}
+
+void AddAwning(const Mason& wall, float left, float right, int stripes) {
+    const Mason near = wall.Near();
+    const Tile cloth = tiles::Awning(stripes);
+    const Vec3 across = kRight * (right - left);
+    const Vec3 hem{left, 2.5f, -1.4f};
+    const Vec3 slope{0, 0.45f, 1.4f};
+    near.Sheet(hem, across, slope, cloth);
+    near.Sheet(hem + across, -across, slope, {cloth, kWhite.Shaded(0.9f)});
+    near.Sheet(hem - kUp * 0.22f, across, kUp * 0.22f, cloth);
+}
+
+void AddShops(const Mason& wall, float length, RandomGenerator& random) {
+    constexpr float kShopWidth = 11.5f;
+    const int count = std::max(1, RoundToInt(length / kShopWidth));
+    const float width = length / count;
+    const int first = random.Int(0, tiles::kShopCount);
+    for (int i = 0; i < count; ++i) {
+        const float left = -length / 2 + width * i;
+        wall.Picture({left, 0, 0}, kRight * width, kUp * kGroundFloorHeight,
+                     tiles::Shop(first + 7 * i));
+        if (random.Chance(0.6f)) AddAwning(wall, left + 0.5f, left + width - 0.5f, first + i);
+    }
+}
+
+void AddGroundFloor(const Mason& wall, float length, const Skin& skin, float height) {
+    wall.Sheet({-length / 2, 0, 0}, kRight * length, kUp * height, skin);
+}
+
+void AddBillboard(const Mason& mason, Vec2 size, float legs, const Tile& picture) {
+    const Vec3 centre{0, legs + size.y / 2, 0};
+    mason.Sign(centre, size, picture);
+    mason.At({0, 0, 0.05f}, 180).Sign(centre, size, picture);
+    for (float x : {-size.x * 0.35f, size.x * 0.35f})
+        mason.Beam({x, 0, 0}, {x, legs, 0}, 0.3f, kSlate);
+}
+
+void AddFlag(const Mason& mason, Vec3 foot, float height, Color color) {
+    const Mason pole = mason.Near().At(foot);
+    pole.Beam(Vec3{0}, kUp * height, 0.12f, kChalk);
+    const Vec3 low = kUp * (height - 1.3f);
+    const Vec3 tip{2.4f, height - 0.75f, 0.5f};
+    pole.Face({low, tip, kUp * height}, color);
+    pole.Face({tip, low, kUp * height}, color);
+}
+
+}  // namespace content::city

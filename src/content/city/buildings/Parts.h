@@ -1,0 +1,40 @@
+#pragma once
+
+#include "content/city/buildings/Buildings.h"
+
+/// Pieces that many buildings share. Trim has no collider, so nothing overhangs a climber.
+namespace content::city {
+
+/// How far a picture hangs in front of its wall.
+inline constexpr float kProud = 0.06f;
+
+/// A band that juts out round the top of a wall, and rises a little above the roof.
+void AddCornice(const Mason& mason, const Rect& walls, float top, float jut, Color color);
+void AddFlatRoof(Site& site, Color trim, float jut = 0.4f);
+/// Stair huts, vents and tanks, which leave the middle and the edges of the roof free.
+void AddRoofClutter(Site& site, Color hut);
+
+struct PitchedRoof {
+    float eaves = 0;
+    Skin cover = kWhite;
+    float slope = 0.68f;  ///< Rise over run. Steeper would not be stood on.
+};
+
+/// Both kinds flatten out at the eaves, where a climber comes up. They return the ridge's height.
+/// The ridge runs along x, over a plan of half sizes `w` and `d`.
+float AddGableRoof(const Mason& mason, float w, float d, const PitchedRoof& roof,
+                   const Skin& gable);
+float AddHipRoof(const Mason& mason, float w, float d, const PitchedRoof& roof);
+void AddChimneyStack(const Mason& mason, Vec3 foot, float height);
+
+// These take the frame of a wall: see `Site::Wall`.
+void AddAwning(const Mason& wall, float left, float right, int stripes);
+/// A row of shops along the whole ground floor, some with awnings.
+void AddShops(const Mason& wall, float length, RandomGenerator& random);
+void AddGroundFloor(const Mason& wall, float length, const Skin& skin,
+                    float height = kGroundFloorHeight);
+/// A board on legs, facing -z, whose legs stand on the frame's origin.
+void AddBillboard(const Mason& mason, Vec2 size, float legs, const Tile& picture);
+void AddFlag(const Mason& mason, Vec3 foot, float height, Color color);
+
+}  // namespace content::city
