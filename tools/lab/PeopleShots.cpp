@@ -194,8 +194,8 @@ void ShootClips(Studio& studio) {
                {{"Crouch", {}, 120},
                 {"Strafe Crouched", {{"vertical", -1}}, 100},
                 {"Burn", {}, 160},
-                {"Flinch", {}, 120},
-                {"RPG_Reload", {}, 170}});
+                {"Land", {}, 100, "Locomotion Normal"},
+                {"Flinch", {}, 120}});
 }
 
 const Subject kLooks{"people", ShootLooks};

@@ -98,7 +98,7 @@ ClipPtr FlinchClip(Vec3 chest, Vec3 head) {
     AnimationClip clip{.seconds = kFlinchSeconds};
     for (int i = 0; i <= kSteps; ++i) {
         const float t = static_cast<float>(i) / kSteps;
-        const float force = t < kPeak ? t / kPeak : SmoothStep(1, 0, InverseLerp(kPeak, 1, t));
+        const float force = Swell(t, kPeak);
         BodyPose pose;
         pose[Bone::Spine] = pose[Bone::Chest] = Euler(chest * force / 2.0f);
         pose[Bone::Neck] = pose[Bone::Head] = Euler(head * force / 2.0f);

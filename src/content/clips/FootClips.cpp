@@ -47,7 +47,7 @@ constexpr Gait kRun{.speed = 4,
                     .toeOff = 58,
                     .heelStrike = 8,
                     .halfTrack = 0.07f,
-                    .lean = 12,
+                    .lean = 14,
                     .twist = 12,
                     .armSwing = 42,
                     .elbowBend = 84,
@@ -62,7 +62,7 @@ constexpr Gait kSprint{.speed = 6,
                        .toeOff = 66,
                        .heelStrike = 2,
                        .halfTrack = 0.065f,
-                       .lean = 21,
+                       .lean = 24,
                        .twist = 14,
                        .armSwing = 62,
                        .elbowBend = 86,
@@ -84,7 +84,7 @@ constexpr Gait kCreep{.speed = 2,
 constexpr Gait kStrafe{.speed = 2,
                        .seconds = 0.64f,
                        .contact = 0.42f,
-                       .hipsHeight = 0.905f,
+                       .hipsHeight = 0.925f,
                        .bob = -0.014f,
                        .footLift = 0.1f,
                        .trail = 0.03f,
@@ -160,7 +160,7 @@ Stance Standing() {
 }
 
 Stance Ready(Posture posture) {
-    Stance stance{.hips = {0, 0.925f, 0},
+    Stance stance{.hips = {0, 0.935f, 0},
                   .pelvis = {5, 28, 0},
                   .chest = {6, kReadyChestYaw, 0},
                   .head = {3, 0, 0},
@@ -169,9 +169,9 @@ Stance Ready(Posture posture) {
                   .leftArm = Swung(Left, 5, 12, 45),
                   .rightArm = Swung(Right, 5, 12, 45)};
     if (posture == Posture::Crouched) {
-        stance.hips = {0, 0.58f, -0.06f};
+        stance.hips = {0, 0.6f, -0.06f};
         stance.pelvis.x = 22;
-        stance.chest.x = 18;
+        stance.chest.x = 22;
         stance.rightLeg = Planted({0.15f, 0, -0.24f}, 32, 42);
     }
     return stance;
@@ -192,6 +192,26 @@ Motion Creeping() {
     slow.contact = 0.6f;
     slow.hipsHeight = 0.65f;
     return BySpeed(Crouching(), {slow, kCreep});
+}
+
+ClipPtr Landing() {
+    constexpr int kSteps = 20;
+    constexpr float kDeepest = 0.28f;
+    constexpr float kBendDegrees = 36;
+    const float legLength = rig::RestPosition(Bone::LeftThigh).y - rig::kAnkleHeight;
+    AnimationClip clip{.seconds = 0.42f};
+    for (int i = 0; i <= kSteps; ++i) {
+        const float t = static_cast<float>(i) / kSteps;
+        const float bend = kBendDegrees * Swell(t, kDeepest);
+        BodyPose pose{.hips = kUp * legLength * (std::cos(Radians(bend)) - 1)};
+        pose[Bone::Spine] = Euler(bend / 2, 0, 0);
+        for (const Side side : rig::kSides) {
+            pose[OnSide(side, Bone::LeftThigh)] = pose[OnSide(side, Bone::LeftFoot)] = Euler(-bend, 0, 0);
+            pose[OnSide(side, Bone::LeftShin)] = Euler(2 * bend, 0, 0);
+        }
+        clip.frames.push_back(pose);
+    }
+    return MakeClip(std::move(clip));
 }
 
 Motion Strafing(Posture posture) {

@@ -19,5 +19,7 @@ Motion Sprinting();
 Motion Creeping();
 /// By "horizontal" and "vertical", at aiming speed in any direction.
 Motion Strafing(Posture posture);
+/// The knees give and straighten again. For an additive layer.
+ClipPtr Landing();
 
 }  // namespace content::clips

@@ -14,7 +14,7 @@ struct Grip {
     Vec3 foreGripTurn;
 };
 
-inline constexpr Grip kPistol{{0.05f, 0.03f, 0.46f}, {-0.022f, -0.022f, 0.012f}, {0, 18, 0}};
+inline constexpr Grip kPistol{{0.06f, 0.08f, 0.52f}, {-0.022f, -0.022f, 0.012f}, {0, 18, 0}};
 inline constexpr Grip kRifle{{0.1f, -0.05f, 0.26f}, {0, 0.025f, 0.24f}, {-15, 35, 65}};
 /// Fired from the hip: the minigun and the flame thrower.
 inline constexpr Grip kHeavy{{0.14f, -0.31f, 0.12f}, {-0.02f, 0.1f, 0.26f}, {0, 40, -70}};

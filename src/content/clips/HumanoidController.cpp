@@ -135,13 +135,14 @@ AnimatorLayer ActionLayer() {
                              {"Kick", {On("Kick")}, 0.1f}}};
 }
 
-AnimatorLayer FlinchLayer() {
+AnimatorLayer JoltLayer() {
     const Transition hit{"Flinch", {On("damage")}, 0.05f};
-    return {.states = {{"Unhurt", {}, {hit}},
-                       {"Flinch",
-                        Flinching(),
-                        {hit, {.to = "Unhurt", .seconds = 0, .afterProgress = 1}}}},
-            .mask = kUpperBody,
+    const Transition whenDone{.to = "Steady", .seconds = 0, .afterProgress = 1};
+    const Transition land{"Land", {Off("Falling"), Off("crouch"), Off("Water"), Off("Climb"), Off("Flying")}, 0};
+    return {.states = {{"Steady", {}, {hit, {"Airborne", {On("Falling")}, 0}}},
+                       {"Airborne", {}, {hit, land, {"Steady", {Off("Falling")}, 0}}},
+                       {"Land", Landing(), {hit, whenDone}},
+                       {"Flinch", Flinching(), {hit, whenDone}}},
             .additive = true};
 }
 
@@ -158,7 +159,7 @@ ControllerPtr HumanoidController() {
                         "sprint",       "vertical", "horizontal",  "JetUp",      "isFly",
                         "isFall",       "punch",    "punchRandom", "Kick",       "damage",
                         "damageRandom", "Flame",    "Laser",       "Fear"},
-         .layers = {BodyLayer(), WeaponLayer(), ActionLayer(), FlinchLayer(), OverrideLayer()}});
+         .layers = {BodyLayer(), WeaponLayer(), ActionLayer(), JoltLayer(), OverrideLayer()}});
     return controller;
 }
 

@@ -54,7 +54,7 @@ Leg Planted(Vec3 place, float yaw = 0, float pitch = 0);
 /// An arm by its angles: raised forwards, spread outwards, bent, and turned in towards the chest.
 Arm Swung(Side side, float raise, float spread, float bend, float fist = 0.25f, float turnIn = 15);
 /// A hand at a place in the model's space, with its elbow down and out.
-Arm Holding(Side side, Vec3 hand, Vec3 grip = Vec3{0}, float fist = 0.8f);
+Arm Holding(Side side, Vec3 hand, Vec3 grip = Vec3{0}, float fist = 0.72f);
 /// Left for right.
 Stance Mirrored(const Stance& stance);
 
@@ -63,6 +63,11 @@ BodyPose Solve(const Stance& stance);
 /// A wave over one play of a clip, with a crest at `crest`.
 inline float Wave(float progress, float crest = 0) {
     return std::cos(2 * kPi * (progress - crest));
+}
+
+/// Rises straight from 0 to 1 at `peak`, and dies away gently by the end of the clip.
+inline float Swell(float progress, float peak) {
+    return progress < peak ? progress / peak : SmoothStep(1, 0, InverseLerp(peak, 1, progress));
 }
 
 struct StanceKey {

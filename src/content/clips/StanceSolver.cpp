@@ -5,8 +5,8 @@ namespace {
 
 using enum Bone;
 
-constexpr float kOpenFingersDegrees = -30;
-constexpr float kFistDegrees = 58;
+constexpr float kOpenFingersDegrees = -32;
+constexpr float kFistDegrees = 88;
 /// The share of the way to a raised hand that the shoulder goes along.
 constexpr float kShrugShare = 0.2f;
 

@@ -42,15 +42,15 @@ Stance Crawling(float progress) {
     const auto rolled = [&](float pitch, float degrees) {
         return ToEuler(AngleAxis(degrees * Wave(progress, 0.15f), kForward) * Euler(pitch, 0, 0));
     };
-    Stance stance{.hips = {0, kWaterSurface - 0.13f, -0.25f},
+    Stance stance{.hips = {0, kWaterSurface - 0.09f, -0.25f},
                   .pelvis = rolled(80, 10),
-                  .chest = rolled(72, 24),
+                  .chest = rolled(76, 24),
                   .head = rolled(28, 10)};
     for (const Side side : rig::kSides) {
         const float sign = rig::SignOf(side);
         const float phase = PhaseOn(side, progress);
         const float kick = Wave(3 * phase);
-        stance.LegOn(side) = {{sign * 0.09f, kWaterSurface - 0.17f + 0.12f * kick, -1.09f},
+        stance.LegOn(side) = {{sign * 0.09f, kWaterSurface - 0.18f + 0.11f * kick, -1.08f},
                               150 + 12 * kick};
         const float raised = Wave(phase, 0.7f);
         const float recovering = std::max(raised, 0.0f);
@@ -99,18 +99,20 @@ ClipPtr Scrambling(Vec2 direction) {
         const auto away = [](float phase) { return 0.08f * std::max(Wave(phase, 0.75f), 0.0f); };
         const float sway = Wave(progress) * direction.y;
         Stance stance = Clinging();
-        stance.hips.x = 0.03f * sway;
+        stance.hips += Vec3{0.03f * sway, 0.025f * direction.x * Wave(progress, 0.25f), 0};
         stance.pelvis.z = 8 * sway;
-        stance.chest.z = -7 * sway;
+        stance.chest.z = -7 * sway - 8 * direction.x;
         stance.head = {direction.y < 0 ? 25 : -22 * direction.y, 40 * direction.x, 0};
         const float wider = 0.08f * std::abs(direction.x);
         for (const Side side : rig::kSides) {
             const float sign = rig::SignOf(side);
             const float hand = PhaseOn(side, progress);
-            const float foot = Repeat(hand + 0.5f, 1);
-            stance.ArmOn(side) = OnWall(side, Vec2{sign * 0.31f, 1.62f} + shift(hand), away(hand));
+            const float foot = Repeat(hand + (direction.y == 0 ? 0.25f : 0.5f), 1);
+            // Going sideways, the leading hand reaches higher and the trailing leg hangs lower.
+            const float lead = 0.09f * sign * direction.x;
+            stance.ArmOn(side) = OnWall(side, Vec2{sign * 0.31f, 1.63f + lead} + shift(hand), away(hand));
             stance.LegOn(side) =
-                FootOnWall(side, Vec2{sign * (0.19f + wider), 0.4f} + shift(foot), away(foot));
+                FootOnWall(side, Vec2{sign * (0.19f + wider), 0.39f - 1.5f * wider + lead} + shift(foot), away(foot));
         }
         return stance;
     });
@@ -209,11 +211,11 @@ ClipPtr ClimbingUp() {
     hanging.rightArm = OnLedge(Right, 0.03f);
     hanging.leftArm.elbow.y = hanging.rightArm.elbow.y = -1;
 
-    const Stance pulling{.hips = {0, 1.52f, 0.06f},
+    const Stance pulling{.hips = {0, 1.52f, 0},
                          .pelvis = {12, 0, 0},
                          .chest = {30, 0, 0},
                          .leftLeg = FootOnWall(Left, {-0.17f, 0.74f}),
-                         .rightLeg = FootOnWall(Right, {0.22f, 1.1f}),
+                         .rightLeg = FootOnWall(Right, {0.26f, 0.98f}),
                          .leftArm = OnLedge(Left, 0.06f),
                          .rightArm = OnLedge(Right, 0.06f)};
     const Stance pressing{.hips = {-0.03f, 2.08f, 0.14f},

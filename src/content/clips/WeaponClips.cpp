@@ -16,7 +16,7 @@ Stance Gripping(Stance stance, Vec3 place, Vec3 turn, Vec3 leftHand, Vec3 leftTu
     stance.rightArm = Holding(Right, place, turn);
     Vec3 angles = ToEuler(Euler(turn) * Euler(leftTurn));
     for (int axis = 0; axis < 3; ++axis) angles[axis] = DeltaAngle(0, angles[axis]);
-    stance.leftArm = Holding(Left, place + Euler(turn) * leftHand, angles, 0.6f);
+    stance.leftArm = Holding(Left, place + Euler(turn) * leftHand, angles, 0.5f);
     return stance;
 }
 
@@ -42,7 +42,7 @@ ClipPtr CarryingLongGun(const grips::Grip& grip) {
 
 ClipPtr CarryingSidearm() {
     Stance stance = Standing();
-    stance.rightArm.fist = 0.8f;
+    stance.rightArm.fist = 0.72f;
     stance.rightArm.grip = {14, 0, 0};
     return Still(stance);
 }
@@ -97,7 +97,7 @@ ClipPtr ThrowingRope() {
     Stance drawn = Ready();
     drawn.chest = {-4, -16, 0};
     drawn.leftArm = {
-        .hand = {-0.33f, 1.58f, -0.08f}, .elbow = {-1, -0.6f, 0.3f}, .fist = 1, .anchored = 1};
+        .hand = {-0.44f, 1.66f, -0.2f}, .elbow = {-1, -1, 0.1f}, .fist = 1, .anchored = 1};
     drawn.rightArm = Swung(Right, 30, 18, 70, 0.9f);
     Stance thrown = Ready();
     thrown.chest = {10, 44, 0};

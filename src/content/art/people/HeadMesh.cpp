@@ -125,6 +125,17 @@ void AddPeak(SkinBuilder& skin, Swatch swatch, float length) {
                  {0.084f, 0.007f, length});
 }
 
+void AddHelmet(SkinBuilder& skin, int sides) {
+    const Profile shell{{0, 0.08f, 0.09f, -0.09f, 0, 0, 0.4f}, {0, 0.128f, 0.148f, -0.138f, 0, 0, 0.8f},
+                        {0.35f, 0.115f, 0.124f, -0.128f}, {0.7f, 0.097f, 0.104f, -0.11f},
+                        {0.93f, 0.052f, 0.055f, -0.062f}, Slice::Tip(1)};
+    skin.Add(OnHead(Swatch::Hat, sides), static_cast<int>(shell.size()), [&](int row, float degrees) {
+        Vec3 point = shell[row].Point(degrees, 0.1f);
+        point.y = Lerp(kHelmetLine.Evaluate(std::abs(DeltaAngle(0, degrees))), kCrown + 0.025f, std::sqrt(point.y));
+        return SkinBuilder::Sample{point, shell[row].shade};
+    });
+}
+
 void AddGoggles(SkinBuilder& skin, int sides) {
     constexpr std::array kAcross{-0.013f, -0.011f, 0.011f, 0.013f};
     skin.Add(OnHead(Swatch::Hat, sides), kAcross.size(), [&](int row, float degrees) {
@@ -161,7 +172,7 @@ void AddHat(SkinBuilder& skin, Hat hat, int sides) {
             skin.AddLump(OnHead(Swatch::Accent, 4, {{0, 1.775f, 0.124f}}), {0.02f, 0.024f, 0.012f});
             break;
         case Hat::Beanie: AddDome(skin, {Swatch::Hat, kHatLine, 0.018f, 0.014f}, sides); break;
-        case Hat::Helmet: AddDome(skin, {Swatch::Hat, kHelmetLine, 0.028f, 0, true}, sides); break;
+        case Hat::Helmet: AddHelmet(skin, sides); break;
         case Hat::Goggles: AddGoggles(skin, sides);
     }
 }
