@@ -206,7 +206,8 @@ ClipPtr Landing() {
         BodyPose pose{.hips = kUp * legLength * (std::cos(Radians(bend)) - 1)};
         pose[Bone::Spine] = Euler(bend / 2, 0, 0);
         for (const Side side : rig::kSides) {
-            pose[OnSide(side, Bone::LeftThigh)] = pose[OnSide(side, Bone::LeftFoot)] = Euler(-bend, 0, 0);
+            pose[OnSide(side, Bone::LeftThigh)] = pose[OnSide(side, Bone::LeftFoot)] =
+                Euler(-bend, 0, 0);
             pose[OnSide(side, Bone::LeftShin)] = Euler(2 * bend, 0, 0);
         }
         clip.frames.push_back(pose);

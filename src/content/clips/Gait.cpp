@@ -18,7 +18,7 @@ Leg Step(const Gait& gait, Side side, float phase) {
 
     float along = Lerp(front, back, t);
     float lift = 0;
-    float pitch = SmoothStep(-gait.heelStrike, 0, t / 0.25f) +
+    float pitch = SmoothStep(-gait.heelStrike, 0, t / 0.17f) +
                   gait.toeOff * std::pow(InverseLerp(0.45f, 1, t), 2.0f);
     if (!down) {
         const float groundTravel = stride * (1 - gait.contact);

@@ -138,7 +138,8 @@ AnimatorLayer ActionLayer() {
 AnimatorLayer JoltLayer() {
     const Transition hit{"Flinch", {On("damage")}, 0.05f};
     const Transition whenDone{.to = "Steady", .seconds = 0, .afterProgress = 1};
-    const Transition land{"Land", {Off("Falling"), Off("crouch"), Off("Water"), Off("Climb"), Off("Flying")}, 0};
+    const Transition land{
+        "Land", {Off("Falling"), Off("crouch"), Off("Water"), Off("Climb"), Off("Flying")}, 0};
     return {.states = {{"Steady", {}, {hit, {"Airborne", {On("Falling")}, 0}}},
                        {"Airborne", {}, {hit, land, {"Steady", {Off("Falling")}, 0}}},
                        {"Land", Landing(), {hit, whenDone}},

@@ -110,9 +110,11 @@ ClipPtr Scrambling(Vec2 direction) {
             const float foot = Repeat(hand + (direction.y == 0 ? 0.25f : 0.5f), 1);
             // Going sideways, the leading hand reaches higher and the trailing leg hangs lower.
             const float lead = 0.09f * sign * direction.x;
-            stance.ArmOn(side) = OnWall(side, Vec2{sign * 0.31f, 1.63f + lead} + shift(hand), away(hand));
-            stance.LegOn(side) =
-                FootOnWall(side, Vec2{sign * (0.19f + wider), 0.39f - 1.5f * wider + lead} + shift(foot), away(foot));
+            stance.ArmOn(side) =
+                OnWall(side, Vec2{sign * 0.31f, 1.63f + lead} + shift(hand), away(hand));
+            stance.LegOn(side) = FootOnWall(
+                side, Vec2{sign * (0.19f + wider), 0.39f - 1.5f * wider + lead} + shift(foot),
+                away(foot));
         }
         return stance;
     });

@@ -33,7 +33,7 @@ constexpr Limb kLimbs[] = {
 
 constexpr Swing kWaist{{{-20, 45}, JointRange::Within(25), JointRange::Within(20)}};
 constexpr Swing kNeck{{{-35, 40}, JointRange::Within(50), JointRange::Within(25)}};
-constexpr float kAngularDrag = 2.5f;
+constexpr float kAngularDrag = 4;
 
 template <class Volume, class... Measures>
 void AddBody(Object& bone, float massKg, Measures... measures) {

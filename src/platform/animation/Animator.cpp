@@ -35,6 +35,11 @@ Animator::Animator(ControllerPtr shared)
     Rewind();
 }
 
+void Animator::SetSkeleton(const Skeleton& bones) {
+    skeleton = bones;
+    for (int i = 0; i < kPosedBoneCount; ++i) restOffsets[i] = skeleton[i]->LocalPosition();
+}
+
 void Animator::CrossFade(std::string_view state, float seconds, int layer, float progress) {
     for (int i = 0; i < std::ssize(layers); ++i) {
         if (layer != kAnyLayer && layer != i) continue;
@@ -98,7 +103,9 @@ void Animator::PoseBones(float seconds) {
     for (const LayerPlayer& layer : layers) layer.Apply(pose);
     Settle(pose, seconds);
     skeleton.front()->SetLocalPose({pose.hips, pose[Bone::Hips]});
-    for (int i = 1; i < kPosedBoneCount; ++i) skeleton[i]->SetLocalRotation(pose.rotations[i]);
+    for (int i = 1; i < kPosedBoneCount; ++i) {
+        skeleton[i]->SetLocalPose({restOffsets[i], pose.rotations[i]});
+    }
 }
 
 void Animator::Settle(BodyPose& pose, float seconds) {

@@ -31,7 +31,8 @@ public:
     float speed = 1;
 
     /// Makes it a humanoid. Every bone must be there, and the hips must have a parent.
-    void SetSkeleton(const Skeleton& bones) { skeleton = bones; }
+    /// The bones keep their present offsets, wherever a ragdoll may have left them meanwhile.
+    void SetSkeleton(const Skeleton& bones);
     /// Empty unless it is a humanoid.
     Ref<Object> GetBone(Bone bone) const { return skeleton[IndexOf(bone)]; }
 
@@ -106,6 +107,7 @@ private:
     std::vector<LayerPlayer> layers;
     TrackMixer tracks;
     Skeleton skeleton;
+    std::array<Vec3, kPosedBoneCount> restOffsets;
     std::optional<Settling> settling;
     std::optional<Look> look;
     std::array<HandTarget, 2> hands;

@@ -1,10 +1,9 @@
-#include "content/templates/Humanoid.h"
-
 #include "content/art/people/Looks.h"
 #include "content/art/people/PersonMesh.h"
 #include "content/art/people/Rig.h"
 #include "content/clips/Grips.h"
 #include "content/clips/TraversalClips.h"
+#include "content/templates/Humanoid.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
@@ -73,7 +72,8 @@ TEST_F(HumanoidTest, PlantedFeetDoNotSlideAtTheSpeedsOfTheRules) {
     for (const auto& [settings, velocity] : cases) {
         Spawn(settings);
         SCOPED_TRACE(animator->StateName() + " at " + testing::PrintToString(velocity));
-        for (const auto& [toes, footfall] : {std::pair{Bone::LeftToes, 0.1f}, {Bone::RightToes, 0.6f}}) {
+        for (const auto& [toes, footfall] :
+             {std::pair{Bone::LeftToes, 0.1f}, {Bone::RightToes, 0.6f}}) {
             // From just after the heel has come down, for as long as a sprinter's foot stays.
             const auto sinceFootfall = [&] { return Repeat(animator->Progress() - footfall, 1); };
             Bounds footprint;
@@ -122,13 +122,15 @@ TEST_F(HumanoidTest, ParametersLeadToTheirStatesAndBack) {
     for (const auto& [settings, layer, state] : cases) {
         SCOPED_TRACE(state);
         Spawn(settings);
-        for (int frame = 0; frame < 4; ++frame, RunFrames()) EXPECT_EQ(animator->StateName(layer), state);
+        for (int frame = 0; frame < 4; ++frame, RunFrames())
+            EXPECT_EQ(animator->StateName(layer), state);
 
         for (const auto& setting : settings) animator->SetFloat(setting.first, 0);
         RunSeconds(0.6f);
         std::vector<std::string> states;
         for (int i = 0; i < 5; ++i) states.push_back(animator->StateName(i));
-        EXPECT_THAT(states, ElementsAre("Locomotion Normal", "Empty Hands", "No Action", "Steady", "Empty Override"));
+        EXPECT_THAT(states, ElementsAre("Locomotion Normal", "Empty Hands", "No Action", "Steady",
+                                        "Empty Override"));
     }
 }
 
@@ -158,9 +160,11 @@ TEST_F(HumanoidTest, BothHandsReachEveryWeaponWhereverItAims) {
         {1, grips::kPistol}, {2, grips::kRifle}, {3, grips::kHeavy}, {4, grips::kLauncher}};
     for (const auto& [type, grip] : weapons) {
         Spawn({{"weaponType", type}});
-        Object& foreGrip = animator->GetBone(Bone::RightHand)->AddChild("Fore-grip", grip.foreGrip, Euler(grip.foreGripTurn));
+        Object& foreGrip = animator->GetBone(Bone::RightHand)
+                               ->AddChild("Fore-grip", grip.foreGrip, Euler(grip.foreGripTurn));
         if (type > 1) {
-            EXPECT_THAT(At(Bone::LeftHand), IsNear(foreGrip.Position(), 0.02f)) << "carrying " << type;
+            EXPECT_THAT(At(Bone::LeftHand), IsNear(foreGrip.Position(), 0.02f))
+                << "carrying " << type;
         }
         for (const Vec2& angles : {Vec2{0, 0}, Vec2{-45, 0}, Vec2{45, 15}}) {
             const Quat aim = Euler(angles.x, angles.y, 0);
@@ -174,7 +178,8 @@ TEST_F(HumanoidTest, BothHandsReachEveryWeaponWhereverItAims) {
             Set({{"aiming", 1}, {"crouch", angles.y}});
             RunSeconds(0.3f);
             EXPECT_THAT(At(Bone::RightHand), IsNear(wanted, 0.03f)) << type << " at " << angles.x;
-            EXPECT_THAT(At(Bone::LeftHand), IsNear(foreGrip.Position(), 0.03f)) << type << " at " << angles.x;
+            EXPECT_THAT(At(Bone::LeftHand), IsNear(foreGrip.Position(), 0.03f))
+                << type << " at " << angles.x;
         }
     }
 }
@@ -210,7 +215,8 @@ TEST_F(HumanoidTest, IsPosedAndDrawnWhileItsRootIsOff) {
 
 TEST_F(HumanoidTest, TheRagdollFallsInOnePieceAndComesToRest) {
     Build([](Object& ground) { ground.Add<BoxCollider>(Vec3{40, 1, 40}, Vec3{0, -0.5f, 0}); });
-    for (const Settings& pose : {Settings{}, Settings{{"vertical", 1}, {"sprint", 1}}, Settings{{"aiming", 1}, {"weaponType", 2}, {"crouch", 1}}}) {
+    for (const Settings& pose : {Settings{}, Settings{{"vertical", 1}, {"sprint", 1}},
+                                 Settings{{"aiming", 1}, {"weaponType", 2}, {"crouch", 1}}}) {
         Spawn(pose);
         const std::vector<Ref<Body>> bodies = root->GetAllInChildren<Body>();
         ASSERT_EQ(bodies.size(), 11u);
@@ -228,15 +234,29 @@ TEST_F(HumanoidTest, TheRagdollFallsInOnePieceAndComesToRest) {
             EXPECT_LT(Length(body->Velocity()), 0.05f) << body->Owner().Name();
             EXPECT_NEAR(body->Owner().Position().y, 0.25f, 0.25f) << body->Owner().Name();
         }
-        for (const Bone bone : {Bone::Head, Bone::LeftForearm, Bone::RightUpperArm, Bone::RightShin}) {
-            EXPECT_THAT(animator->GetBone(bone)->LocalPosition(), IsNear(rig::RestOffset(bone), 0.03f));
+        const std::pair<Bone, Bone> joints[] = {{Bone::Spine, Bone::Head},
+                                                {Bone::Spine, Bone::RightUpperArm},
+                                                {Bone::LeftUpperArm, Bone::LeftForearm},
+                                                {Bone::RightThigh, Bone::RightShin}};
+        for (const auto& [parent, child] : joints) {
+            EXPECT_THAT(animator->GetBone(parent)->ToLocalPoint(At(child)),
+                        IsNear(rig::RestPosition(child) - rig::RestPosition(parent), 0.02f));
         }
+
+        for (const Ref<Body>& body : bodies) body->SetKinematic(true);
+        animator->SetEnabled(true);
+        RunFrames();
+        EXPECT_THAT(animator->GetBone(Bone::Head)->LocalPosition(),
+                    IsNear(rig::RestOffset(Bone::Head), 1e-5f))
+            << "a revived person must not keep the ragdoll's stretch";
     }
 }
 
 TEST(PersonMeshTest, EveryoneKeepsToTheBudgetAndToNearbyBones) {
-    std::vector<PersonLook> cast{looks::Hero(), looks::PoliceOfficer(), looks::SwatOfficer(), looks::Soldier(), looks::Sniper(), looks::Partner()};
-    for (const auto& group : {looks::Men(), looks::Women(), looks::GangMembers()}) cast.insert(cast.end(), group.begin(), group.end());
+    std::vector<PersonLook> cast{looks::Hero(),    looks::PoliceOfficer(), looks::SwatOfficer(),
+                                 looks::Soldier(), looks::Sniper(),        looks::Partner()};
+    for (const auto& group : {looks::Men(), looks::Women(), looks::GangMembers()})
+        cast.insert(cast.end(), group.begin(), group.end());
     for (const PersonLook& look : cast) {
         const MeshPtr mesh = BuildPersonMesh(look.shape);
         EXPECT_LE(mesh->TriangleCount(), look.shape.courierGear ? 2500 : 1800);
@@ -245,7 +265,9 @@ TEST(PersonMeshTest, EveryoneKeepsToTheBudgetAndToNearbyBones) {
         for (std::size_t i = 0; i < mesh->skin.size(); ++i) {
             ASSERT_NEAR(Length(mesh->vertices[i].normal), 1, 0.01f);
             for (const std::uint8_t bone : mesh->skin[i].bones) {
-                ASSERT_LT(Distance(mesh->vertices[i].position, rig::RestPosition(static_cast<Bone>(bone))), 0.55f);
+                ASSERT_LT(Distance(mesh->vertices[i].position,
+                                   rig::RestPosition(static_cast<Bone>(bone))),
+                          0.55f);
             }
         }
     }

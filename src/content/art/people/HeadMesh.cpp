@@ -126,14 +126,17 @@ void AddPeak(SkinBuilder& skin, Swatch swatch, float length) {
 }
 
 void AddHelmet(SkinBuilder& skin, int sides) {
-    const Profile shell{{0, 0.08f, 0.09f, -0.09f, 0, 0, 0.4f}, {0, 0.128f, 0.148f, -0.138f, 0, 0, 0.8f},
-                        {0.35f, 0.115f, 0.124f, -0.128f}, {0.7f, 0.097f, 0.104f, -0.11f},
-                        {0.93f, 0.052f, 0.055f, -0.062f}, Slice::Tip(1)};
-    skin.Add(OnHead(Swatch::Hat, sides), static_cast<int>(shell.size()), [&](int row, float degrees) {
-        Vec3 point = shell[row].Point(degrees, 0.1f);
-        point.y = Lerp(kHelmetLine.Evaluate(std::abs(DeltaAngle(0, degrees))), kCrown + 0.025f, std::sqrt(point.y));
-        return SkinBuilder::Sample{point, shell[row].shade};
-    });
+    const Profile shell{
+        {0, 0.08f, 0.09f, -0.09f, 0, 0, 0.4f}, {0, 0.128f, 0.148f, -0.138f, 0, 0, 0.8f},
+        {0.35f, 0.115f, 0.124f, -0.128f},      {0.7f, 0.097f, 0.104f, -0.11f},
+        {0.93f, 0.052f, 0.055f, -0.062f},      Slice::Tip(1)};
+    skin.Add(OnHead(Swatch::Hat, sides), static_cast<int>(shell.size()),
+             [&](int row, float degrees) {
+                 Vec3 point = shell[row].Point(degrees, 0.1f);
+                 point.y = Lerp(kHelmetLine.Evaluate(std::abs(DeltaAngle(0, degrees))),
+                                kCrown + 0.025f, std::sqrt(point.y));
+                 return SkinBuilder::Sample{point, shell[row].shade};
+             });
 }
 
 void AddGoggles(SkinBuilder& skin, int sides) {

@@ -148,14 +148,18 @@ void AddHand(SkinBuilder& skin, const PersonShape& shape) {
     const float size = shape.sex == Sex::Man ? 1 : 0.86f;
     const Vec3 arm{ShoulderReach(shape), 0, 0};
     skin.Add({.cover = Swatch::Hands,
-              .anchors = {{0.765f, LeftFingers}, {0.805f, LeftWrist},
+              .anchors = {{0.765f, LeftFingers},
+                          {0.805f, LeftWrist},
                           {0.86f, LeftWrist},
                           {0.9f, LeftForearm}},
               .sides = 6,
               .boxiness = 0.6f,
               .placement = {arm}},
              Scaled({{0.722f, 0, 0.004f, 0.004f, -0.05f},
-                     {0.724f, 0.013f, 0.036f, -0.028f, -0.04f, -80, 0.9f}, {0.74f, 0.018f, 0.043f, -0.037f, -0.006f, -45}, {0.785f, 0.022f, 0.046f, -0.042f, 0.002f}, {0.84f, 0.026f, 0.042f, -0.038f},
+                     {0.724f, 0.013f, 0.036f, -0.028f, -0.04f, -80, 0.9f},
+                     {0.74f, 0.018f, 0.043f, -0.037f, -0.006f, -45},
+                     {0.785f, 0.022f, 0.046f, -0.042f, 0.002f},
+                     {0.84f, 0.026f, 0.042f, -0.038f},
                      {0.885f, 0.020f, 0.027f, -0.027f}},
                     size));
     skin.Add({.cover = Swatch::Hands,
