@@ -13,7 +13,6 @@ pkg_check_modules(PlatformLibraries REQUIRED IMPORTED_TARGET
 find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
-find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
 add_library(Recast INTERFACE IMPORTED)
 target_include_directories(Recast INTERFACE ${RECAST_INCLUDE_DIR})
-target_link_libraries(Recast INTERFACE ${RECAST_LIBRARY} ${DETOUR_LIBRARY} ${DETOUR_CROWD_LIBRARY})
+target_link_libraries(Recast INTERFACE ${RECAST_LIBRARY} ${DETOUR_LIBRARY})

@@ -1,7 +1,7 @@
 #include "platform/navigation/NavAgent.h"
 
-#include "platform/navigation/NavObstacle.h"
-#include "platform/navigation/detail/Corridor.h"
+#include "platform/navigation/detail/Itinerary.h"
+#include "platform/core/Clock.h"
 #include "platform/physics/Body.h"
 #include "platform/scene/Object.h"
 
@@ -13,9 +13,11 @@ constexpr float kLongestStrideMetres = 3;
 /// How far a body's own height may be from the mesh's, which smooths over kerbs and steps.
 constexpr float kHeightPlayMetres = 0.5f;
 constexpr float kNegligibleMetres = 1e-3f;
-/// An agent starts to give way this far from touching an obstacle.
-constexpr float kGiveWayMetres = 2.5f;
+/// An agent starts to give way to what is this far ahead.
+constexpr float kGiveWayMetres = 3;
 constexpr float kDetourProbeMetres = 0.8f;
+constexpr float kProgressCheckSeconds = 1.5f;
+constexpr float kLeastProgressMetres = 0.2f;
 
 bool FindsOwnHeight(const Object& object) {
     const Ref<Body> body = object.Get<Body>();
@@ -29,7 +31,7 @@ NavAgent::NavAgent() = default;
 NavAgent::~NavAgent() = default;
 
 bool NavAgent::IsOnMesh() const {
-    return corridor != nullptr;
+    return itinerary != nullptr;
 }
 
 bool NavAgent::SetDestination(Vec3 point) {
@@ -40,24 +42,24 @@ bool NavAgent::SetDestination(Vec3 point) {
 }
 
 bool NavAgent::HasPath() const {
-    return corridor && corridor->HasRoute();
+    return itinerary && itinerary->HasPath();
 }
 
 void NavAgent::ClearPath() {
     if (std::exchange(pending, false)) std::erase(NavScene::Current().planning, this);
-    if (corridor) corridor->Reset(corridor->Place());
+    if (itinerary) itinerary->ClearPath();
     desiredVelocity = Vec3{0};
 }
 
 bool NavAgent::Warp(Vec3 point) {
     ClearPath();
     Owner().SetPosition(point);
-    corridor.reset();
+    itinerary.reset();
     NavScene& scene = NavScene::Current();
     const auto place = scene.Nearest(point, NavMesh::kReach, areas);
     if (!place) return false;
     Owner().SetPosition(place->position + kUp * heightOffset);
-    if (IsLive()) corridor = std::make_unique<Corridor>(scene, *place);
+    if (IsLive()) itinerary = std::make_unique<Itinerary>(scene, *place);
     return true;
 }
 
@@ -68,15 +70,15 @@ void NavAgent::OnEnable() {
 
 void NavAgent::OnDisable() {
     ClearPath();
-    corridor.reset();
+    itinerary.reset();
     stopped = false;
     std::erase(NavScene::Current().agents, this);
 }
 
 void NavAgent::FollowObject() {
     const Vec3 position = Owner().Position();
-    if (corridor && Distance(position, corridor->Place().position) < kLongestStrideMetres) {
-        corridor->MoveTowards(position, areas);
+    if (itinerary && Distance(position, itinerary->Place().position) < kLongestStrideMetres) {
+        itinerary->MoveTowards(position, areas);
         return HoldObject();
     }
     const bool wasUnderWay = pending || HasPath();
@@ -85,7 +87,7 @@ void NavAgent::FollowObject() {
 
 void NavAgent::HoldObject() {
     const Vec3 position = Owner().Position();
-    Vec3 held = corridor->Place().position + kUp * heightOffset;
+    Vec3 held = itinerary->Place().position + kUp * heightOffset;
     if (std::abs(held.y - position.y) < kHeightPlayMetres && FindsOwnHeight(Owner())) {
         held.y = position.y;
     }
@@ -99,45 +101,74 @@ void NavAgent::Plan() {
     if (!goal) return ClearPath();
     dtQueryFilter filter = NavScene::FilterFor(areas);
     for (int area = 0; area < kNavAreaCount; ++area) filter.setAreaCost(area, areaCosts[area]);
-    corridor->SetRoute(scene.FindRoute(corridor->Place(), *goal, filter));
+    NavPath path;
+    scene.FindPath(itinerary->Place(), *goal, filter, path);
+    itinerary->SetPath(path);
+    sinceProgressCheck = 0;
+    lastProgress = itinerary->Place().position;
 }
 
-void NavAgent::Steer() {
+/// Whoever gets nowhere plans again if the mesh is in his way. If a body is stuck on something that
+/// the mesh does not know, it gives up.
+void NavAgent::CheckProgress() {
+    if (!HasPath() || stopped) return;
+    sinceProgressCheck += Clock::Delta();
+    if (sinceProgressCheck < kProgressCheckSeconds) return;
+    sinceProgressCheck = 0;
+    const Vec3 position = itinerary->Place().position;
+    if (Distance(std::exchange(lastProgress, position), position) > kLeastProgressMetres) return;
+    if (!itinerary->IsClearTowards(position + Normalize(desiredVelocity) * kDetourProbeMetres, areas)) {
+        SetDestination(destination);
+    } else if (FindsOwnHeight(Owner())) {
+        ClearPath();
+    }
+}
+
+void NavAgent::Steer(std::span<const NavBlocker> blockers) {
     if (!HasPath()) return;
-    const auto waypoint = corridor->NextWaypoint(areas);
-    const Vec3 way = waypoint ? Level(waypoint->position - corridor->Place().position) : Vec3{0};
-    if (!waypoint || (waypoint->isEnd && Length(way) <= stoppingDistance)) {
-        corridor->Reset(corridor->Place());
+    itinerary->Advance(areas);
+    const Vec3 way = Level(itinerary->Waypoint() - itinerary->Place().position);
+    const float toGo = itinerary->IsOnLastLeg() ? Length(way) : std::numeric_limits<float>::max();
+    if (toGo <= stoppingDistance) {
+        itinerary->ClearPath();
         desiredVelocity = Vec3{0};
         return;
     }
     Vec3 heading = Normalize(way);
-    const float toGo = waypoint->isEnd ? Length(way) : std::numeric_limits<float>::max();
-    for (const NavObstacle* obstacle : NavScene::Current().obstacles) {
-        heading = HeadingRound(*obstacle, heading, toGo);
+    if (const NavBlocker* blocker = FirstInTheWay(blockers, heading, toGo)) {
+        heading = HeadingRound(*blocker, heading);
     }
     desiredVelocity = heading * speed;
 }
 
-/// Along a tangent of the obstacle: the nearer one, unless that leads off the mesh.
-Vec3 NavAgent::HeadingRound(const NavObstacle& obstacle, Vec3 heading, float toGo) const {
-    const Vec3 position = corridor->Place().position;
-    const Vec3 offset = obstacle.Owner().Position() - position;
-    const float clearance = obstacle.radius + radius;
-    const float distance = Length(Level(offset));
-    const float ahead = Dot(offset, heading);
-    const float toTheRight = Dot(offset, Cross(kUp, heading));
-    const bool near = distance < clearance + kGiveWayMetres && std::abs(offset.y) < obstacle.height;
-    const bool inTheWay = ahead > 0 && std::abs(toTheRight) < clearance;
-    // Whoever is sent to the obstacle itself walks up to it.
-    const bool beforeTheEnd = ahead + obstacle.radius < toGo;
-    if (!near || !inTheWay || !beforeTheEnd) return heading;
+const NavBlocker* NavAgent::FirstInTheWay(std::span<const NavBlocker> blockers, Vec3 heading,
+                                          float toGo) const {
+    const Vec3 position = itinerary->Place().position;
+    const Vec3 right = Cross(kUp, heading);
+    const NavBlocker* first = nullptr;
+    float nearest = kGiveWayMetres;
+    for (const NavBlocker& blocker : blockers) {
+        const Vec3 offset = blocker.position - position;
+        const float ahead = Dot(offset, heading);
+        // Whoever is sent to the blocker itself walks up to it.
+        if (ahead <= 0 || ahead > nearest || ahead + blocker.radius > toGo) continue;
+        if (std::abs(Dot(offset, right)) > blocker.radius + radius) continue;
+        if (std::abs(offset.y) > blocker.height || blocker.object == &Owner()) continue;
+        first = &blocker;
+        nearest = ahead;
+    }
+    return first;
+}
 
-    const float degrees = Degrees(std::asin(Clamp01(clearance / distance)));
-    const float nearerSide = toTheRight > 0 ? -1 : 1;
+/// Along a tangent of the blocker: the nearer one, unless that leads off the mesh.
+Vec3 NavAgent::HeadingRound(const NavBlocker& blocker, Vec3 heading) const {
+    const Vec3 position = itinerary->Place().position;
+    const Vec3 offset = Level(blocker.position - position);
+    const float degrees = Degrees(std::asin(Clamp01((blocker.radius + radius) / Length(offset))));
+    const float nearerSide = Dot(offset, Cross(kUp, heading)) > 0 ? -1 : 1;
     for (const float side : {nearerSide, -nearerSide}) {
-        const Vec3 tangent = AngleAxis(side * degrees, kUp) * Normalize(Level(offset));
-        if (corridor->CanWalkStraightTo(position + tangent * kDetourProbeMetres, areas)) {
+        const Vec3 tangent = AngleAxis(side * degrees, kUp) * Normalize(offset);
+        if (itinerary->IsClearTowards(position + tangent * kDetourProbeMetres, areas)) {
             return tangent;
         }
     }

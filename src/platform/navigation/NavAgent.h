@@ -2,7 +2,7 @@
 
 #include <array>
 #include <memory>
-#include <optional>
+#include <span>
 
 #include "platform/core/Math.h"
 #include "platform/navigation/NavArea.h"
@@ -10,7 +10,8 @@
 
 namespace platform {
 
-class Corridor;
+class Itinerary;
+struct NavBlocker;
 
 /// Plans a way and offers the velocity that follows it; moving is left to whoever reads that. Each
 /// frame it puts its object back on the mesh, and never turns it. Switching it off drops the path,
@@ -21,7 +22,7 @@ public:
     ~NavAgent() override;
 
     float speed = 3.5f;
-    /// Kept clear of obstacles.
+    /// Kept clear of obstacles and other agents.
     float radius = 0.4f;
     float stoppingDistance = 0.2f;
     /// The object's height above the mesh. A body under gravity finds its own, near that.
@@ -38,7 +39,7 @@ public:
     bool IsPathPending() const { return pending; }
     bool HasPath() const;
     void ClearPath();
-    /// Level. Zero when stopped, on arrival and without a path.
+    /// Level. Zero when stopped and without a path, which ends on arrival or when a body is stuck.
     Vec3 DesiredVelocity() const { return stopped ? Vec3{0} : desiredVelocity; }
     /// A stopped agent keeps its path.
     bool IsStopped() const { return stopped; }
@@ -56,12 +57,16 @@ private:
     void FollowObject();
     void HoldObject();
     void Plan();
-    void Steer();
-    Vec3 HeadingRound(const NavObstacle& obstacle, Vec3 heading, float toGo) const;
+    void CheckProgress();
+    void Steer(std::span<const NavBlocker> blockers);
+    const NavBlocker* FirstInTheWay(std::span<const NavBlocker> blockers, Vec3 heading, float toGo) const;
+    Vec3 HeadingRound(const NavBlocker& blocker, Vec3 heading) const;
 
-    std::unique_ptr<Corridor> corridor;
+    std::unique_ptr<Itinerary> itinerary;
     Vec3 destination{0};
     Vec3 desiredVelocity{0};
+    Vec3 lastProgress{0};
+    float sinceProgressCheck = 0;
     bool pending = false;
     bool stopped = false;
 };

@@ -25,17 +25,7 @@ bool NavMesh::FindPath(Vec3 from, Vec3 to, AreaMask areas, NavPath& path) {
     const auto start = scene.Nearest(from, kReach, areas);
     const auto goal = scene.Nearest(to, kReach, areas);
     if (!start || !goal) return false;
-
-    const NavRoute route = scene.FindRoute(*start, *goal, NavScene::FilterFor(areas));
-    const int polygonCount = static_cast<int>(route.polygons.size());
-    const int mostCorners = 2 * polygonCount + 2;
-    int count = 0;
-    path.corners.resize(mostCorners);
-    scene.Query().findStraightPath(&start->position.x, &route.end.x, route.polygons.data(),
-                                   polygonCount, &path.corners[0].x, nullptr, nullptr, &count,
-                                   mostCorners);
-    path.corners.resize(count);
-    path.status = route.complete ? NavPath::Status::Complete : NavPath::Status::Partial;
+    scene.FindPath(*start, *goal, NavScene::FilterFor(areas), path);
     return true;
 }
 

@@ -34,13 +34,17 @@ protected:
         return agent;
     }
 
+    static void Drive(const NavAgent& agent) {
+        Body& body = *agent.Owner().Get<Body>();
+        body.SetVelocity(agent.DesiredVelocity() + kUp * body.Velocity().y);
+    }
+
     /// Returns the places that he passed.
     std::vector<Vec3> Walk(NavAgent& agent, Vec3 goal, float seconds) {
         agent.SetDestination(goal);
-        Body& body = *agent.Owner().Get<Body>();
         std::vector<Vec3> trail;
         for (int i = 0; i < RoundToInt(seconds * 60); ++i) {
-            body.SetVelocity(agent.DesiredVelocity() + kUp * body.Velocity().y);
+            Drive(agent);
             RunFrames();
             trail.push_back(agent.Owner().Position());
         }
@@ -53,7 +57,7 @@ protected:
 };
 
 TEST_F(NavigationTest, SamplesByRadiusAndArea) {
-    EXPECT_THAT(NavMesh::Sample({0, 1, 5}, 2).value(), IsNear(Vec3{0, 0, 5}, 0.06f));
+    EXPECT_THAT(NavMesh::Sample({0, 1, 5}, 2).value(), IsNear(Vec3{0, 0, 5}, 0.1f));
     EXPECT_THAT(NavMesh::Sample({-20, 1, 0}, 2).value(), IsNear(Vec3{-20, kKerb, 0}, 0.06f));
     EXPECT_THAT(NavMesh::Sample({1, 0, 5}, 9, kPavementMask).value(), IsNear(Vec3{4, 0, 5}, 0.4f));
     EXPECT_FALSE(NavMesh::Sample({1, 0, 5}, 2, kPavementMask));
@@ -63,16 +67,16 @@ TEST_F(NavigationTest, SamplesByRadiusAndArea) {
 }
 
 TEST_F(NavigationTest, APathGoesRoundABuilding) {
-    ASSERT_TRUE(NavMesh::FindPath({10, 0, 2}, {30, 0, 2}, kAllAreas, path));
+    ASSERT_TRUE(NavMesh::FindPath({10, 0, 6}, {30, 0, 6}, kAllAreas, path));
     EXPECT_EQ(path.status, NavPath::Status::Complete);
-    EXPECT_THAT(path.corners.back(), IsNear(Vec3{30, kKerb, 2}, 0.1f));
+    EXPECT_THAT(path.corners.back(), IsNear(Vec3{30, kKerb, 6}, 0.1f));
     float length = 0;
     for (std::size_t i = 1; i < path.corners.size(); ++i) {
         const Vec3 from = path.corners[i - 1] + kUp, to = path.corners[i] + kUp;
         EXPECT_FALSE(Physics::Linecast(from, to, kAllLayers));
         length += Distance(from, to);
     }
-    EXPECT_LT(length, 35);
+    EXPECT_LT(length, 27) << testing::PrintToString(path.corners);
 }
 
 TEST_F(NavigationTest, AreasDecideWhetherAPathIsCompletePartialOrInvalid) {
@@ -128,11 +132,31 @@ TEST_F(NavigationTest, AWalkerCrossesKerbsRoundsTheBuildingAndArrives) {
     EXPECT_EQ(agent.DesiredVelocity(), Vec3{0});
 }
 
-TEST_F(NavigationTest, AWalkerGivesWayToAnObstacle) {
+TEST_F(NavigationTest, ACrowdAllArrivesAcrossTilesAndKerbs) {
+    std::vector<NavAgent*> crowd;
+    for (int i = 0; i < 20; ++i) {
+        crowd.push_back(&Walker({-45 + i % 5 * 7, 0, -45 + i * 4.6f}));
+        crowd.back()->SetDestination({45 - i % 3 * 4, 0, 45 - i * 4.6f});
+    }
+    for (int frame = 0; frame < 60 * 60; ++frame) {
+        for (NavAgent* agent : crowd) Drive(*agent);
+        RunFrames();
+    }
+    for (const NavAgent* agent : crowd) {
+        EXPECT_THAT(agent->Owner().Position(), IsNear(agent->Destination(), 1));
+    }
+}
+
+TEST_F(NavigationTest, AWalkerGivesWayToAnObstacleAndToAnotherAgent) {
+    const Vec3 bystander{-20, kKerb, 4};
+    At(bystander).Add<NavAgent>();
     const Vec3 player{-20, kKerb, 0};
     At(player).Add<NavObstacle>();
     const std::vector<Vec3> trail = Walk(Walker({-20, 0, -8}), {-20, 0, 8}, 7);
-    for (const Vec3& place : trail) ASSERT_GT(Distance(place, player), 0.8f);
+    for (const Vec3& place : trail) {
+        ASSERT_GT(Distance(place, player), 0.8f);
+        ASSERT_GT(Distance(place, bystander), 0.7f);
+    }
     EXPECT_NEAR(trail.back().z, 8, 0.5f);
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavObstacle.h"
 #include "platform/scene/Object.h"
 
 namespace platform {
@@ -13,7 +14,9 @@ namespace {
 
 /// The most that Detour can index, so that a way across the whole map is found.
 constexpr int kSearchNodes = 65535;
+constexpr int kMostPolygonsPerPath = 2048;
 constexpr int kPlansPerFrame = 2;
+constexpr float kAgentHeightMetres = 2;
 /// Most points are on the mesh or next to it, so the search starts small.
 constexpr float kFirstSearchMetres = 1;
 constexpr float kSearchGrowth = 4;
@@ -94,27 +97,50 @@ std::optional<NavPoint> NavScene::Nearest(Vec3 point, float radius, AreaMask are
     }
 }
 
-NavRoute NavScene::FindRoute(const NavPoint& from, const NavPoint& to,
-                             const dtQueryFilter& filter) const {
-    NavRoute route{.polygons = std::vector<dtPolyRef>(kLongestRoute), .end = to.position};
-    int count = 0;
+void NavScene::FindPath(const NavPoint& from, const NavPoint& to, const dtQueryFilter& filter, NavPath& path) const {
+    std::array<dtPolyRef, kMostPolygonsPerPath> polygons{from.polygon};
+    int polygonCount = 0;
     query->findPath(from.polygon, to.polygon, &from.position.x, &to.position.x, &filter,
-                    route.polygons.data(), &count, kLongestRoute);
-    route.polygons.resize(count);
-    if (count == 0) return {{from.polygon}, from.position};
-    route.complete = route.polygons.back() == to.polygon;
-    query->closestPointOnPoly(route.polygons.back(), &to.position.x, &route.end.x, nullptr);
-    return route;
+                    polygons.data(), &polygonCount, kMostPolygonsPerPath);
+    polygonCount = std::max(polygonCount, 1);
+    const dtPolyRef last = polygons[polygonCount - 1];
+    path.status = last == to.polygon ? NavPath::Status::Complete : NavPath::Status::Partial;
+    Vec3 end;
+    query->closestPointOnPoly(last, &to.position.x, &end.x, nullptr);
+
+    const int mostCorners = 2 * polygonCount + 2;
+    int cornerCount = 0;
+    path.corners.resize(mostCorners);
+    query->findStraightPath(&from.position.x, &end.x, polygons.data(), polygonCount,
+                            &path.corners[0].x, nullptr, nullptr, &cornerCount, mostCorners);
+    path.corners.resize(cornerCount);
 }
 
 void NavScene::Update() {
     if (!data) return;
-    for (NavAgent* agent : agents) agent->FollowObject();
+    for (NavAgent* agent : agents) {
+ agent->FollowObject();
+ agent->CheckProgress();
+}
     for (int i = 0; i < kPlansPerFrame && !planning.empty(); ++i) {
         planning.front()->Plan();
         planning.pop_front();
     }
-    for (NavAgent* agent : agents) agent->Steer();
+    const std::vector<NavBlocker> blockers = Blockers();
+    for (NavAgent* agent : agents) agent->Steer(blockers);
+}
+
+std::vector<NavBlocker> NavScene::Blockers() const {
+    std::vector<NavBlocker> blockers;
+    for (const NavObstacle* obstacle : obstacles) {
+        const Object& object = obstacle->Owner();
+        blockers.push_back({&object, object.Position(), obstacle->radius, obstacle->height});
+    }
+    for (const NavAgent* agent : agents) {
+        const Object& object = agent->Owner();
+        blockers.push_back({&object, object.Position(), agent->radius, kAgentHeightMetres});
+    }
+    return blockers;
 }
 
 }  // namespace platform

@@ -19,18 +19,17 @@ struct NavPoint {
     Vec3 position{0};
 };
 
-/// The polygons on the way from one point to another, or as far as it goes.
-struct NavRoute {
-    std::vector<dtPolyRef> polygons;
-    Vec3 end{0};
-    bool complete = false;
+/// Something to steer round, an obstacle or an agent, as it stands in this frame.
+struct NavBlocker {
+    const Object* object = nullptr;
+    Vec3 position{0};
+    float radius = 0;
+    float height = 0;
 };
 
 /// A world's navigation mesh, agents and obstacles.
 class NavScene final : public System {
 public:
-    static constexpr int kLongestRoute = 2048;
-
     NavScene();
 
     static NavScene& Current() { return World::Use<NavScene>(); }
@@ -39,9 +38,9 @@ public:
     void Install(NavMeshDataPtr baked);
     Bounds WorldBounds() const { return data ? data->bounds : Bounds{}; }
     std::optional<NavPoint> Nearest(Vec3 point, float radius, AreaMask areas) const;
-    NavRoute FindRoute(const NavPoint& from, const NavPoint& to, const dtQueryFilter& filter) const;
+    void FindPath(const NavPoint& from, const NavPoint& to, const dtQueryFilter& filter, NavPath& path) const;
     /// Only while a mesh is installed.
-    dtNavMeshQuery& Query() const { return *query; }
+    const dtNavMeshQuery& Query() const { return *query; }
 
     /// The live ones.
     std::vector<NavAgent*> agents;
@@ -52,6 +51,7 @@ public:
 private:
     bool Load(const NavMeshData& baked);
     void Update();
+    std::vector<NavBlocker> Blockers() const;
 
     NavMeshDataPtr data;
     std::unique_ptr<dtNavMesh> mesh;

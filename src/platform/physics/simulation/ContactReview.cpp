@@ -26,9 +26,12 @@ void Disarm(btManifoldPoint& point) {
     point.m_appliedImpulse = point.m_appliedImpulseLateral1 = point.m_appliedImpulseLateral2 = 0;
 }
 
+bool IsWalker(const Fixture& fixture) {
+    return fixture.GetRigid() && fixture.GetRigid()->IsWalker();
+}
+
 bool Slips(const Fixture& fixture, const btVector3& normal) {
-    const Rigid* rigid = fixture.GetRigid();
-    return rigid && rigid->IsWalker() && normal.y() < kGroundNormalHeight;
+    return IsWalker(fixture) && normal.y() < kGroundNormalHeight;
 }
 
 void SetMaterial(const Touch& touch) {
@@ -65,6 +68,15 @@ void DisarmSeams(std::vector<RoundTouch>& touches) {
 }
 
 }  // namespace
+
+void ForgetWalkersContacts(btDispatcher& dispatcher) {
+    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+        btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+        if (manifold.getNumContacts() == 0 || !Touch::IsAwake(manifold)) continue;
+        const Touch touch{manifold, 0};
+        if (IsWalker(touch.a) || IsWalker(touch.b)) manifold.clearManifold();
+    }
+}
 
 void ReviewContacts(btDispatcher& dispatcher, const LayerMatrix& layers) {
     std::vector<RoundTouch> round;

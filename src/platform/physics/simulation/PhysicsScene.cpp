@@ -59,6 +59,7 @@ void PhysicsScene::Step() {
     Sync();
     BuildWhatIsMissing();
     for (Rigid* rigid : rigids) rigid->BeforeStep();
+    ForgetWalkersContacts(*dynamics.getDispatcher());
     dynamics.Step();
     contacts.Update(*dynamics.getDispatcher());
     MoveObjects();
