@@ -1,7 +1,7 @@
 #include "platform/navigation/NavAgent.h"
 
-#include "platform/navigation/detail/Itinerary.h"
 #include "platform/core/Clock.h"
+#include "platform/navigation/detail/Itinerary.h"
 #include "platform/physics/Body.h"
 #include "platform/scene/Object.h"
 
@@ -117,11 +117,17 @@ void NavAgent::CheckProgress() {
     sinceProgressCheck = 0;
     const Vec3 position = itinerary->Place().position;
     if (Distance(std::exchange(lastProgress, position), position) > kLeastProgressMetres) return;
-    if (!itinerary->IsClearTowards(position + Normalize(desiredVelocity) * kDetourProbeMetres, areas)) {
+    if (!itinerary->IsClearTowards(position + Normalize(desiredVelocity) * kDetourProbeMetres,
+                                   areas)) {
         SetDestination(destination);
     } else if (FindsOwnHeight(Owner())) {
         ClearPath();
     }
+}
+
+Vec3 NavAgent::Heading() const {
+    if (!HasPath() || stopped) return Vec3{0};
+    return Normalize(Level(itinerary->Waypoint() - itinerary->Place().position));
 }
 
 void NavAgent::Steer(std::span<const NavBlocker> blockers) {
@@ -165,7 +171,10 @@ Vec3 NavAgent::HeadingRound(const NavBlocker& blocker, Vec3 heading) const {
     const Vec3 position = itinerary->Place().position;
     const Vec3 offset = Level(blocker.position - position);
     const float degrees = Degrees(std::asin(Clamp01((blocker.radius + radius) / Length(offset))));
-    const float nearerSide = Dot(offset, Cross(kUp, heading)) > 0 ? -1 : 1;
+    // Two who meet go by their closing direction, and so agree on the side.
+    const bool oncoming = Dot(heading, blocker.heading) < 0;
+    const Vec3 closing = oncoming ? heading - blocker.heading : heading;
+    const float nearerSide = Dot(offset, Cross(kUp, closing)) > 0 ? -1 : 1;
     for (const float side : {nearerSide, -nearerSide}) {
         const Vec3 tangent = AngleAxis(side * degrees, kUp) * Normalize(offset);
         if (itinerary->IsClearTowards(position + tangent * kDetourProbeMetres, areas)) {

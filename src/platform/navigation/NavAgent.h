@@ -58,8 +58,11 @@ private:
     void HoldObject();
     void Plan();
     void CheckProgress();
+    /// To the next waypoint, whatever is in the way.
+    Vec3 Heading() const;
     void Steer(std::span<const NavBlocker> blockers);
-    const NavBlocker* FirstInTheWay(std::span<const NavBlocker> blockers, Vec3 heading, float toGo) const;
+    const NavBlocker* FirstInTheWay(std::span<const NavBlocker> blockers, Vec3 heading,
+                                    float toGo) const;
     Vec3 HeadingRound(const NavBlocker& blocker, Vec3 heading) const;
 
     std::unique_ptr<Itinerary> itinerary;

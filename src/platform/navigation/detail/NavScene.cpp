@@ -97,7 +97,8 @@ std::optional<NavPoint> NavScene::Nearest(Vec3 point, float radius, AreaMask are
     }
 }
 
-void NavScene::FindPath(const NavPoint& from, const NavPoint& to, const dtQueryFilter& filter, NavPath& path) const {
+void NavScene::FindPath(const NavPoint& from, const NavPoint& to, const dtQueryFilter& filter,
+                        NavPath& path) const {
     std::array<dtPolyRef, kMostPolygonsPerPath> polygons{from.polygon};
     int polygonCount = 0;
     query->findPath(from.polygon, to.polygon, &from.position.x, &to.position.x, &filter,
@@ -119,9 +120,9 @@ void NavScene::FindPath(const NavPoint& from, const NavPoint& to, const dtQueryF
 void NavScene::Update() {
     if (!data) return;
     for (NavAgent* agent : agents) {
- agent->FollowObject();
- agent->CheckProgress();
-}
+        agent->FollowObject();
+        agent->CheckProgress();
+    }
     for (int i = 0; i < kPlansPerFrame && !planning.empty(); ++i) {
         planning.front()->Plan();
         planning.pop_front();
@@ -138,7 +139,8 @@ std::vector<NavBlocker> NavScene::Blockers() const {
     }
     for (const NavAgent* agent : agents) {
         const Object& object = agent->Owner();
-        blockers.push_back({&object, object.Position(), agent->radius, kAgentHeightMetres});
+        blockers.push_back(
+            {&object, object.Position(), agent->radius, kAgentHeightMetres, agent->Heading()});
     }
     return blockers;
 }

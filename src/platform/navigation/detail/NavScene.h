@@ -25,6 +25,7 @@ struct NavBlocker {
     Vec3 position{0};
     float radius = 0;
     float height = 0;
+    Vec3 heading{0};  ///< Zero for what stands still.
 };
 
 /// A world's navigation mesh, agents and obstacles.
@@ -38,7 +39,8 @@ public:
     void Install(NavMeshDataPtr baked);
     Bounds WorldBounds() const { return data ? data->bounds : Bounds{}; }
     std::optional<NavPoint> Nearest(Vec3 point, float radius, AreaMask areas) const;
-    void FindPath(const NavPoint& from, const NavPoint& to, const dtQueryFilter& filter, NavPath& path) const;
+    void FindPath(const NavPoint& from, const NavPoint& to, const dtQueryFilter& filter,
+                  NavPath& path) const;
     /// Only while a mesh is installed.
     const dtNavMeshQuery& Query() const { return *query; }
 
