@@ -190,6 +190,12 @@ void ShootClips(Studio& studio) {
                 {"Fall", {}, 30},
                 {"Rope Flight", {}, 60},
                 {"Jet Flight", {{"vertical", 1}}}});
+    ShootSheet(studio, camera, "clips-dances",
+               {{"ADance", {}, 170},
+                {"BDance", {}, 170},
+                {"CDance", {}, 170},
+                {"DDance", {}, 150},
+                {"RPG_Reload", {}, 130}});
     ShootSheet(studio, camera, "clips-others",
                {{"Crouch", {}, 120},
                 {"Strafe Crouched", {{"vertical", -1}}, 100},

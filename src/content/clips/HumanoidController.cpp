@@ -1,5 +1,6 @@
 #include "content/clips/HumanoidController.h"
 
+#include "content/clips/DanceClips.h"
 #include "content/clips/FightClips.h"
 #include "content/clips/FootClips.h"
 #include "content/clips/TraversalClips.h"
@@ -16,6 +17,8 @@ constexpr auto Off = Condition::Off;
 
 /// The rules cut to a state a frame before its parameters agree, so each state gets that frame.
 constexpr float kAfterFirstFrame = 1e-4f;
+
+constexpr BoneMask kArms = kLeftArm | kRightArm;
 
 /// The values of "weaponType".
 enum WeaponKind { kFists, kPistol, kRifle, kMinigun, kRocket, kFlame, kEye };
@@ -78,12 +81,18 @@ AnimatorLayer BodyLayer() {
         {"Jet Flight", Jetting()},
         {"Jet Walk", walking}};
     Interlink(states, WaysOfGettingAbout());
+    for (AnimatorState& dance : Dances()) {
+        // A dancer stops as soon as there is reason to move.
+        dance.transitions = {{"Locomotion Normal", {Condition::Above("vertical", 0.1f)}},
+                             {"Strafe", {On("aiming")}}};
+        states.push_back(std::move(dance));
+    }
     return {std::move(states)};
 }
 
 AnimatorLayer WeaponLayer() {
     constexpr BoneMask kRightHand = BonesFrom(Bone::RightWrist, Bone::RightFingers);
-    AnimatorLayer layer{.states = {{"Empty Hands"}}, .mask = kLeftArm | kRightArm};
+    AnimatorLayer layer{.states = {{"Empty Hands"}}, .mask = kArms};
     Conditions handsFree;
     for (const char* busy : {"Water", "Climb", "ClimbUp", "Flying", "JetPack"}) {
         layer.fromAnyState.push_back({"Empty Hands", {On(busy)}});
@@ -126,8 +135,8 @@ AnimatorLayer ActionLayer() {
                        {"Kick", Kicking(), {whenDone}},
                        {"Rifle Reload", ReloadingGun(), {whenDone}, 1, kHeadAndArms},
                        {"RPG_Reload", ReloadingLauncher(), {whenDone}, 1, kHeadAndArms},
-                       {"Rope Throw", ThrowingRope(), {until("ropeHook")}, 1, kUpperBody},
-                       {"Laser", FiringEyeLaser(), {until("Laser")}, 1, kUpperBody},
+                       {"Rope Throw", ThrowingRope(), {until("ropeHook")}, 1, kArms},
+                       {"Laser", FiringEyeLaser(), {until("Laser")}, 1, kArms},
                        {"Burn", Burning(), {until("Flame")}, 1, kUpperBody},
                        {"Fright", Cowering(), {whenDone}, 1, kUpperBody}},
             .fromAnyState = {{"Burn", {On("Flame")}},

@@ -79,19 +79,6 @@ Arm Holding(Side side, Vec3 hand, Vec3 grip, float fist) {
     return {hand, {rig::SignOf(side) * 0.5f, -1, -0.4f}, grip, fist, 1, 1};
 }
 
-Stance Mirrored(const Stance& stance) {
-    const Vec3 places{-1, 1, 1};
-    const Vec3 turns{1, -1, -1};
-    const auto leg = [&](const Leg& l) {
-        return Leg{l.ankle * places, l.pitch, -l.yaw, l.toes, -l.knee};
-    };
-    const auto arm = [&](const Arm& a) {
-        return Arm{a.hand * places, a.elbow * places, a.grip * turns, a.fist, a.held, a.anchored};
-    };
-    return {stance.hips * places, stance.pelvis * turns, stance.chest * turns, stance.head * turns,
-            leg(stance.rightLeg), leg(stance.leftLeg),   arm(stance.rightArm), arm(stance.leftArm)};
-}
-
 Movement Through(std::vector<StanceKey> keys) {
     return [keys = std::move(keys)](float progress) {
         const auto next =

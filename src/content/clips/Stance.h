@@ -55,8 +55,6 @@ Leg Planted(Vec3 place, float yaw = 0, float pitch = 0);
 Arm Swung(Side side, float raise, float spread, float bend, float fist = 0.25f, float turnIn = 15);
 /// A hand at a place in the model's space, with its elbow down and out.
 Arm Holding(Side side, Vec3 hand, Vec3 grip = Vec3{0}, float fist = 0.72f);
-/// Left for right.
-Stance Mirrored(const Stance& stance);
 
 BodyPose Solve(const Stance& stance);
 

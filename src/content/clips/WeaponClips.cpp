@@ -95,20 +95,17 @@ ClipPtr ReloadingLauncher() {
 
 ClipPtr ThrowingRope() {
     Stance drawn = Ready();
-    drawn.chest = {-4, -16, 0};
     drawn.leftArm = {
-        .hand = {-0.44f, 1.66f, -0.2f}, .elbow = {-1, -1, 0.1f}, .fist = 1, .anchored = 1};
+        .hand = {-0.42f, 1.68f, -0.04f}, .elbow = {-1, -1, 0.1f}, .fist = 1, .anchored = 1};
     drawn.rightArm = Swung(Right, 30, 18, 70, 0.9f);
     Stance thrown = Ready();
-    thrown.chest = {10, 44, 0};
-    thrown.leftArm = {.hand = {-0.08f, 1.5f, 0.78f},
+    thrown.leftArm = {.hand = {-0.1f, 1.5f, 0.78f},
                       .elbow = {-1, -0.6f, 0},
                       .grip = {0, 0, -50},
                       .fist = 1,
                       .anchored = 1};
     thrown.rightArm = Swung(Right, -25, 22, 80, 0.9f);
     Stance holding = thrown;
-    holding.chest = {5, 36, 0};
     holding.leftArm.hand = {-0.1f, 1.48f, 0.7f};
     return Once(0.6f, Through({{0, drawn}, {0.26f, drawn}, {0.5f, thrown}, {1, holding}}));
 }
@@ -116,8 +113,6 @@ ClipPtr ThrowingRope() {
 ClipPtr FiringEyeLaser() {
     return Cycle(0.25f, [](float progress) {
         Stance stance = Ready();
-        stance.chest = {13 + 0.5f * Wave(progress), 10, 0};
-        stance.head = Vec3{0};
         for (const Side side : rig::kSides)
             stance.ArmOn(side) = Swung(side, -24, 26 + Wave(progress), 62, 1, 0);
         return stance;

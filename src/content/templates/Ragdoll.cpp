@@ -25,7 +25,7 @@ struct Limb {
 
 // The masses are closer to one another than in life, which keeps the joints tight.
 constexpr Limb kLimbs[] = {
-    {LeftUpperArm, Spine, 4, 0.05f, 0.29f, {{{-130, 45}, JointRange::Within(45), {-10, 85}}}},
+    {LeftUpperArm, Spine, 4, 0.05f, 0.29f, {{{-140, 60}, JointRange::Within(65), {-25, 85}}}},
     {LeftForearm, LeftUpperArm, 4, 0.045f, 0.38f, {{{-130, 0}}}},
     {LeftThigh, Hips, 7, 0.075f, 0.42f, {{{-95, 20}, JointRange::Within(25), {-10, 40}}}},
     {LeftShin, LeftThigh, 6, 0.065f, 0.5f, {{{0, 125}}}},
@@ -53,7 +53,7 @@ void Join(Object& bone, Object& parent, const Swing& swing) {
 void AddRagdoll(const Skeleton& skeleton) {
     const auto at = [&](Bone bone) -> Object& { return *skeleton[IndexOf(bone)]; };
     AddBody<BoxCollider>(at(Hips), 9, Vec3{0.3f, 0.17f, 0.2f}, Vec3{0});
-    AddBody<BoxCollider>(at(Spine), 10, Vec3{0.28f, 0.37f, 0.22f}, Vec3{0, 0.2f, 0});
+    AddBody<BoxCollider>(at(Spine), 10, Vec3{0.26f, 0.37f, 0.22f}, Vec3{0, 0.2f, 0});
     AddBody<CapsuleCollider>(at(Head), 5, 0.1f, 0.25f, Vec3{0, 0.09f, 0});
     Join(at(Spine), at(Hips), kWaist);
     Join(at(Head), at(Spine), kNeck);
