@@ -84,6 +84,26 @@ TEST_F(BodyTest, FastBallHitsAThinWallOnceAndReportsTheImpact) {
     EXPECT_NEAR(body.Velocity().x, -85, 5);
 }
 
+TEST_F(BodyTest, AContinuousShotDoesNotPassAMovingBody) {
+    Body& target = Crate({21.5f, 0, 0});
+    target.SetGravity(false);
+    Body& shot = At({0, 0, 0}).Add<SphereCollider>(0.1f).Owner().Add<Body>();
+    shot.SetGravity(false);
+    shot.SetContinuous(true);
+    shot.SetVelocity({300, 0, 0});
+    RunFrames(10);
+    EXPECT_NEAR(target.Velocity().x, 150, 5);
+}
+
+TEST_F(BodyTest, ACrateDroppedFromHighUpRestsOnAMesh) {
+    At({0, 0, 0}).Add<MeshCollider>(Sheet(20));
+    Body& crate = Crate({0.3f, 100, 0.2f});
+    crate.Owner().SetRotation(Euler(20, 30, 10));
+    RunSeconds(14);
+    EXPECT_NEAR(crate.Owner().Position().y, 0.5f, 0.02f);
+    EXPECT_TRUE(crate.IsSleeping());
+}
+
 TEST_F(BodyTest, LayersThatIgnoreEachOtherPassEvenWithinOneBody) {
     Ground().Owner().SetLayer(3);
     Body& table = Crate({0, 2, 0});
