@@ -16,8 +16,8 @@ using namespace city;
 using GeometryPtr = std::shared_ptr<const CityGeometry>;
 
 // Metres from the camera to the nearest point of an area.
-constexpr float kDetailRange = 110;
-constexpr float kMarkingsRange = 150;
+constexpr float kDetailRange = 130;
+constexpr float kMarkingsRange = 170;
 
 /// A handle to one of the geometry's meshes, which keeps the whole of it alive.
 MeshPtr Share(const GeometryPtr& geometry, const Mesh& mesh) {

@@ -25,7 +25,7 @@ struct Area {
 };
 
 /// The ground's textures.
-enum class Cover { Asphalt, Paving, Cobbles, Grass, Concrete, Sand, Water, Flowers };
+enum class Cover { Asphalt, Paving, Cobbles, Grass, Concrete, Sand, Water };
 
 struct Ground {
     /// Side by side, with no overlap that shows.

@@ -12,7 +12,7 @@ inline constexpr Color kSlate = palette::kSlate.Shaded(1.5f);
 inline constexpr Color kSteel = palette::kSteel.Shaded(1.35f);
 inline constexpr Color kChalk = palette::kChalk;
 inline constexpr Color kCream = palette::kCream;
-inline constexpr Color kStone = Color::Hex(0xE6D5B8);
+inline constexpr Color kStone = Color::Hex(0xF0E0C2);
 inline constexpr Color kWood = palette::kTimber.Shaded(1.35f);
 inline constexpr Color kDarkWood = palette::kBark;
 inline constexpr Color kRed = palette::kSignalRed;
@@ -29,24 +29,29 @@ inline constexpr Color kCopper = Color::Hex(0x62BFA6);
 inline constexpr Color kTerracotta = palette::kTerracotta;
 inline constexpr Color kHedge = palette::kLeaf;
 
-inline constexpr Color kGlassLow = Color::Hex(0x39587F);
-inline constexpr Color kGlassHigh = Color::Hex(0x7DB4D8);
+inline constexpr Color kGlassLow = Color::Hex(0x41689A);
+inline constexpr Color kGlassHigh = Color::Hex(0x92CBEE);
 inline constexpr Color kWindowLight = palette::kLampGlow;
 
 inline constexpr Color kAsphalt = palette::kAsphalt.Shaded(1.15f);
-inline constexpr Color kPavement = Color::Hex(0xDAD3C6);
+inline constexpr Color kPavement = Color::Hex(0xE4D8C4);
 inline constexpr Color kGrass = palette::kGrass;
 inline constexpr Color kSand = palette::kSand.Shaded(1.07f);
-inline constexpr Color kRock = Color::Hex(0x9D9AA0);
+inline constexpr Color kRock = Color::Hex(0xB0A69E);
 inline constexpr Color kPoolWater = Color::Hex(0x55C9E0);
 
-inline constexpr std::array kPlasters{
-    Color::Hex(0xFFE7B8), Color::Hex(0xFFB69A), Color::Hex(0xFFD57E),
-    Color::Hex(0xB5E2CC), Color::Hex(0xB4D8F2), Color::Hex(0xF9C0C4),
-    Color::Hex(0xFFF6E6), Color::Hex(0xF59F7E), Color::Hex(0xD5C8EE),
-};
+// Walls.
+inline constexpr Color kIvory = Color::Hex(0xFCE8C2);
+inline constexpr Color kButter = Color::Hex(0xFFD680);
+inline constexpr Color kPeach = Color::Hex(0xFFBE98);
+inline constexpr Color kCoral = Color::Hex(0xF7957A);
+inline constexpr Color kBlush = Color::Hex(0xFABFC4);
+inline constexpr Color kMint = palette::kMint;
+inline constexpr Color kPowderBlue = Color::Hex(0xA9D2F2);
+inline constexpr Color kClay = Color::Hex(0xD87E5E);
+
 inline constexpr std::array kRoofs{kTerracotta, kTerracotta, Color::Hex(0xC9573F),
-                                   Color::Hex(0xEE9254), Color::Hex(0x6C7FA3)};
+                                   Color::Hex(0xEE9254), Color::Hex(0x6C83AD)};
 inline constexpr std::array kAccents{kRed, kOrange, kYellow, kGreen, kTeal, kBlue};
 
 }  // namespace content::city::colors

@@ -11,7 +11,7 @@ constexpr float kEyeHeight = 2;
 
 /// Walls darken towards their feet, and turn a little cooler.
 Color FootShade(float height) {
-    constexpr Color kAtGround{0.76f, 0.77f, 0.83f};
+    constexpr Color kAtGround{0.8f, 0.8f, 0.85f};
     return Lerp(kAtGround, kWhite, height / 3.2f);
 }
 

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "content/city/CityGeometry.h"
-#include "content/city/atlas/Tiles.h"
+#include "content/city/atlas/Facades.h"
 
 namespace content::city {
 
@@ -14,6 +14,7 @@ struct Skin {
     Color color = kWhite;
 
     Skin(Color color) : color(color) {}
+    Skin(const Facade& facade, Color color = kWhite) : tile(facade.tile), color(color) {}
     Skin(const Tile& tile, Color color = kWhite) : tile(tile), color(color) {}
 };
 

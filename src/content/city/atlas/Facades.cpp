@@ -1,6 +1,7 @@
 // The upper storeys. Each function paints one bay of one storey, 3 m wide and 3.2 m high.
 
-#include "content/city/Colors.h"
+#include "content/city/atlas/Facades.h"
+
 #include "content/city/atlas/Easel.h"
 
 namespace content::city {
@@ -8,10 +9,14 @@ namespace {
 
 using namespace colors;
 
-/// A little darker than the trim, so that both show in any tint.
-constexpr Color kWall{0.9f, 0.9f, 0.9f};
 constexpr Color kShade = kInk.WithAlpha(0.18f);
 constexpr Vec2 kBay{3, 3.2f};
+
+struct Bay {
+    int column;
+    Color wall;
+    RandomGenerator& random;
+};
 
 float NightGlow(RandomGenerator& random) {
     return random.Chance(0.45f) ? random.Float(0.6f, 1) : 0;
@@ -48,151 +53,177 @@ void StringCourse(Easel& easel) {
     easel.Wash({0, kBay.y - 0.1f}, {kBay.x, 0.1f}, kShade);
 }
 
-void Flats(Easel& easel, int, RandomGenerator& random) {
+void Flats(Easel& easel, const Bay& bay) {
     StringCourse(easel);
     easel.Box({0.6f, 2.72f}, {1.8f, 0.16f}, kWhite);
-    Window(easel, random, 0.9f, {1.4f, 1.7f});
-    if (random.Chance(0.15f)) FlowerBox(easel, random, 0.85f);
+    Window(easel, bay.random, 0.9f, {1.4f, 1.7f});
+    if (bay.random.Chance(0.15f)) FlowerBox(easel, bay.random, 0.85f);
 }
 
-void Balconies(Easel& easel, int column, RandomGenerator& random) {
-    if (column == 0 || column == 3) return Window(easel, random, 1.05f, {1.3f, 1.5f});
-    Window(easel, random, 0.45f, {1.7f, 2.15f});
+void Balconies(Easel& easel, const Bay& bay) {
+    if (bay.column == 0 || bay.column == 3) return Window(easel, bay.random, 1.05f, {1.3f, 1.5f});
+    Window(easel, bay.random, 0.45f, {1.7f, 2.15f});
     easel.Wash({0.25f, 0}, {2.5f, 0.2f}, kShade);
     easel.Box({0.2f, 0.16f}, {2.6f, 0.2f}, kWhite);
     easel.Box({0.25f, 1.22f}, {2.5f, 0.07f}, kInk);
     for (float x = 0.25f; x < 2.75f; x += 0.204f) easel.Box({x, 0.36f}, {0.05f, 0.9f}, kInk);
 }
 
-void Brick(Easel& easel, int, RandomGenerator& random) {
-    constexpr Color kClay = Color::Hex(0xCB7458);
-    easel.Box({0, 0}, kBay, kClay);
+void Brick(Easel& easel, const Bay& bay) {
     for (int course = 0; course < 16; ++course) {
         for (float x = course % 2 * 0.25f; x < 2.7f; x += 0.5f) {
-            easel.Wash({x, course * 0.2f}, {0.46f, 0.16f}, kClay.Shaded(random.Float(0.88f, 1.1f)));
+            easel.Wash({x, course * 0.2f}, {0.46f, 0.16f},
+                       bay.wall.Shaded(bay.random.Float(0.88f, 1.1f)));
         }
     }
     easel.Box({0, 0}, {kBay.x, 0.14f}, kStone);
     easel.Arch({0.68f, 0.75f}, {1.64f, 2.15f}, kCream);
     easel.Arch({0.85f, 0.9f}, {1.3f, 1.83f},
-               Brush::Linear({0, 1}, kGlassLow, {0, 2.8f}, kGlassHigh), NightGlow(random));
+               Brush::Linear({0, 1}, kGlassLow, {0, 2.8f}, kGlassHigh), NightGlow(bay.random));
     easel.Box({1.465f, 0.9f}, {0.07f, 1.85f}, kCream);
     easel.Box({0.85f, 2}, {1.3f, 0.07f}, kCream);
 }
 
-void Shutters(Easel& easel, int, RandomGenerator& random) {
-    constexpr Color kShutter = Color::Hex(0x4A9490);
-    Window(easel, random, 0.95f, {1.1f, 1.6f});
+void Shutters(Easel& easel, const Bay& bay) {
+    const bool warmWall = bay.wall.r > bay.wall.b;
+    const Color shutter = warmWall ? kTeal.Shaded(0.9f) : kNavy.Shaded(1.5f);
+    Window(easel, bay.random, 0.95f, {1.1f, 1.6f});
     for (float x : {0.33f, 2.17f}) {
-        easel.Box({x, 0.87f}, {0.5f, 1.76f}, kShutter);
+        easel.Box({x, 0.87f}, {0.5f, 1.76f}, shutter);
         for (float y = 1; y < 2.5f; y += 0.18f) easel.Wash({x + 0.07f, y}, {0.36f, 0.07f}, kShade);
     }
-    if (random.Chance(0.5f)) FlowerBox(easel, random, 0.9f);
+    if (bay.random.Chance(0.5f)) FlowerBox(easel, bay.random, 0.9f);
 }
 
-void TimberFrame(Easel& easel, int column, RandomGenerator& random) {
-    easel.Box({0, 0}, kBay, kWhite);
+void TimberFrame(Easel& easel, const Bay& bay) {
     for (float y : {0.0f, 0.95f, 3.06f}) easel.Box({0, y}, {kBay.x, 0.14f}, kDarkWood);
     for (float x : {0.0f, 0.72f, 2.16f, 2.9f}) easel.Box({x, 0}, {0.12f, kBay.y}, kDarkWood);
     easel.Line({0.1f, 1.1f}, {0.72f, 3}, 0.11f, kDarkWood);
     easel.Line({2.9f, 1.1f}, {2.28f, 3}, 0.11f, kDarkWood);
     easel.Line({0.85f, 0.15f}, {2.15f, 0.95f}, 0.1f, kDarkWood);
     easel.Line({2.15f, 0.15f}, {0.85f, 0.95f}, 0.1f, kDarkWood);
-    Window(easel, random, 1.25f, {1.1f, 1.4f});
-    if (column % 2 == 0) FlowerBox(easel, random, 1.2f);
+    Window(easel, bay.random, 1.25f, {1.1f, 1.4f});
+    if (bay.column % 2 == 0) FlowerBox(easel, bay.random, 1.2f);
 }
 
-void Siding(Easel& easel, int, RandomGenerator& random) {
+void Clapboards(Easel& easel) {
     for (int board = 0; board < 10; ++board) {
-        easel.Wash({0, board * 0.32f}, {kBay.x, 0.04f}, kInk.WithAlpha(0.12f));
+        easel.Wash({0, board * 0.32f}, {kBay.x, 0.04f}, kInk.WithAlpha(0.1f));
     }
-    Window(easel, random, 1.05f, {1.3f, 1.4f});
-    for (float x : {0.36f, 2.29f}) easel.Box({x, 0.95f}, {0.35f, 1.6f}, kSlate);
 }
 
-void CurtainWall(Easel& easel, int, RandomGenerator& random) {
+void Siding(Easel& easel, const Bay& bay) {
+    Clapboards(easel);
+    Window(easel, bay.random, 1.1f, {1.1f, 1.3f});
+    if (bay.column % 3 == 0) FlowerBox(easel, bay.random, 1.05f);
+}
+
+void SidingWithDoor(Easel& easel, const Bay& bay) {
+    if (bay.column != 1) return Siding(easel, bay);
+    Clapboards(easel);
+    easel.Box({0.75f, 0}, {1.5f, 2.6f}, kWhite);
+    easel.Box({0.92f, 0.15f}, {1.16f, 2.28f}, bay.wall.r > bay.wall.b ? kTeal : kRed);
+    easel.Glass({1.15f, 1.5f}, {0.7f, 0.7f}, 1);
+    easel.Wash({1.15f, 0.4f}, {0.7f, 0.8f}, kShade);
+    easel.Disc({1.96f, 1.25f}, 0.06f, kYellow);
+    easel.Disc({2.55f, 2.2f}, 0.13f, kCream, 1);
+}
+
+void CurtainWall(Easel& easel, const Bay& bay) {
     constexpr Color kPane = Color::Hex(0xA6D4EE);
-    const float glow = NightGlow(random) * 0.9f;
+    const float glow = NightGlow(bay.random) * 0.9f;
     easel.Box({0, 0}, {kBay.x, 0.8f}, kPane.Shaded(0.68f));
     for (float x : {0.0f, 1.5f}) {
-        const Color pane = kPane.Shaded(random.Float(0.9f, 1.05f));
+        const Color pane = kPane.Shaded(bay.random.Float(0.9f, 1.05f));
         easel.Box({x, 0.8f}, {1.5f, 2.4f},
                   Brush::Linear({0, 0.8f}, pane.Shaded(0.8f), {0, 3}, pane), glow);
     }
-    easel.Box({0, 0.76f}, {kBay.x, 0.07f}, kWall);
-    easel.Box({1.47f, 0}, {0.06f, kBay.y}, kWall);
+    easel.Box({0, 0.76f}, {kBay.x, 0.07f}, bay.wall);
+    easel.Box({1.47f, 0}, {0.06f, kBay.y}, bay.wall);
     for (float x : {0.0f, 2.92f}) easel.Box({x, 0}, {0.08f, kBay.y}, kWhite);
 }
 
-void RibbonWindows(Easel& easel, int, RandomGenerator& random) {
-    easel.Box({0, 0}, kBay, kWhite);
-    easel.Glass({0, 1.15f}, {kBay.x, 1.75f}, NightGlow(random));
+void RibbonWindows(Easel& easel, const Bay& bay) {
+    easel.Glass({0, 1.15f}, {kBay.x, 1.75f}, NightGlow(bay.random));
     for (float x : {0.0f, 1.0f, 2.0f}) easel.Box({x, 1.15f}, {0.07f, 1.75f}, kSteel);
     easel.Wash({0, 0.95f}, {kBay.x, 0.1f}, kShade);
 }
 
-void StonePiers(Easel& easel, int, RandomGenerator& random) {
-    easel.Box({0.55f, 0}, {1.9f, kBay.y}, kWall.Shaded(0.72f));
-    easel.Box({0.8f, 0.25f}, {1.4f, 0.4f}, kWall.Shaded(0.85f));
-    easel.Glass({0.62f, 0.9f}, {1.76f, 2.2f}, NightGlow(random));
-    easel.Box({1.43f, 0}, {0.14f, kBay.y}, kWall);
-    for (float x : {0.0f, 2.72f}) easel.Box({x, 0}, {0.28f, kBay.y}, kWhite);
+void StonePiers(Easel& easel, const Bay& bay) {
+    easel.Box({0.55f, 0}, {1.9f, kBay.y}, bay.wall.Shaded(0.72f));
+    easel.Box({0.8f, 0.25f}, {1.4f, 0.4f}, bay.wall.Shaded(0.85f));
+    easel.Glass({0.62f, 0.9f}, {1.76f, 2.2f}, NightGlow(bay.random));
+    easel.Box({1.43f, 0}, {0.14f, kBay.y}, bay.wall);
+    for (float x : {0.0f, 2.72f}) easel.Box({x, 0}, {0.28f, kBay.y}, Lerp(bay.wall, kWhite, 0.5f));
     easel.Wash({0.55f, 0}, {0.12f, kBay.y}, kShade);
 }
 
-void Loggias(Easel& easel, int, RandomGenerator& random) {
-    const float glow = NightGlow(random);
-    easel.Box({0, 0}, kBay, kWhite);
-    easel.Box({0.2f, 0.3f}, {2.6f, 2.65f}, kWall.Shaded(0.72f), glow * 0.3f);
+void Loggias(Easel& easel, const Bay& bay) {
+    const float glow = NightGlow(bay.random);
+    easel.Box({0.2f, 0.3f}, {2.6f, 2.65f}, bay.wall.Shaded(0.72f), glow * 0.3f);
     easel.Glass({0.55f, 0.3f}, {1.9f, 2.2f}, glow);
-    easel.Box({1.46f, 0.3f}, {0.08f, 2.2f}, kWall);
+    easel.Box({1.46f, 0.3f}, {0.08f, 2.2f}, bay.wall);
     easel.Box({0.2f, 0.3f}, {2.6f, 0.85f}, Color::Hex(0x8EDCDD));
     easel.Box({0.2f, 1.15f}, {2.6f, 0.08f}, kWhite);
-    if (!random.Chance(0.4f)) return;
+    if (!bay.random.Chance(0.4f)) return;
     for (int stripe = 0; stripe < 8; ++stripe) {
         easel.Box({0.2f + stripe * 0.325f, 2.35f}, {0.325f, 0.6f}, stripe % 2 ? kWhite : kOrange);
     }
 }
 
-void OfficeGrid(Easel& easel, int, RandomGenerator& random) {
+void OfficeGrid(Easel& easel, const Bay& bay) {
     easel.Box({0.28f, 0.62f}, {2.44f, 2.24f}, kWhite);
-    easel.Glass({0.38f, 0.72f}, {2.24f, 2.04f}, NightGlow(random));
-    easel.Box({1.1f, 0.72f}, {0.07f, 2.04f}, kWall);
+    easel.Glass({0.38f, 0.72f}, {2.24f, 2.04f}, NightGlow(bay.random));
+    easel.Box({1.1f, 0.72f}, {0.07f, 2.04f}, bay.wall);
     easel.Wash({0.28f, 0.5f}, {2.44f, 0.12f}, kShade);
 }
 
-void ShedWindows(Easel& easel, int, RandomGenerator& random) {
+void ShedWindows(Easel& easel, const Bay& bay) {
     for (int rib = 0; rib < 8; ++rib) easel.Wash({rib * 0.375f, 0}, {0.13f, kBay.y}, kShade);
     easel.Box({0.3f, 1.4f}, {2.4f, 1.2f}, kWhite);
-    easel.Glass({0.4f, 1.5f}, {2.2f, 1}, NightGlow(random) * 0.7f);
+    easel.Glass({0.4f, 1.5f}, {2.2f, 1}, NightGlow(bay.random) * 0.7f);
     for (float x : {1.1f, 1.84f}) easel.Box({x, 1.5f}, {0.06f, 1}, kWhite);
 }
 
-Painting Repeated(const Tile& tile, void (*bay)(Easel&, int, RandomGenerator&)) {
-    return {tile, [bay](Easel& easel) {
-                easel.Prime(kWall);
-                easel.EachUnit(
-                    [&](int column, RandomGenerator& random) { bay(easel, column, random); });
-            }};
+void PaintBay(Easel& easel, Facade::Design design, const Bay& bay) {
+    switch (design) {
+        case Facade::Design::Flats: return Flats(easel, bay);
+        case Facade::Design::Balconies: return Balconies(easel, bay);
+        case Facade::Design::Brick: return Brick(easel, bay);
+        case Facade::Design::Shutters: return Shutters(easel, bay);
+        case Facade::Design::TimberFrame: return TimberFrame(easel, bay);
+        case Facade::Design::Siding: return Siding(easel, bay);
+        case Facade::Design::SidingWithDoor: return SidingWithDoor(easel, bay);
+        case Facade::Design::CurtainWall: return CurtainWall(easel, bay);
+        case Facade::Design::RibbonWindows: return RibbonWindows(easel, bay);
+        case Facade::Design::StonePiers: return StonePiers(easel, bay);
+        case Facade::Design::Loggias: return Loggias(easel, bay);
+        case Facade::Design::OfficeGrid: return OfficeGrid(easel, bay);
+        case Facade::Design::Shed: return ShedWindows(easel, bay);
+    }
 }
 
 }  // namespace
 
 std::vector<Painting> FacadePaintings() {
-    return {
-        Repeated(tiles::kFlats, Flats),
-        Repeated(tiles::kBalconies, Balconies),
-        Repeated(tiles::kBrick, Brick),
-        Repeated(tiles::kShutters, Shutters),
-        Repeated(tiles::kTimberFrame, TimberFrame),
-        Repeated(tiles::kSiding, Siding),
-        Repeated(tiles::kCurtainWall, CurtainWall),
-        Repeated(tiles::kRibbonWindows, RibbonWindows),
-        Repeated(tiles::kStonePiers, StonePiers),
-        Repeated(tiles::kLoggias, Loggias),
-        Repeated(tiles::kOfficeGrid, OfficeGrid),
-        Repeated(tiles::kShedWindows, ShedWindows),
-    };
+    using namespace facades;
+    std::vector<Facade> all{kGlass,      kShed,      kWhiteRibbons, kCoralRibbons, kSandstonePiers,
+                            kPeachPiers, kWhiteGrid, kButterGrid,   kBlueGrid};
+    std::ranges::copy(kApartments, std::back_inserter(all));
+    std::ranges::copy(kTownhouses, std::back_inserter(all));
+    std::ranges::copy(kHotels, std::back_inserter(all));
+    for (const Cottage& cottage : kCottages) all.insert(all.end(), {cottage.plain, cottage.front});
+
+    std::vector<Painting> paintings;
+    for (const Facade& facade : all) {
+        paintings.push_back({facade.tile, [facade](Easel& easel) {
+                                 easel.Prime(facade.wall);
+                                 easel.EachUnit([&](int column, RandomGenerator& random) {
+                                     PaintBay(easel, facade.design, {column, facade.wall, random});
+                                 });
+                             }});
+    }
+    return paintings;
 }
 
 }  // namespace content::city

@@ -8,7 +8,7 @@ namespace {
 
 using namespace colors;
 
-constexpr Color kWall{0.86f, 0.86f, 0.86f};
+constexpr Color kWall{0.93f, 0.93f, 0.93f};
 constexpr Color kShade = kInk.WithAlpha(0.16f);
 
 enum class Wares { Round, Shelves, Clothes, Tables };
@@ -176,6 +176,17 @@ void ShedDoors(Easel& easel) {
     easel.Box({9.3f, 2.6f}, {0.6f, 0.2f}, kCream, 1);
 }
 
+void Blooms(Easel& easel) {
+    easel.Prime(kHedge);
+    easel.EachUnit([&](int column, RandomGenerator& random) {
+        const std::array kPetals{kPink, kYellow, kRed, kChalk};
+        for (int i = 0; i < 26; ++i) {
+            const Vec2 centre{random.Float(0, 1), random.Float(0, 4)};
+            easel.Disc(centre, 0.13f, i < 10 ? kHedge.Shaded(0.8f) : kPetals[column / 3]);
+        }
+    });
+}
+
 void ContainerSide(Easel& easel) {
     easel.Prime(kWall.Shaded(0.75f));
     easel.Box({0.2f, 0.25f}, {11.6f, 3.5f}, kWall);
@@ -198,12 +209,7 @@ std::vector<Painting> GroundFloorPaintings() {
              StoneBase(easel);
              Entrance(easel, {});
          }},
-        {tiles::kCottageFront,
-         [](Easel& easel) {
-             easel.Prime(kWall.Shaded(1.05f));
-             for (float y = 0; y < 4; y += 0.4f) easel.Wash({-1, y}, {14, 0.05f}, kShade);
-             Entrance(easel, kRed);
-         }},
+        {tiles::kBlooms, Blooms},
         {tiles::kShedDoors, ShedDoors},
         {tiles::kContainerSide, ContainerSide},
     };

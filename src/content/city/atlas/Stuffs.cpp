@@ -1,4 +1,4 @@
-// What roofs, decks, hedges and plain walls are made of. A unit is 1.5 m square.
+// What roofs, decks, hedges and plain walls are made of.
 
 #include "content/city/Colors.h"
 #include "content/city/atlas/Easel.h"
@@ -50,7 +50,7 @@ void Leaves(Easel& easel, RandomGenerator& random) {
 }
 
 void RoofFelt(Easel& easel, RandomGenerator& random) {
-    easel.Wash({0.02f, 0.02f}, Vec2{kUnit - 0.04f}, Tone(random, 0.95f));
+    easel.Wash({0.04f, 0.04f}, tiles::kRoofFelt.unitSize - 0.08f, Tone(random, 0.94f));
 }
 
 Painting Repeated(const Tile& tile, float joints, void (*unit)(Easel&, RandomGenerator&)) {

@@ -10,7 +10,7 @@ namespace content::city {
 /// `unitSize` metres large, and a wall may begin and end at any of them.
 struct Tile {
     static constexpr int kCellPixels = 512;
-    static constexpr IVec2 kAtlasCells{8, 4};
+    static constexpr IVec2 kAtlasCells{8, 6};
 
     int cell = 0;
     /// A cell may be split into slots, of which this tile has one.
@@ -40,47 +40,33 @@ struct Tile {
     }
 };
 
-/// Most tiles are nearly white, to be tinted by the wall. Shops, signs and pictures have colours.
+/// Stuffs and plain ground floors are nearly white, to be tinted. See also Facades.h.
 namespace tiles {
 
-constexpr Tile Facade(int cell) {
-    return {.cell = cell, .units{4, 4}, .unitSize{3, 3.2f}};
-}
-constexpr Tile Stuff(int cell) {
-    return {.cell = cell, .units{8, 8}, .unitSize{1.5f, 1.5f}};
+inline constexpr int kFirstFacadeCell = 20;
+
+constexpr Tile Stuff(int cell, float unitMetres = 1.5f) {
+    return {.cell = cell, .units{8, 8}, .unitSize{unitMetres, unitMetres}};
 }
 constexpr Tile GroundFloor(int row, int bays = 4) {
-    return {18 + row / 3, {1, 3}, row % 3, {bays, 1}, {12.0f / bays, 4}};
+    return {6 + row / 3, {1, 3}, row % 3, {bays, 1}, {12.0f / bays, 4}};
 }
 constexpr Tile Strip(int row, int units = 1) {
-    return {26 + row / 6, {1, 6}, row % 6, {units, 1}, {12.0f / units, 2}};
+    return {14 + row / 6, {1, 6}, row % 6, {units, 1}, {12.0f / units, 2}};
 }
 constexpr Tile Emblem(int slot) {
-    return {29, {3, 3}, slot, {1, 1}, {2, 2}};
+    return {17, {3, 3}, slot, {1, 1}, {2, 2}};
 }
 constexpr Tile Poster(int index) {
-    return {30 + index / 2, {1, 2}, index % 2, {1, 1}, {12, 6}};
+    return {18 + index / 2, {1, 2}, index % 2, {1, 1}, {12, 6}};
 }
 
-inline constexpr Tile kFlats = Facade(0);
-inline constexpr Tile kBalconies = Facade(1);
-inline constexpr Tile kBrick = Facade(2);
-inline constexpr Tile kShutters = Facade(3);
-inline constexpr Tile kTimberFrame = Facade(4);
-inline constexpr Tile kSiding = Facade(5);
-inline constexpr Tile kCurtainWall = Facade(6);
-inline constexpr Tile kRibbonWindows = Facade(7);
-inline constexpr Tile kStonePiers = Facade(8);
-inline constexpr Tile kLoggias = Facade(9);
-inline constexpr Tile kOfficeGrid = Facade(10);
-inline constexpr Tile kShedWindows = Facade(11);
-
-inline constexpr Tile kRoofTiles = Stuff(12);
-inline constexpr Tile kCorrugated = Stuff(13);
-inline constexpr Tile kMasonry = Stuff(14);
-inline constexpr Tile kPlanks = Stuff(15);
-inline constexpr Tile kLeaves = Stuff(16);
-inline constexpr Tile kRoofFelt = Stuff(17);
+inline constexpr Tile kRoofTiles = Stuff(0);
+inline constexpr Tile kCorrugated = Stuff(1);
+inline constexpr Tile kMasonry = Stuff(2);
+inline constexpr Tile kPlanks = Stuff(3);
+inline constexpr Tile kLeaves = Stuff(4);
+inline constexpr Tile kRoofFelt = Stuff(5, 3);
 
 inline constexpr int kShopCount = 18;
 constexpr Tile Shop(int index) {
@@ -89,7 +75,7 @@ constexpr Tile Shop(int index) {
 inline constexpr Tile kLobby = GroundFloor(18);
 inline constexpr Tile kEntrance = GroundFloor(19);
 inline constexpr Tile kBase = GroundFloor(20);
-inline constexpr Tile kCottageFront = GroundFloor(21);
+inline constexpr Tile kBlooms = GroundFloor(21, 12);
 inline constexpr Tile kShedDoors = GroundFloor(22, 1);
 inline constexpr Tile kContainerSide = GroundFloor(23, 1);
 

@@ -30,11 +30,16 @@ void Raise(BuildingKind kind, Site& site) {
         case BuildingKind::Pier: return RaisePier(site);
         case BuildingKind::Jetty: return RaiseJetty(site);
         case BuildingKind::Slipway: return RaiseSlipway(site);
+        case BuildingKind::Sailboat: return RaiseSailboat(site);
+        case BuildingKind::Railway: return RaiseRailway(site);
         case BuildingKind::Hangar: return RaiseHangar(site);
         case BuildingKind::Barracks: return RaiseBarracks(site);
         case BuildingKind::Watchtower: return RaiseWatchtower(site);
         case BuildingKind::Radar: return RaiseRadar(site);
         case BuildingKind::Crates: return RaiseCrates(site);
+        case BuildingKind::Tent: return RaiseTent(site);
+        case BuildingKind::Sandbags: return RaiseSandbags(site);
+        case BuildingKind::WaterTower: return RaiseWaterTower(site);
         case BuildingKind::Fountain: return RaiseFountain(site);
         case BuildingKind::Bandstand: return RaiseBandstand(site);
         case BuildingKind::Stall: return RaiseStall(site);
@@ -45,7 +50,20 @@ void Raise(BuildingKind kind, Site& site) {
         case BuildingKind::PicketFence: return RaisePicketFence(site);
         case BuildingKind::WireFence: return RaiseWireFence(site);
         case BuildingKind::Wall: return RaiseWall(site);
+        case BuildingKind::FlowerBed: return RaiseFlowerBed(site);
+        case BuildingKind::SportsCourt: return RaiseSportsCourt(site);
+        case BuildingKind::LifeguardTower: return RaiseLifeguardTower(site);
+        case BuildingKind::Knoll: return RaiseKnoll(site);
+        case BuildingKind::Statue: return RaiseStatue(site);
     }
+}
+
+bool IsPublicGround(const Plan& plan, Vec2 point) {
+    return plan.IsOnRoad(point) || std::ranges::any_of(plan.patches, [&](const Patch& patch) {
+               const bool yard =
+                   patch.surface == Surface::Tarmac || patch.surface == Surface::Cobbles;
+               return yard && patch.Contains(point);
+           });
 }
 
 Site SiteOf(const Plan& plan, const Building& building, Area& area) {
@@ -61,7 +79,7 @@ Site SiteOf(const Plan& plan, const Building& building, Area& area) {
               .random = RandomGenerator(building.variant)};
     for (int side = 0; side < 4; ++side) {
         const Vec3 beyondPavement = site.Wall(side).ToWorld({0, 0, -kPavementWidth - 1});
-        site.onStreet[side] = plan.IsOnRoad(FromAbove(beyondPavement));
+        site.onStreet[side] = IsPublicGround(plan, FromAbove(beyondPavement));
     }
     site.topmost = std::ranges::none_of(plan.buildings, [&](const Building& other) {
         return other.base == building.top && other.footprint.Contains(centre);

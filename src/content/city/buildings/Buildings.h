@@ -18,7 +18,7 @@ struct Site {
     float top = 0;
     int variant = 0;
     RandomGenerator random{0};
-    /// Whether each wall is on a street, anticlockwise from the front.
+    /// Whether each wall is on a street or forecourt, anticlockwise from the front.
     std::array<bool, 4> onStreet{};
     /// No further tier stands on it.
     bool topmost = true;
@@ -65,6 +65,8 @@ void RaiseShip(Site& site);
 void RaisePier(Site& site);
 void RaiseJetty(Site& site);
 void RaiseSlipway(Site& site);
+void RaiseSailboat(Site& site);
+void RaiseRailway(Site& site);
 
 // Depot.cpp
 void RaiseHangar(Site& site);
@@ -72,6 +74,9 @@ void RaiseBarracks(Site& site);
 void RaiseWatchtower(Site& site);
 void RaiseRadar(Site& site);
 void RaiseCrates(Site& site);
+void RaiseTent(Site& site);
+void RaiseSandbags(Site& site);
+void RaiseWaterTower(Site& site);
 
 // Furnishings.cpp
 void RaiseFountain(Site& site);
@@ -84,5 +89,10 @@ void RaiseHedge(Site& site);
 void RaisePicketFence(Site& site);
 void RaiseWireFence(Site& site);
 void RaiseWall(Site& site);
+void RaiseFlowerBed(Site& site);
+void RaiseSportsCourt(Site& site);
+void RaiseLifeguardTower(Site& site);
+void RaiseKnoll(Site& site);
+void RaiseStatue(Site& site);
 
 }  // namespace content::city

@@ -11,7 +11,7 @@ constexpr Color kKhaki = Color::Hex(0xCDC293);
 
 /// A vault on low walls, with sliding doors in its front.
 void RaiseHangar(Site& site) {
-    constexpr float kRise = 5.5f;
+    constexpr float kRise = 5;
     const float w = site.w;
     const float d = site.d;
     const Skin ribs{tiles::kCorrugated, kOlive};
@@ -36,14 +36,14 @@ void RaiseHangar(Site& site) {
     }
     const Mason front = site.Wall(0);
     for (float x : {-9.0f, 0.1f})
-        front.Box({x, 0, -0.2f}, {x + 8.9f, 6, 0}, {tiles::kShedWindows, kSteel}, kSteel);
-    front.Sheet({-9.5f, 6, -0.22f}, kRight * 19.0f, kUp * 0.6f, tiles::kHazardStripes);
-    front.Sign({0, 8.2f, -kProud}, {2, 2}, {tiles::kVent, kKhaki});
+        front.Box({x, 0, -0.2f}, {x + 8.9f, site.top, 0}, {facades::kShed, kKhaki}, kSteel);
+    front.Sheet({-9.5f, site.top, -0.22f}, kRight * 19.0f, kUp * 0.6f, tiles::kHazardStripes);
+    front.Sign({0, site.top + 2.4f, -kProud}, {2, 2}, {tiles::kVent, kKhaki});
 }
 
 void RaiseBarracks(Site& site) {
     site.MakeSolid();
-    site.mason.Walls(site.Footprint(), 0, site.top, {tiles::kCottageFront, kKhaki});
+    site.mason.Walls(site.Footprint(), 0, site.top, {facades::kCottages[0].front, kKhaki});
     AddGableRoof(site.mason, site.w, site.d, {site.top, {tiles::kCorrugated, kOlive}, 0.5f},
                  {tiles::kPlanks, kKhaki});
     AddFlag(site.mason, {-site.w - 2, 0, -site.d}, 9, kRed);
@@ -72,7 +72,7 @@ void RaiseRadar(Site& site) {
     site.MakeSolid();
     site.mason.Walls(site.Footprint(), 0, kGroundFloorHeight, {tiles::kEntrance, kKhaki});
     site.mason.Walls(site.Footprint(), kGroundFloorHeight, site.top,
-                     {tiles::kRibbonWindows, kKhaki});
+                     {facades::kWhiteRibbons, kCream});
     AddFlatRoof(site, kOlive);
     const Mason roof = site.mason.Far().At(kUp * site.top);
     for (const Mason& shape : {roof, roof.Hull()}) {
@@ -98,6 +98,51 @@ void RaiseCrates(Site& site) {
     }
     site.mason.Solid({-site.w, 0, -site.d}, {site.w, half, site.d});
     site.mason.Solid({-1, half, -site.d}, {1, site.top, site.d});
+}
+
+void RaiseTent(Site& site) {
+    const Color canvas = site.variant % 2 ? kOlive : kKhaki;
+    site.MakeSolid();
+    site.mason.Walls(site.Footprint(), 0, site.top, canvas.Shaded(0.92f));
+    AddHipRoof(site.mason, site.w, site.d, {site.top, canvas, 0.7f});
+    site.Wall(0).Near().Face({{-0.9f, 0, -kProud}, {0.9f, 0, -kProud}, {0, site.top, -kProud}},
+                             kInk);
+}
+
+void RaiseSandbags(Site& site) {
+    constexpr float kCourse = 0.4f;
+    constexpr float kBag = 1.2f;
+    site.MakeSolid();
+    for (int course = 0; (course + 0.5f) * kCourse < site.top; ++course) {
+        for (float x = course % 2 * kBag / 2 - site.w; x + kBag <= site.w + 0.01f; x += kBag) {
+            const Rect bag{{x, -site.d}, {x + kBag, site.d}};
+            const Color cloth = kKhaki.Shaded(site.random.Float(0.95f, 1.15f));
+            const float top = (course + 1) * kCourse;
+            site.mason.Near().Loft(bag, top - kCourse, Grown(bag, -0.1f), top, cloth);
+            site.mason.Near().Floor(Grown(bag, -0.1f), top, cloth);
+        }
+    }
+}
+
+void RaiseWaterTower(Site& site) {
+    constexpr float kTank = 6;
+    const float r = site.w;
+    const float floor = site.top - kTank;
+    const Mason mason = site.mason.Far();
+    for (float yaw = 0; yaw < 360; yaw += 90) {
+        const Mason side = mason.At(Vec3{0}, yaw);
+        const float leg = r * 0.62f;
+        side.SolidBox({leg - 0.25f, 0, leg - 0.25f}, {leg + 0.25f, floor, leg + 0.25f}, kChalk);
+        side.Near().Beam({-leg, 3, leg}, {leg, floor / 2 + 1.5f, leg}, 0.18f, kRed);
+        side.Near().Beam({leg, floor / 2 + 1.5f, leg}, {-leg, floor, leg}, 0.18f, kRed);
+    }
+    mason.SolidDrum(10, r, floor, site.top);
+    mason.Lathe(10, {{0, floor - 1.5f, kChalk},
+                     {r, floor, kRed},
+                     {r, floor + 2, kChalk},
+                     {r, floor + 4, kRed},
+                     {r, site.top, kChalk},
+                     {0, site.top + 0.1f}});
 }
 
 }  // namespace content::city

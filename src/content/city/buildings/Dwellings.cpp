@@ -6,7 +6,8 @@ namespace {
 using namespace colors;
 
 /// Shops or doors on the streets, and plain windows elsewhere.
-void AddStreetLevel(Site& site, Color tint, float shopChance) {
+void AddStreetLevel(Site& site, Color wallAbove, float shopChance) {
+    const Color tint = Lerp(wallAbove, kChalk, 0.6f);
     for (int side = 0; side < 4; ++side) {
         const Mason wall = site.Wall(side);
         const float length = site.WallLength(side);
@@ -42,37 +43,41 @@ void AddDormer(const Mason& mason, Vec3 sill, Color wall, const Skin& cover) {
                 cover);
 }
 
+/// The garden path meets the second bay from the west, whichever way the house faces.
+void AddCottageFront(const Site& site, const facades::Cottage& cottage, float height) {
+    const Mason wall = site.Wall(0);
+    const bool westIsLeft = wall.ToWorld(kRight).x > wall.ToWorld({}).x;
+    const float lead = westIsLeft ? 0 : cottage.plain.tile.unitSize.x;
+    if (lead > 0) wall.Sheet({-site.w, 0, 0}, kRight * lead, kUp * height, cottage.plain);
+    wall.Sheet({lead - site.w, 0, 0}, kRight * (2 * site.w - lead), kUp * height, cottage.front);
+}
+
 }  // namespace
 
 void RaiseApartments(Site& site) {
     constexpr float kFrieze = 0.7f;
-    const bool brick = site.random.Chance(0.22f);
-    const Color tint = brick ? kStone : site.random.Pick(kPlasters);
-    const Tile facade = site.random.Pick(std::array{tiles::kFlats, tiles::kBalconies});
+    const Facade& facade = site.random.Pick(facades::kApartments);
     const Color trim = site.random.Chance(0.7f) ? kChalk : site.random.Pick(kRoofs);
     site.MakeSolid();
-    AddStreetLevel(site, tint, 0.78f);
-    site.mason.Walls(site.Footprint(), kGroundFloorHeight, site.top - kFrieze,
-                     brick ? Skin{tiles::kBrick} : Skin{facade, tint});
+    AddStreetLevel(site, facade.wall, 0.85f);
+    site.mason.Walls(site.Footprint(), kGroundFloorHeight, site.top - kFrieze, facade);
     site.mason.Walls(site.Footprint(), site.top - kFrieze, site.top, trim);
     AddFlatRoof(site, trim, 0.5f);
     if (site.top < 15 && site.w > 6 && site.random.Chance(0.25f)) {
         AddBillboard(site.mason.At({0, site.top, 2 - site.d}), {9, 4.5f}, 1.2f,
                      site.random.Pick(tiles::kPosters));
     } else {
-        AddRoofClutter(site, tint);
+        AddRoofClutter(site, facade.wall);
     }
 }
 
 void RaiseTownhouse(Site& site) {
-    const Color tint = site.random.Pick(kPlasters);
-    const Tile facade = site.random.Pick(
-        std::array{tiles::kShutters, tiles::kShutters, tiles::kTimberFrame, tiles::kFlats});
+    const Facade& facade = site.random.Pick(facades::kTownhouses);
     const PitchedRoof roof{site.top, {tiles::kRoofTiles, site.random.Pick(kRoofs)}};
-    const Color plaster = tint.Shaded(0.92f);
+    const Color plaster = facade.wall;
     site.MakeSolid();
-    AddStreetLevel(site, tint, 0.5f);
-    site.mason.Walls(site.Footprint(), kGroundFloorHeight, site.top, {facade, tint});
+    AddStreetLevel(site, plaster, 0.55f);
+    site.mason.Walls(site.Footprint(), kGroundFloorHeight, site.top, facade);
 
     if (site.w < 5.5f && site.random.Chance(0.75f)) {
         const float ridge = AddGableRoof(site.mason.At(Vec3{0}, 90), site.d, site.w, roof, plaster);
@@ -93,24 +98,17 @@ void RaiseTownhouse(Site& site) {
 
 void RaiseVilla(Site& site) {
     constexpr float kFloor = 3.3f;
-    const Color tint = site.random.Pick(kPlasters);
+    const facades::Cottage& cottage = site.random.Pick(facades::kCottages);
+    const Color tint = cottage.plain.wall;
     const PitchedRoof roof{site.top, {tiles::kRoofTiles, site.random.Pick(kRoofs)}};
     const bool twoStoreys = site.top > 2 * kFloor - 1;
     const float split = twoStoreys ? kFloor : site.top;
     site.MakeSolid();
-    for (int side = 0; side < 4; ++side) {
-        const Skin skin{side == 0 ? tiles::kCottageFront : tiles::kSiding, tint};
-        // The path meets the door on the west side, whichever way the house faces.
-        const bool mirrored = side == 0 && site.mason.ToWorld(kRight).x < site.mason.ToWorld({}).x;
-        const float length = site.WallLength(side);
-        if (!mirrored) {
-            AddGroundFloor(site.Wall(side), length, skin, split);
-            continue;
-        }
-        site.Wall(0).Sheet({-site.w, 0, 0}, kRight * 3.0f, kUp * split, skin);
-        site.Wall(0).Sheet({3 - site.w, 0, 0}, kRight * (length - 3), kUp * split, skin);
+    for (int side = 1; side < 4; ++side) {
+        AddGroundFloor(site.Wall(side), site.WallLength(side), cottage.plain, split);
     }
-    if (twoStoreys) site.mason.Walls(site.Footprint(), kFloor, site.top, {tiles::kSiding, tint});
+    AddCottageFront(site, cottage, split);
+    if (twoStoreys) site.mason.Walls(site.Footprint(), kFloor, site.top, cottage.plain);
     const float ridge = site.random.Chance(0.5f) ? AddHipRoof(site.mason, site.w, site.d, roof)
                                                  : AddGableRoof(site.mason, site.w, site.d, roof,
                                                                 {tiles::kPlanks, tint});
@@ -125,7 +123,8 @@ void RaiseVilla(Site& site) {
 }
 
 void RaiseBeachHotel(Site& site) {
-    const Color tint = Lerp(site.random.Pick(kPlasters), kWhite, 0.25f);
+    const Facade& facade = site.random.Pick(facades::kHotels);
+    const Color tint = facade.wall;
     const Color accent = site.random.Pick(std::array{kTeal, kPink, kOrange, palette::kCoral});
     site.MakeSolid();
     for (int side = 0; side < 4; ++side) {
@@ -133,8 +132,7 @@ void RaiseBeachHotel(Site& site) {
         const float length = site.WallLength(side);
         AddGroundFloor(wall, length, {tiles::kLobby, tint});
         wall.Sheet({-length / 2, kGroundFloorHeight, 0}, kRight * length,
-                   kUp * (site.top - kGroundFloorHeight - 0.7f),
-                   {side % 2 ? tiles::kOfficeGrid : tiles::kLoggias, tint});
+                   kUp * (site.top - kGroundFloorHeight - 0.7f), facade);
     }
     site.mason.Walls(site.Footprint(), site.top - 0.7f, site.top, accent);
     AddFlatRoof(site, accent, 0.8f);
@@ -144,7 +142,9 @@ void RaiseBeachHotel(Site& site) {
     for (float left : {-13.0f, 2.0f}) AddAwning(front.At(kUp * 0.5f), left, left + 11, stripes);
     AddBillboard(site.mason.At({0, site.top, 1.5f - site.d}), {16, 2.7f}, 1.6f,
                  site.random.Pick(tiles::kHotelSigns));
-    site.mason.Near().SolidBox({-3, site.top, 2}, {3, site.top + 2.6f, 5.5f}, tint, accent);
+    AddRoofTerrace(site.mason.At({-8, site.top, 2}));
+    site.mason.Near().SolidBox({6, site.top, 2}, {11, site.top + 2.6f, 5.5f},
+                               {tiles::kMasonry, tint}, accent);
 }
 
 }  // namespace content::city

@@ -149,4 +149,105 @@ void RaiseWall(Site& site) {
     site.mason.Near().Walls(Grown(site.Footprint(), kProud), site.top - 0.35f, site.top, kNavy);
 }
 
+/// Low enough to be walked over.
+void RaiseFlowerBed(Site& site) {
+    const Rect edge = site.Footprint();
+    const Rect crown = Grown(edge, -0.5f);
+    const Mason mason = site.mason.Near();
+    mason.Walls(edge, 0, 0.28f, kChalk);
+    mason.Loft(edge, 0.28f, crown, 0.6f, tiles::kBlooms);
+    mason.Floor(crown, 0.6f, tiles::kBlooms);
+}
+
+/// Lines for basketball, and a basket at each end.
+void RaiseSportsCourt(Site& site) {
+    constexpr float kLine = 0.14f;
+    const float w = site.w - 1;
+    const float d = site.d - 1;
+    PaintRing(site.mason, 2, 2 - kLine, kChalk);
+    for (float yaw : {0.0f, 180.0f}) {
+        const Mason half = site.mason.At(Vec3{0}, yaw);
+        const Mason paint = half.Markings();
+        paint.Floor({{-w, -d}, {w, kLine - d}}, kPaintHeight, kChalk);
+        for (float x : {-w, -kLine / 2})
+            paint.Floor({{x, -d}, {x + kLine, d}}, kPaintHeight, kChalk);
+        paint.Floor({{kLine - w, -2.4f}, {5.5f - w, 2.4f}}, kPaintHeight, kTeal);
+        const Mason basket = half.Near().At({-w, 0, 0});
+        basket.SolidBox({-0.5f, 0, -0.1f}, {-0.3f, 3.6f, 0.1f}, kSlate);
+        basket.Box({-0.3f, 2.9f, -0.9f}, {-0.2f, 4, 0.9f}, kChalk);
+        basket.At({0.1f, 0, 0})
+            .Lathe(6, {{0.18f, 2.6f, kChalk}, {0.3f, 3, kOrange}, {0.3f, 3.08f, kInk}, {0, 3.08f}});
+    }
+}
+
+/// A cabin on stilts that reach down into the sand.
+void RaiseLifeguardTower(Site& site) {
+    const float w = site.w;
+    const float deck = site.top;
+    const Mason& mason = site.mason;
+    for (float yaw = 0; yaw < 360; yaw += 90) {
+        mason.At(Vec3{0}, yaw)
+            .SolidBox({w - 0.5f, kSeaLevel, w - 0.5f}, {w - 0.25f, deck, w - 0.25f}, kChalk);
+    }
+    mason.SolidBox({-w, deck - 0.2f, -w}, {w, deck, w}, kRed, {tiles::kPlanks, kWood});
+    mason.SolidBox({-1.2f, deck, -0.8f}, {1.2f, deck + 2.2f, 1.6f}, {facades::kShed, kYellow},
+                   kRed);
+    mason.At({0, deck + 2.2f, 0.4f}).Lathe(4, {{0, 0, kChalk}, {2.6f, 0, kRed}, {0, 1}});
+    AddFlag(mason, {w - 0.2f, deck, 0.2f - w}, 4.5f, kRed);
+}
+
+/// A grassy hill that can be walked and driven over, with a cairn on top.
+void RaiseKnoll(Site& site) {
+    constexpr int kSpokes = 10;
+    // The share of the radius, and of the height, at each contour.
+    constexpr std::array<Vec2, 4> kProfile{{{1, 0}, {0.72f, 0.36f}, {0.38f, 0.84f}, {0, 1}}};
+    std::array<float, kSpokes> reach;
+    for (float& share : reach) share = site.random.Float(0.84f, 1);
+    const auto point = [&](size_t contour, int spoke) {
+        const float angle = 2 * kPi * (spoke % kSpokes) / kSpokes;
+        const float radius = kProfile[contour].x * reach[spoke % kSpokes];
+        return Vec3{site.w * radius * std::cos(angle), site.top * kProfile[contour].y,
+                    site.d * radius * std::sin(angle)};
+    };
+    for (size_t contour = 0; contour + 1 < kProfile.size(); ++contour) {
+        for (int spoke = 0; spoke < kSpokes; ++spoke) {
+            const Color turf = kGrass.Shaded(site.random.Float(0.9f, 0.97f) + 0.03f * contour);
+            for (const Mason& shape : {site.mason.Far(), site.mason.Hull()}) {
+                shape.Face({point(contour, spoke), point(contour, spoke + 1),
+                            point(contour + 1, spoke + 1), point(contour + 1, spoke)},
+                           turf);
+            }
+        }
+    }
+    for (const Mason& shape : {site.mason, site.mason.Hull()}) {
+        shape.At(kUp * site.top)
+            .Lathe(5, {{2.2f, -0.8f, kRock}, {1.3f, 1.1f, kRock.Shaded(1.15f)}, {0, 1.6f}});
+    }
+}
+
+/// A golden gull on a column.
+void RaiseStatue(Site& site) {
+    const float w = site.w;
+    const float top = site.top;
+    const Skin stone{tiles::kMasonry, kChalk};
+    site.mason.SolidBox({-w, 0, -w}, {w, 1.2f, w}, stone, kStone);
+    site.mason.SolidDrum(6, 0.7f, 1.2f, top);
+    site.mason.Lathe(6, {{1.1f, 1.2f, kStone},
+                         {0.7f, 1.9f, kChalk},
+                         {0.6f, top - 0.5f, kStone},
+                         {1, top, kStone},
+                         {0, top}});
+    const Mason gull = site.mason.At(kUp * (top + 0.5f), Euler(-115, 0, 0));
+    gull.Lathe(5, {{0, -1.7f, kYellow},
+                   {0.6f, -0.1f, kYellow},
+                   {0.32f, 0.9f, kYellow},
+                   {0.36f, 1.3f, kOrange},
+                   {0, 2}});
+    for (float side : {-1.0f, 1.0f}) {
+        const Vec3 tip{side * 2.8f, 0.2f, 1.9f};
+        gull.Face({{0, -0.8f, 0.2f}, {0, 0.7f, 0.2f}, tip}, kYellow);
+        gull.Face({{0, 0.7f, 0.2f}, {0, -0.8f, 0.2f}, tip}, kYellow);
+    }
+}
+
 }  // namespace content::city

@@ -21,7 +21,7 @@ void AddContainerStack(const Mason& mason, const Rect& plan, float bottom, int l
         const Mason row = mason.At(AtHeight(plan.Centre(), bottom), yaw + (alongZ ? 90 : 0));
         const Vec3 up = kUp * kContainerHeight;
         for (int layer = 0; layer < layers; ++layer) {
-            const Color paint = Lerp(random.Pick(kAccents), kWhite, 0.15f);
+            const Color paint = Lerp(random.Pick(kAccents), kWhite, 0.22f);
             const Skin ribs{tiles::kCorrugated, paint};
             const float y = layer * kContainerHeight;
             row.Picture({-half, y, -kContainerWidth}, kRight * 2.0f * half, up,
@@ -39,8 +39,8 @@ void AddPiles(const Mason& mason, float w, float d, float deck, float above) {
     for (int i = 0; i < count; ++i) {
         const float z = Lerp(0.4f - d, d - 0.4f, static_cast<float>(i) / (count - 1));
         for (float x : {-w, w}) {
-            mason.At({x, 0, z}).Lathe(4, {{0.4f, kBelowWater, kDarkWood},
-                                          {0.4f, deck + above, kChalk},
+            mason.At({x, 0, z}).Lathe(4, {{0.4f, kBelowWater, kChalk},
+                                          {0.4f, deck + above, kBlue},
                                           {0, deck + above + 0.1f}});
         }
     }
@@ -64,7 +64,7 @@ void RaiseWarehouse(Site& site) {
     site.MakeSolid();
     site.mason.Walls(site.Footprint(), 0, kGroundFloorHeight, {tiles::kShedDoors, paint});
     site.mason.Walls(site.Footprint(), kGroundFloorHeight, band, ribs);
-    site.mason.Walls(site.Footprint(), band, site.top, {tiles::kShedWindows, paint});
+    site.mason.Walls(site.Footprint(), band, site.top, {facades::kShed, paint});
     // A row of low roofs, with their gables to the street.
     const int spans = std::max(2, RoundToInt(site.w / 7));
     const float half = site.w / spans;
@@ -95,7 +95,7 @@ void RaiseCrane(Site& site) {
         side.Beam({0.7f - w, 8, 0.7f - w}, {w - 0.7f, top - 1.5f, 0.7f - w}, 0.5f, paint);
     }
     mason.SolidBox({-w, top - 1.5f, -w}, {w, top, w}, paint, {tiles::kRoofFelt, kSteel});
-    mason.SolidBox({-2.5f, top, -3}, {2.5f, top + 3.4f, 5}, {tiles::kShedWindows, kChalk}, paint);
+    mason.SolidBox({-2.5f, top, -3}, {2.5f, top + 3.4f, 5}, {facades::kShed, kChalk}, paint);
     mason.SolidBox({-1, top + 3.4f, -kJib}, {1, top + 4.8f, 12}, paint);
     mason.Box({-2, top + 1, 8}, {2, top + 3.4f, 12}, kSlate);
     const Vec3 peak{0, top + 15, 0};
@@ -180,10 +180,9 @@ void RaiseShip(Site& site) {
                               site.random);
         }
     }
-    mason.SolidBox({-8, deck, d - 22}, {8, deck + 9.6f, d - 8}, {tiles::kOfficeGrid, kChalk},
-                   kSteel);
-    mason.SolidBox({-8, deck + 9.6f, d - 22}, {8, deck + 12.8f, d - 15},
-                   {tiles::kRibbonWindows, kChalk}, kChalk);
+    mason.SolidBox({-8, deck, d - 22}, {8, deck + 9.6f, d - 8}, facades::kWhiteGrid, kSteel);
+    mason.SolidBox({-8, deck + 9.6f, d - 22}, {8, deck + 12.8f, d - 15}, facades::kWhiteRibbons,
+                   kChalk);
     mason.At({0, deck + 9.6f, d - 11.5f})
         .Lathe(8,
                {{2.6f, 0, kYellow}, {2.4f, 4, kRed}, {2.3f, 5.5f, kInk}, {2.2f, 7, kInk}, {0, 7}});
@@ -200,7 +199,7 @@ void RaisePier(Site& site) {
     mason.Floor(site.Footprint(), deck, {tiles::kPlanks, kBoards});
     mason.Walls(site.Footprint(), deck - 0.6f, deck, kChalk);
     mason.Walls(Grown(site.Footprint(), -0.2f), kBelowWater, deck - 0.6f,
-                {tiles::kCorrugated, kDarkWood});
+                {tiles::kCorrugated, kWood});
     AddPiles(site.mason.Near(), w, d, deck, 0.9f);
     if (d < w) return;
     const Mason arch = site.mason.At({0, 0, d - 5});
@@ -232,6 +231,47 @@ void RaiseSlipway(Site& site) {
         const Skin stone{tiles::kMasonry, kStone};
         shape.Face({{w, kToe, -d}, {w, kToe, d}, {w, 0, d}}, stone);
         shape.Face({{-w, kToe, d}, {-w, kToe, -d}, {-w, 0, d}}, stone);
+    }
+}
+
+/// At anchor, and so a little off its heading.
+void RaiseSailboat(Site& site) {
+    constexpr float kDeck = 0.9f;
+    const float w = site.w;
+    const float d = site.d;
+    const Mason boat = site.mason.At(kUp * kSeaLevel, site.random.Float(-25, 25));
+    const Color paint = site.random.Pick(kAccents);
+    const std::array<Vec3, 5> rail{{{0, kDeck, -d},
+                                    {w, kDeck, -d * 0.2f},
+                                    {w * 0.8f, kDeck, d},
+                                    {-w * 0.8f, kDeck, d},
+                                    {-w, kDeck, -d * 0.2f}}};
+    const auto keel = [](Vec3 point) { return Level(point) * 0.7f - kUp * 0.3f; };
+    for (size_t i = 0; i < rail.size(); ++i) {
+        const Vec3 next = rail[(i + 1) % rail.size()];
+        boat.Face({keel(rail[i]), keel(next), next, rail[i]}, paint);
+    }
+    boat.Face({rail[0], rail[1], rail[2], rail[3], rail[4]}, kCream);
+    boat.Solid({-w * 0.8f, -1.5f, -d * 0.5f}, {w * 0.8f, kDeck, d});
+    boat.Box({-w * 0.5f, kDeck, 0}, {w * 0.5f, kDeck + 0.6f, d * 0.55f}, tiles::kSmallWindow,
+             kChalk);
+    const Vec3 head{0, 2.3f * d, -0.5f};
+    boat.Beam({0, kDeck, -0.5f}, head, 0.14f, kWood);
+    const auto sail = [&](Vec3 tack, Vec3 clew, Color color) {
+        boat.Face({tack, clew, head}, color);
+        boat.Face({clew, tack, head}, color);
+    };
+    sail({0, 2, -0.4f}, {0.8f, 2, d * 0.9f}, kWhite);
+    sail({0, 1.2f, -d * 0.95f}, {0.6f, 1.7f, -0.8f}, Lerp(paint, kWhite, 0.4f));
+}
+
+/// Two rails let into the quay, along the depth of the site, between warning lines.
+void RaiseRailway(Site& site) {
+    const Mason paint = site.mason.Markings();
+    const float y = kLandHeight + 0.008f;
+    for (float side : {-1.0f, 1.0f}) {
+        paint.Floor(RectAround({side * (site.w - 1.7f), 0}, {0.45f, 2 * site.d}), y, kSlate);
+        paint.Floor(RectAround({side * site.w, 0}, {0.3f, 2 * site.d}), y, kYellow);
     }
 }
 

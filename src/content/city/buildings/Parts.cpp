@@ -9,7 +9,8 @@ constexpr float kLedge = 0.75f;
 constexpr float kOverhang = 0.5f;
 constexpr float kEavesDrop = 0.14f;
 constexpr float kLedgeRise = 0.08f;
-constexpr Color kRoofGrey = Color::Hex(0xB4B2B4);
+constexpr std::array kFelts{Color::Hex(0xC4BDB2), Color::Hex(0xA8B0BA), Color::Hex(0xD6A88C),
+                            Color::Hex(0xD8CBAE), Color::Hex(0xA2BCA6)};
 
 void AddStairHut(const Mason& mason, Color color) {
     mason.SolidBox({-1.3f, 0, -1.3f}, {1.3f, 2.6f, 1.3f}, color, kSlate);
@@ -31,6 +32,13 @@ void AddWaterTank(const Mason& mason) {
                     {0, 4.2f}});
 }
 
+void AddSkylight(const Mason& mason) {
+    const Rect kerb = RectAround(Vec2{0}, {2.8f, 2});
+    mason.Walls(kerb, 0, 0.25f, kChalk);
+    mason.Loft(kerb, 0.25f, Grown(kerb, -1), 0.7f, {tiles::kLampGlass, kGlassHigh});
+    mason.Hull().Loft(kerb, 0, Grown(kerb, -1), 0.7f, kWhite);
+}
+
 }  // namespace
 
 void AddCornice(const Mason& mason, const Rect& walls, float top, float jut, Color color) {
@@ -45,8 +53,7 @@ void AddCornice(const Mason& mason, const Rect& walls, float top, float jut, Col
 
 void AddFlatRoof(Site& site, Color trim, float jut) {
     const Rect roof = site.Footprint();
-    site.mason.Picture(AtHeight(roof.min, site.top), kRight * 2.0f * site.w,
-                       kForward * 2.0f * site.d, {tiles::kRoofFelt, Lerp(kRoofGrey, trim, 0.15f)});
+    site.mason.Floor(roof, site.top, {tiles::kRoofFelt, kFelts[site.variant % kFelts.size()]});
     // Neighbours of one height must not share the planes of their cornices.
     const float offset = site.variant % 7 * 0.012f;
     AddCornice(site.mason.Near(), roof, site.top + offset, jut + offset, trim);
@@ -65,6 +72,24 @@ void AddRoofClutter(Site& site, Color hut) {
     AddStairHut(corner(0), hut);
     if (site.random.Chance(0.7f)) AddVents(corner(1));
     if (site.random.Chance(0.3f)) AddWaterTank(corner(2));
+    if (site.random.Chance(0.6f)) AddSkylight(corner(3));
+}
+
+void AddRoofTerrace(const Mason& mason) {
+    constexpr float kHalf = 3;
+    constexpr float kHeight = 2.7f;
+    const Mason near = mason.Near();
+    near.Floor(RectAround(Vec2{0}, Vec2{2 * kHalf}), 0.04f, {tiles::kPlanks, kWood});
+    for (float yaw : {0.0f, 180.0f}) {
+        const Mason half = near.At(Vec3{0}, yaw);
+        for (float x : {-kHalf, kHalf})
+            half.Beam({x, 0, -kHalf}, {x, kHeight, -kHalf}, 0.16f, kChalk);
+        const Vec3 hem{-kHalf, kHeight, -kHalf};
+        const Vec3 across = kRight * 2.0f * kHalf;
+        half.Sheet(hem, across, {0, 0.7f, kHalf}, tiles::Awning(2));
+        half.Sheet(hem + across, -across, {0, 0.7f, kHalf}, tiles::Awning(2));
+    }
+    near.SolidBox({-2.6f, 0, 2}, {2.6f, 0.6f, 2.8f}, {tiles::kPlanks, kChalk}, tiles::kBlooms);
 }
 
 float AddGableRoof(const Mason& mason, float w, float d, const PitchedRoof& roof,
@@ -148,6 +173,7 @@ void AddGroundFloor(const Mason& wall, float length, const Skin& skin, float hei
 void AddBillboard(const Mason& mason, Vec2 size, float legs, const Tile& picture) {
     const Vec3 centre{0, legs + size.y / 2, 0};
     mason.Sign(centre, size, picture);
+    mason.Solid({-size.x / 2, legs, -0.05f}, {size.x / 2, legs + size.y, 0.1f});
     mason.At({0, 0, 0.05f}, 180).Sign(centre, size, picture);
     for (float x : {-size.x * 0.35f, size.x * 0.35f})
         mason.Beam({x, 0, 0}, {x, legs, 0}, 0.3f, kSlate);

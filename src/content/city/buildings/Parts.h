@@ -14,6 +14,9 @@ void AddFlatRoof(Site& site, Color trim, float jut = 0.4f);
 /// Stair huts, vents and tanks, which leave the middle and the edges of the roof free.
 void AddRoofClutter(Site& site, Color hut);
 
+/// A deck 6 m square under a pergola, round the frame's origin.
+void AddRoofTerrace(const Mason& mason);
+
 struct PitchedRoof {
     float eaves = 0;
     Skin cover = kWhite;

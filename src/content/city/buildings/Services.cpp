@@ -13,8 +13,7 @@ void RaiseHome(Site& site) {
     for (int side = 0; side < 4; ++side) {
         AddGroundFloor(site.Wall(side), site.WallLength(side), {tiles::kBase, kWalls});
     }
-    site.mason.Walls(site.Footprint(), kGroundFloorHeight, site.top - 0.4f,
-                     {tiles::kLoggias, kWalls});
+    site.mason.Walls(site.Footprint(), kGroundFloorHeight, site.top - 0.4f, facades::kHotels[0]);
     site.mason.Walls(site.Footprint(), site.top - 0.4f, site.top, kTeal);
     AddFlatRoof(site, kTeal, 0.9f);
 
@@ -23,9 +22,9 @@ void RaiseHome(Site& site) {
     front.Sign({3, 1.45f, -0.2f - kProud}, {2, 2.7f}, tiles::kDoor);
     front.Sign({3, 5.6f, -0.2f - kProud}, {2, 2}, tiles::kSmallWindow);
     AddAwning(front.At({0, 0.6f, -0.2f}), 1, 5, 2);
-    front.Near().Box({-8.6f, 0, -0.9f}, {-0.4f, 0.9f, 0}, {tiles::kLeaves, kHedge});
+    front.Near().Box({-8.6f, 0, -0.9f}, {-0.4f, 0.9f, 0}, {tiles::kLeaves, kHedge}, tiles::kBlooms);
     AddFlag(site.mason, {site.w - 1, site.top, 1 - site.d}, 4.5f, kOrange);
-    site.mason.Near().SolidBox({-7, site.top, 1}, {-4, site.top + 2.5f, 4}, kWalls, kTeal);
+    AddRoofTerrace(site.mason.At({-4.8f, site.top, 0}));
 }
 
 void RaisePoliceStation(Site& site) {
@@ -35,8 +34,7 @@ void RaisePoliceStation(Site& site) {
         AddGroundFloor(site.Wall(side), site.WallLength(side),
                        {tiles::kBase, Color::Hex(0x8FAEE6)});
     }
-    site.mason.Walls(site.Footprint(), kGroundFloorHeight, site.top - 1,
-                     {tiles::kOfficeGrid, kWalls});
+    site.mason.Walls(site.Footprint(), kGroundFloorHeight, site.top - 1, facades::kWhiteGrid);
     site.mason.Walls(site.Footprint(), site.top - 1, site.top, kNavy);
     AddFlatRoof(site, kNavy, 0.6f);
     AddRoofClutter(site, kWalls);
@@ -54,7 +52,7 @@ void RaisePoliceStation(Site& site) {
                        {0, 1.2f}});
         AddFlag(site.mason, {x * 2, site.top, 1 - site.d}, 5, kBlue);
     }
-    AddBillboard(site.mason.At({0, site.top, 1.5f - site.d}), {11, 2}, 1, tiles::kPoliceSign);
+    AddBillboard(site.mason.At({0, site.top, 1.5f - site.d}), {11, 2}, 2.4f, tiles::kPoliceSign);
 }
 
 /// A shell that a car drives into. Its door belongs to whoever runs the garage.
@@ -106,7 +104,7 @@ void RaiseRepairShop(Site& site) {
                         {0.3f, 1.35f, kInk},
                         {0, 1}});
     }
-    AddBillboard(mason.At({0, site.top, 1.5f - d}), {12, 2}, 0.5f, tiles::kRepairSign);
+    AddBillboard(mason.At({0, site.top, 1.5f - d}), {12, 2}, 0.6f, tiles::kRepairSign);
     for (float x : {-2.8f, 2.6f}) {
         mason.Markings().Floor({{x, 1 - d}, {x + 0.2f, wall - 1}}, kLandHeight + 0.008f, kYellow);
     }

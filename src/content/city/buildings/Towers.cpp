@@ -6,23 +6,23 @@ namespace {
 using namespace colors;
 
 struct TowerLook {
-    Tile facade;
-    Color tint;
+    Facade facade;
     Color trim;
+    Color tint = kWhite;
 };
 
 constexpr TowerLook kLooks[]{
-    {tiles::kCurtainWall, kWhite, kChalk},
-    {tiles::kStonePiers, Color::Hex(0xFFE3B4), kCream},
-    {tiles::kRibbonWindows, Color::Hex(0xFFB59C), kChalk},
-    {tiles::kCurtainWall, Color::Hex(0xA8F4DA), kChalk},
-    {tiles::kOfficeGrid, Color::Hex(0xFFFAF0), kRed},
-    {tiles::kStonePiers, Color::Hex(0xF5A888), kCream},
-    {tiles::kCurtainWall, Color::Hex(0x94ACF5), kSteel},
-    {tiles::kRibbonWindows, kChalk, kTeal},
-    {tiles::kOfficeGrid, Color::Hex(0xFFD478), kChalk},
-    {tiles::kBrick, kWhite, kCream},
-    {tiles::kOfficeGrid, Color::Hex(0xBDD4F5), kChalk},
+    {facades::kGlass, kChalk},
+    {facades::kSandstonePiers, kCream},
+    {facades::kCoralRibbons, kChalk},
+    {facades::kGlass, kChalk, Color::Hex(0xC4FFE6)},
+    {facades::kWhiteGrid, kRed},
+    {facades::kPeachPiers, kCream},
+    {facades::kGlass, kChalk, Color::Hex(0xB4C8FF)},
+    {facades::kWhiteRibbons, kTeal},
+    {facades::kButterGrid, kChalk},
+    {facades::kRedBrick, kCream},
+    {facades::kBlueGrid, kChalk},
 };
 
 /// The tiers of one tower share a variant.
@@ -62,7 +62,11 @@ void AddPinnacles(const Site& site, Color body, Color cap) {
     for (float x : {1.2f - site.w, site.w - 1.2f}) {
         for (float z : {1.2f - site.d, site.d - 1.2f}) {
             const Mason corner = site.mason.At({x, site.top, z});
-            corner.Lathe(4, {{1.7f, 0, body}, {1.7f, 2.6f, cap}, {0, 6}});
+            corner.Lathe(4, {{1.7f, 0, {tiles::kMasonry, body}},
+                             {1.7f, 2.2f, kChalk},
+                             {2.1f, 2.6f, {tiles::kCorrugated, cap}},
+                             {0.7f, 4, cap},
+                             {0, 6.5f}});
             corner.Solid({-1.2f, 0, -1.2f}, {1.2f, 2.6f, 1.2f});
         }
     }
@@ -75,10 +79,11 @@ void RaiseTower(Site& site) {
     if (!site.topmost) return;
     const TowerLook& look = LookOf(site);
     const Mason roof = site.mason.At(kUp * site.top);
-    if (look.facade.cell == tiles::kStonePiers.cell) return AddPinnacles(site, look.tint, kCopper);
+    if (look.facade.design == Facade::Design::StonePiers)
+        return AddPinnacles(site, look.facade.wall, kCopper);
     AddRoofClutter(site, look.trim);
     if (site.top > 55) return AddMast(roof.At({0, 0, site.d - 2.5f}), site.random.Float(10, 17));
-    AddBillboard(roof.At(Vec3{0}, 90).At({0, 0, 1 - site.w}), {13, 6.5f}, 1.5f,
+    AddBillboard(roof.At(Vec3{0}, 90).At({0, 0, 1.6f - site.w}), {13, 6.5f}, 1.5f,
                  site.random.Pick(tiles::kPosters));
 }
 
@@ -99,15 +104,13 @@ void RaiseSpire(Site& site) {
 }
 
 void RaiseGrandHotel(Site& site) {
-    constexpr Color kWalls = Color::Hex(0xFFC9A6);
     site.MakeSolid();
     for (int side = 0; side < 4; ++side) {
         AddGroundFloor(site.Wall(side), site.WallLength(side), {tiles::kLobby, kCream});
     }
     const Mason front = site.Wall(0);
     site.mason = site.mason.Far();
-    site.mason.Walls(site.Footprint(), kGroundFloorHeight, site.top - 0.8f,
-                     {tiles::kFlats, kWalls});
+    site.mason.Walls(site.Footprint(), kGroundFloorHeight, site.top - 0.8f, facades::kPeachFlats);
     site.mason.Walls(site.Footprint(), site.top - 0.8f, site.top, kChalk);
     AddFlatRoof(site, kChalk, 0.7f);
     for (float x : {-site.w + 0.3f, -3.0f, 3.0f, site.w - 0.3f}) {
@@ -119,7 +122,8 @@ void RaiseGrandHotel(Site& site) {
     front.Markings().Floor({{-2, -4.4f}, {2, 0}}, kLandHeight + 0.004f, kRed);
     AddBillboard(site.mason.At({0, site.top, 2.4f - site.d}), {21, 3.8f}, 2.4f,
                  tiles::kGrandHotelSign);
-    AddPinnacles(site, kWalls, kCopper);
+    AddPinnacles(site, kPeach, kCopper);
+    AddRoofTerrace(site.mason.At({8, site.top, 3}));
     for (float x : {1.2f - site.w, site.w - 1.2f}) {
         AddFlag(site.mason, {x, site.top + 5.5f, 1.2f - site.d}, 3, kRed);
     }

@@ -17,10 +17,6 @@ constexpr float kPavementBack = kKerbFoot + kPavementWidth;
 constexpr int kCornerSteps = 4;
 constexpr Color kKerbStone = Color::Hex(0xF0ECE2);
 
-float Cross2(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 Cover CoverOf(Surface surface) {
     switch (surface) {
         case Surface::Paving: return Cover::Paving;
@@ -29,7 +25,7 @@ Cover CoverOf(Surface surface) {
         case Surface::Concrete: return Cover::Concrete;
         case Surface::Gravel: return Cover::Sand;
         case Surface::Pool: return Cover::Water;
-        case Surface::Flowers: return Cover::Flowers;
+
         case Surface::Tarmac:
         case Surface::Court: break;
     }
@@ -192,8 +188,8 @@ void LayRoads(Ground& ground, const Plan& plan) {
 
 void LayPatches(Ground& ground, const Plan& plan) {
     for (const Patch& patch : plan.patches) {
-        // Only pools and flower beds ever lie on other patches.
-        const bool upper = patch.surface == Surface::Pool || patch.surface == Surface::Flowers;
+        // Only pools lie on patches of another surface.
+        const bool upper = patch.surface == Surface::Pool;
         AddPolygon(ground.patches[CoverOf(patch.surface)], patch.outline,
                    kLandHeight + (upper ? 0.016f : 0.002f), ColorOf(patch.surface));
     }
@@ -210,10 +206,9 @@ Color ColorOf(Surface surface) {
         case Surface::Tarmac: return colors::kAsphalt.Shaded(1.22f);
         case Surface::Gravel: return Color::Hex(0xE6CD9E);
         case Surface::Pool: return colors::kPoolWater;
-        case Surface::Court: return Color::Hex(0xD9785A);
-        case Surface::Flowers: break;
+        case Surface::Court: break;
     }
-    return kWhite;
+    return colors::kTerracotta;
 }
 
 void AddGroundFace(Mesh& mesh, std::span<const GroundPoint> corners) {

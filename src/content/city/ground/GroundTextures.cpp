@@ -1,6 +1,5 @@
-// Apart from the flowers these are nearly white: the ground's vertices carry the colour.
+// These are nearly white: the ground's vertices carry the colour.
 
-#include "content/city/Colors.h"
 #include "content/city/ground/Ground.h"
 #include "platform/render/Painter.h"
 
@@ -49,16 +48,6 @@ void Slabs(Painter& painter, RandomGenerator& random, int across, float darkest,
     }
 }
 
-void Flowers(Painter& painter, RandomGenerator& random) {
-    using namespace colors;
-    painter.Box({0, 0}, Vec2{kSize}).Fill(kHedge.Shaded(0.85f));
-    for (int i = 0; i < 1100; ++i) {
-        const Vec2 centre = Anywhere(random);
-        const std::array kRows{kPink, kYellow, kRed, kChalk};
-        Spot(painter, centre, Vec2{3.4f}, kRows[static_cast<int>(centre.y / 32) % kRows.size()]);
-    }
-}
-
 TexturePtr Paint(Cover cover) {
     RandomGenerator random(static_cast<int>(cover));
     const bool jointed =
@@ -84,7 +73,6 @@ TexturePtr Paint(Cover cover) {
             Speckle(painter, random, 500, {1, 1}, 0.87f);
             break;
         case Cover::Water: Speckle(painter, random, 120, {16, 5}, 0.85f, 0.7f); break;
-        case Cover::Flowers: Flowers(painter, random); break;
     }
     return painter.Finish(Texture::Wrap::Repeat);
 }
@@ -92,7 +80,7 @@ TexturePtr Paint(Cover cover) {
 }  // namespace
 
 TexturePtr TextureOf(Cover cover) {
-    constexpr int kCovers = static_cast<int>(Cover::Flowers) + 1;
+    constexpr int kCovers = static_cast<int>(Cover::Water) + 1;
     static const auto textures = [] {
         std::array<TexturePtr, kCovers> all;
         for (int i = 0; i < kCovers; ++i) all[i] = Paint(static_cast<Cover>(i));

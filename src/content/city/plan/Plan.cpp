@@ -11,11 +11,15 @@ constexpr std::uint64_t kCitySeed = 1847;
 constexpr std::array<Vec2, 5> kBeachProfile{
     {{0, kLandHeight}, {24, -0.7f}, {42, kSeaLevel}, {62, -4.2f}, {95, kSeaBed}}};
 
-float Cross2(Vec2 a, Vec2 b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 }  // namespace
+
+bool Patch::Contains(Vec2 point) const {
+    for (size_t i = 0; i < outline.size(); ++i) {
+        if (Cross2(outline[(i + 1) % outline.size()] - outline[i], point - outline[i]) < 0)
+            return false;
+    }
+    return true;
+}
 
 Vec3 CoastPoint::ShoreAt(float height) const {
     size_t lower = 1;

@@ -41,6 +41,11 @@ inline Rect RectAround(Vec2 centre, Vec2 size) {
     return {centre - size * 0.5f, centre + size * 0.5f};
 }
 
+/// Positive when `b` points to the left of `a`.
+constexpr float Cross2(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
 inline constexpr int kNone = -1;
 
 /// Two to four roads meet here; with two it is a bend or a straight joint.
@@ -71,7 +76,7 @@ struct Road {
     int OtherEnd(int junction) const { return junction == from ? to : from; }
 };
 
-enum class Surface { Paving, Cobbles, Grass, Concrete, Tarmac, Gravel, Pool, Court, Flowers };
+enum class Surface { Paving, Cobbles, Grass, Concrete, Tarmac, Gravel, Pool, Court };
 
 /// Land with roads all round it. Its rim is pavement.
 struct Block {
@@ -85,8 +90,10 @@ struct Block {
 
 /// A path, yard, lawn or pool. Later patches cover earlier ones.
 struct Patch {
-    std::vector<Vec2> outline;  ///< Convex.
+    std::vector<Vec2> outline;  ///< Convex, anticlockwise.
     Surface surface = Surface::Paving;
+
+    bool Contains(Vec2 point) const;
 };
 
 enum class BuildingKind {
@@ -109,7 +116,7 @@ enum class BuildingKind {
     Lighthouse,
     BigWheel,
     Windmill,
-    // Harbour. Piers, jetties, slipways and the ship stand in the sea.
+    // Harbour. Piers, jetties, slipways and vessels stand in the sea.
     Crane,
     Containers,
     StorageTank,
@@ -118,12 +125,17 @@ enum class BuildingKind {
     Pier,
     Jetty,
     Slipway,
+    Sailboat,
+    Railway,
     // Depot.
     Hangar,
     Barracks,
     Watchtower,
     Radar,
     Crates,
+    Tent,
+    Sandbags,
+    WaterTower,
     // Furnishings.
     Fountain,
     Bandstand,
@@ -135,6 +147,11 @@ enum class BuildingKind {
     PicketFence,
     WireFence,
     Wall,
+    FlowerBed,
+    SportsCourt,
+    LifeguardTower,
+    Knoll,
+    Statue,
 };
 
 /// Anything built, from a tower to a hedge.

@@ -11,17 +11,6 @@ float ThicknessOf(BuildingKind fence) {
     return fence == BuildingKind::Wall ? 0.6f : 0.2f;
 }
 
-bool Encloses(const std::vector<Vec2>& convex, Vec2 point) {
-    bool left = false;
-    bool right = false;
-    for (size_t i = 0; i < convex.size() && !(left && right); ++i) {
-        const Vec2 edge = convex[(i + 1) % convex.size()] - convex[i];
-        const Vec2 offset = point - convex[i];
-        (edge.x * offset.y > edge.y * offset.x ? left : right) = true;
-    }
-    return left != right;
-}
-
 }  // namespace
 
 Plan Planner::Make() && {
@@ -84,7 +73,7 @@ bool Planner::IsReserved(const Rect& area) const {
 
 bool Planner::IsPatched(Vec2 point) const {
     return std::ranges::any_of(plan.patches,
-                               [&](const Patch& patch) { return Encloses(patch.outline, point); });
+                               [&](const Patch& patch) { return patch.Contains(point); });
 }
 
 Vec2 Planner::RandomPointIn(const Rect& area) {

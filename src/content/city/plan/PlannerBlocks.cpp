@@ -106,7 +106,7 @@ void Planner::LayGarden(const Rect& lot, Compass front) {
         random.Chance(0.65f) ? 6.4f : 3.4f);
     AddPatch(part({18, 23}, {0, 15}), Surface::Concrete);
     AddPatch(part({7.6f, 9.4f}, {0, setBack}), Surface::Gravel);
-    AddPatch(part({10.5f, 16}, {setBack - 2, setBack}), Surface::Flowers);
+    Add(BuildingKind::FlowerBed, part({11.5f, 16}, {setBack - 4.5f, setBack - 2.5f}), front);
     const BuildingKind fence =
         random.Chance(0.5f) ? BuildingKind::Hedge : BuildingKind::PicketFence;
     AddFence(fence, point(0.5f, 0.6f), point(7.2f, 0.6f), 1.1f);
@@ -149,22 +149,22 @@ void Planner::FillWithWarehouses(const Block& block) {
         const float split = 6.0f * random.Int(5, 8);
         for (Vec2 along : {Vec2{0, split - 3}, Vec2{split + 3, 72}}) {
             const Rect shed = Part(lots, front, along, {3, 24});
-            AddIfFree(BuildingKind::Warehouse, shed, front, random.Float(8, 12));
+            AddIfFree(BuildingKind::Warehouse, shed, front, random.Float(9, 14));
         }
     }
     Add(BuildingKind::Crates, RectAround(lots.Centre() + Vec2{22, 7}, {6, 4}), Compass::South,
         3.2f);
 }
 
-/// Stacks two containers wide and up to three high, with lanes between them.
+/// Stacks two containers wide and up to four high, with lanes between them.
 void Planner::StackContainers(const Rect& yard) {
     constexpr Vec2 kStack{5, 12};
     constexpr Vec2 kPitch{9.5f, 16};
     constexpr float kContainerHeight = 2.6f;
     for (float z = yard.min.y; z + kStack.y <= yard.max.y; z += kPitch.y) {
         for (float x = yard.min.x; x + kStack.x <= yard.max.x; x += kPitch.x) {
-            const int layers = random.Int(0, 4);
-            if (layers == 0) continue;
+            if (random.Chance(0.12f)) continue;
+            const int layers = random.Int(1, 5);
             Add(BuildingKind::Containers, {{x, z}, Vec2{x, z} + kStack}, Compass::South,
                 kLandHeight + layers * kContainerHeight);
         }

@@ -30,6 +30,16 @@ constexpr Rect kCarParks[]{
     {{-84, -321}, {-54, -300}}, {{-180, 204}, {-150, 225}},
 };
 
+struct Hill {
+    Vec2 centre;
+    Vec2 size;
+    float height;
+};
+constexpr Hill kKnolls[]{
+    {{-252, 348}, {84, 78}, 13}, {{-338, 252}, {62, 76}, 9},  {{-258, -330}, {70, 46}, 7},
+    {{-322, 366}, {40, 44}, 6},  {{330, -338}, {92, 60}, 10},
+};
+
 Vec2 OnCircle(Vec2 centre, float radius, float yaw) {
     return centre + radius * Vec2{std::sin(Radians(yaw)), std::cos(Radians(yaw))};
 }
@@ -71,7 +81,9 @@ void Planner::LayDowntown() {
                 continue;
             }
             AddRoundPatch(centre, Vec2{9}, Surface::Grass);
-            AddRoundPatch(centre, Vec2{3.5f}, Surface::Flowers);
+            Add(plot % 2 ? FlowerBed : Statue, RectAround(centre, Vec2{plot % 2 ? 6.0f : 3.5f}),
+                South, 7);
+            Add(Stall, RectAround(centre + corner * 11.5f, {4.5f, 3}), plot / 2 ? North : South);
             for (float yaw = 45; yaw < 360; yaw += 90) {
                 Offer(PropKind::BlossomTree, OnCircle(centre, 6.5f, yaw));
                 Offer(PropKind::Bench, OnCircle(centre, 10, yaw + 45), yaw + 45);
@@ -154,7 +166,11 @@ void Planner::LayOldSquare() {
     for (float x = -270; x < -204; x += 12) {
         for (float z : {211.0f, 269.0f}) Offer(PropKind::Poplar, {x, z});
     }
-    for (float z : {233.0f, 247.0f}) AddRoundPatch({-212, z}, {5, 2.5f}, Surface::Flowers);
+    for (float z : {233.0f, 247.0f}) Add(FlowerBed, RectAround({-212, z}, {11, 4}), South);
+    for (float z : {205.0f, 275.0f}) AddFence(Hedge, {-272, z}, {-208, z}, 1.3f);
+    AddFence(Hedge, {-275, 208}, {-275, 272}, 1.3f);
+    for (Vec2 point : {Vec2{-232, 221}, Vec2{-254, 220}, Vec2{-230, 260}, Vec2{-258, 259}})
+        Offer(PropKind::BlossomTree, point);
 }
 
 void Planner::LayPark() {
@@ -181,14 +197,22 @@ void Planner::LayPark() {
             AddFence(Hedge, kCentre + out * 83.0f + across * (hand * 8),
                      kCentre + out * 83.0f + across * (hand * 70), 1.1f);
         }
-        AddRoundPatch(OnCircle(kCentre, 21, YawOf(side) + 45), Vec2{4}, Surface::Flowers);
+        Add(FlowerBed, RectAround(OnCircle(kCentre, 21, YawOf(side) + 45), Vec2{6}), South);
     }
     AddRoundPatch(kCentre, Vec2{16}, Surface::Gravel);
     Add(Fountain, RectAround(kCentre, Vec2{13}), South);
     AddRoundPatch({-64, -162}, {17, 13}, Surface::Gravel);
     AddRoundPatch({-64, -162}, {15, 11}, Surface::Pool);
     Add(Bandstand, RectAround({-128, -161}, Vec2{12}), South);
-    AddYard({{-82, -230}, {-52, -214}}, Surface::Court);
+    constexpr Rect kCourt{{-82, -230}, {-52, -214}};
+    AddYard(kCourt, Surface::Court);
+    Add(SportsCourt, kCourt, South);
+    for (Vec2 corner : {Vec2{-64, -64}, Vec2{64, -64}})
+        Add(Knoll, RectAround(kCentre + corner, Vec2{34}), South, 4);
+    for (Vec2 corner : {Vec2{-64, 64}, Vec2{64, 64}}) {
+        AddRoundPatch(kCentre + corner, Vec2{7}, Surface::Gravel);
+        Add(Statue, RectAround(kCentre + corner, Vec2{3.5f}), North, 7);
+    }
     Reserve(RectAround(FromAbove(places::kGunshipSite.position), Vec2{36}));
 }
 
@@ -198,8 +222,22 @@ void Planner::LayHarbour() {
     Add(Ship, {{453, -256}, {475, -140}}, North, 3);
     Add(Jetty, {{450, -22}, {486, -18}}, East, -1.1f);
     Add(Slipway, {{450, 20}, {486, 32}}, East);
-    StackContainers({{404, -290}, {428, -250}});
-    StackContainers({{404, -150}, {428, -105}});
+    Add(Railway, {{432, -290}, {448, -40}}, South);
+    StackContainers({{400, -296}, {430, -232}});
+    StackContainers({{421, -204}, {430, -156}});
+    Add(Warehouse, {{418, -64}, {430, -38}}, West, 7.5f);
+    for (Vec2 pile : {Vec2{403, -84}, Vec2{424, -88}, Vec2{436, -32}, Vec2{438, 10}, Vec2{402, 30},
+                      Vec2{440, 42}, Vec2{402, -170}}) {
+        Add(Crates, RectAround(pile, {6, 4}), South, 3.2f);
+        Offer(PropKind::Barrel, pile + Vec2{0.5f, 3.2f});
+    }
+    for (Vec2 point :
+         {Vec2{470, -40}, Vec2{496, 6}, Vec2{474, 62}, Vec2{-112, 436}, Vec2{-126, 432},
+          Vec2{-140, 440}, Vec2{-68, 434}, Vec2{-14, 436}, Vec2{-120, 474}, Vec2{-120, -490},
+          Vec2{-210, -510}, Vec2{-490, 20}, Vec2{-500, -50}, Vec2{230, 505}}) {
+        Add(Sailboat, RectAround(point, {3, 8}), North);
+    }
+    StackContainers({{400, -150}, {430, -98}});
     StackContainers({{404, 56}, {440, 98}});
 
     Reserve({{300, -276}, {372, -108}});
@@ -217,6 +255,8 @@ void Planner::LayHarbour() {
     AddYard({{-156, 396}, {6, 420}}, Surface::Cobbles);
     Add(Jetty, {{-98, 420}, {-94, 454}}, North, -1.1f);
     Add(Slipway, {{-44, 420}, {-32, 456}}, North);
+    Add(Statue, RectAround({-96, 408}, Vec2{3.5f}), South, 8);
+    for (float x : {-112.0f, -82.0f}) Add(FlowerBed, RectAround({x, 401}, {10, 3}), South);
     for (float x : {-140.0f, -131.0f, -122.0f, -72.0f, -63.0f}) {
         Add(Stall, RectAround({x, 410}, {4.5f, 3}), South);
     }
@@ -242,12 +282,24 @@ void Planner::LayDepot() {
                         Vec2{302, 211}, Vec2{211, 302}}) {
         Add(Watchtower, RectAround(corner, Vec2{4}), South, 9);
     }
-    for (float x : {240.0f, 278.0f, 316.0f}) Add(Hangar, RectAround({x, 349}, {30, 34}), South, 5);
+    for (float x : {240.0f, 278.0f, 316.0f}) Add(Hangar, RectAround({x, 349}, {30, 34}), South, 7);
     for (float z : {220.0f, 238.0f}) Add(Barracks, RectAround({246, z}, {42, 9}), North, 4);
     for (float z : {268.0f, 290.0f}) Add(StorageTank, RectAround({357, z}, Vec2{14}), West, 9);
+    Add(WaterTower, RectAround({354, 226}, Vec2{9}), South, 22);
+    for (float z : {216.0f, 236.0f}) {
+        for (float x : {314.0f, 326.0f, 338.0f}) Add(Tent, RectAround({x, z}, {8, 6}), North, 2.2f);
+    }
+    for (Vec2 post : {Vec2{275, 256}, Vec2{301, 250}, Vec2{302, 274}, Vec2{246, 276},
+                      Vec2{276, 304}, Vec2{312, 300}}) {
+        Add(Sandbags, RectAround(post, {6, 1}), South, 1.2f);
+    }
+    Add(Helipad, RectAround({328, 262}, Vec2{20}), North);
+    for (Vec2 corner : {Vec2{212, 256}, Vec2{212, 264}, Vec2{356, 308}}) {
+        Add(Containers, {corner, corner + Vec2{12, 5}}, South, kLandHeight + 5.2f);
+    }
     Add(Radar, RectAround({352, 336}, Vec2{12}), South, 12);
-    for (Vec2 pile : {Vec2{232, 268}, Vec2{262, 312}, Vec2{314, 266}, Vec2{326, 312},
-                      Vec2{322, 224}, Vec2{342, 230}, Vec2{226, 316}, Vec2{266, 264}}) {
+    for (Vec2 pile : {Vec2{232, 268}, Vec2{262, 312}, Vec2{310, 258}, Vec2{326, 312},
+                      Vec2{320, 226}, Vec2{226, 316}, Vec2{266, 264}}) {
         Add(Crates, RectAround(pile, {6, 4}), South, 3.2f);
         Offer(PropKind::Barrel, pile + Vec2{4.5f, 0});
         Offer(PropKind::Barrel, pile + Vec2{4.7f, 1.6f});
@@ -270,9 +322,21 @@ void Planner::LaySeaside() {
     AddRoundPatch({-372, 374}, Vec2{13}, Surface::Gravel);
     AddPath({-296, 296}, {-364, 366}, 4, Surface::Gravel);
     Add(Lighthouse, RectAround({-372, 374}, Vec2{8}), South, 30);
+    Add(Villa, RectAround({-352, 380}, {12, 9}), South, 3.4f);
+    AddPath({-353.5f, 356}, {-353.5f, 375.5f}, 1.8f, Surface::Gravel);
+    for (const auto& [centre, size, height] : kKnolls)
+        Add(Knoll, RectAround(centre, size), South, height);
+    for (float x : {-150.0f, -60.0f, 80.0f, 160.0f})
+        Add(LifeguardTower, RectAround({x, -424}, Vec2{4}), South, 2.2f);
+    for (float x = 24; x < 190; x += 7) {
+        if (std::abs(x - places::kBeach.position.x) > 14 && RoundToInt(x / 7) % 8 < 5)
+            Add(BeachHut, RectAround({x, -399.5f}, Vec2{4}), South);
+    }
     Add(Windmill, RectAround({-372, -240}, Vec2{9}), East, 13);
     AddPath({-300, -240}, {-368, -240}, 3, Surface::Gravel);
-    for (float z : {-254.0f, -226.0f}) AddYard(RectAround({-336, z}, {44, 14}), Surface::Flowers);
+    for (float z : {-258.0f, -252.0f, -246.0f, -234.0f, -228.0f, -222.0f}) {
+        Add(FlowerBed, RectAround({-336, z}, {44, 4}), South);
+    }
     for (float x = -286; x < -214; x += 8) {
         Add(BeachHut, RectAround({x, -362 - (x + 286) * 0.3f}, {4, 4}), South);
     }
