@@ -1,0 +1,50 @@
+#include "character/hud/WeaponUIButton.h"
+
+#include "character/body/StatesManager.h"
+#include "character/hud/AnimationWeapon.h"
+#include "game/audio/AudioManager.h"
+#include "game/menus/GameMenu.h"
+#include "game/profile/PlayerManager.h"
+#include "missions/repeat/RepeatMissionManager.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+
+namespace Corvane {
+
+void WeaponUIButton::Click() {
+    int ammo = 0;
+    if (PlayerManager::inst->HaveWeapon(weaponID, ammo) || weaponID == weapon_id::kFists) {
+        Equip();
+    } else {
+        OfferInShop();
+    }
+}
+
+/// Not at its start: a purchase presses the button even if its page has never been shown.
+void WeaponUIButton::OnCreate() {
+    player = FindByTag(tags::kPlayer)->Get<StatesManager>();
+    animWeapon = Owner().GetInParents<AnimationWeapon>();
+    sprite = Owner().Get<Image>()->GetSprite();
+}
+
+void WeaponUIButton::Equip() {
+    if (player->states.isFlying || player->states.harpooned || player->states.isClimbing) return;
+    player->EquipRuntimeWeapon(weaponID);
+    animWeapon->WeaponType(0);
+    animWeapon->SpriteWeapon(sprite);
+    if (weaponID == weapon_id::kFists) {
+        AudioManager::inst->Click();
+    } else {
+        AudioManager::inst->WeaponClick();
+    }
+}
+
+void WeaponUIButton::OfferInShop() {
+    animWeapon->WeaponType(0);
+    if (RepeatMissionManager::inst && RepeatMissionManager::inst->missionOn) return;
+    FindByType<GameMenu>()->MenuUp();
+    if (firstBtn) firstBtn->Press();
+    if (shopBtn) shopBtn->Press();
+}
+
+}  // namespace Corvane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "character/body/StatesManager.h"
+
+/// What the two ways of finding a punch's victim, and the kick, share.
+namespace Corvane::blow {
+
+/// The character on `collider`, unless he sits in a vehicle or is on the attacker's side.
+Ref<StatesManager> OpponentOn(const Ref<Collider>& collider, const StatesManager& attacker);
+void ShowBlood(const StatesManager& victim);
+void Punch(const StatesManager& attacker, StatesManager& victim);
+
+}  // namespace Corvane::blow

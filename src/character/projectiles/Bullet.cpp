@@ -1,0 +1,70 @@
+#include "character/projectiles/Bullet.h"
+
+#include "character/body/StatesManager.h"
+#include "character/projectiles/GrenadePath.h"
+#include "character/weapons/Impacts.h"
+#include "game/hub/GameManager.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
+
+namespace Corvane {
+namespace {
+
+constexpr float kLongestStepMetres = 10;
+constexpr float kBurstWithinSquared = 3;
+constexpr float kShakeWithinSquared = 400;
+constexpr float kImpulsePerMetre = 40;
+
+}  // namespace
+
+void Bullet::Fly(Vec3 origin, Vec3 velocity) {
+    Owner().SetPosition(origin);
+    ForgetFlight();
+    _isFlying = true;
+    _velocity = velocity;
+    t = 0;
+}
+
+void Bullet::OnPhysicsStep() {
+    if (!_isFlying) return;
+    ProbeAhead();
+    Vec3 next = Owner().Position();
+    GrenadePath::Step(next, _velocity, Clock::kStepSeconds, bullet.gravity);
+    Owner().SetPosition(MoveTowards(Owner().Position(), next, kLongestStepMetres));
+    t += Clock::kStepSeconds;
+    if (t > bullet.destroyTime) Explode();
+}
+
+void Bullet::OnFrame() {
+    if (IsNearProbedPoint(kBurstWithinSquared)) Explode();
+}
+
+void Bullet::Explode() {
+    if (std::exchange(expl, true)) return;
+    const Vec3 centre = Owner().Position();
+    if (SqrDistance(GameManager::instance->player->Position(), centre) < kShakeWithinSquared) ShakeCamera();
+    _isFlying = false;
+    impacts::PlayEffect(impacts::kExplosion, centre);
+    DamageAround(centre);
+    for (const Ref<Body>& body : impacts::LooseBodiesAround(centre, bullet.explosionRadius)) {
+        body->AddForceAt((body->Owner().Position() - centre) * kImpulsePerMetre, centre, ForceMode::Impulse);
+    }
+    Owner().SetActive(false);
+    // The contact that set it off has pushed its body, which would drift on the next flight.
+    Owner().Get<Body>()->SetVelocity(Vec3{0});
+    ForgetFlight();
+}
+
+void Bullet::DamageAround(Vec3 centre) const {
+    for (const Ref<Collider>& collider : CollidersInBlast(bullet.explosionRadius)) {
+        if (!collider) continue;
+        const float distance = Distance(centre, collider->Owner().Position());
+        const Ref<StatesManager> character = collider->Owner().Get<StatesManager>();
+        if (character && distance < bullet.explosionRadius) {
+            character->ExplosionHit(Falloff(bullet.centerDamage, distance, bullet.explosionRadius), Fraction::Friend,
+                                    StatesManager::ExplosFrom::Rocket, true);
+        }
+    }
+}
+
+}  // namespace Corvane

@@ -1,0 +1,46 @@
+#include "character/projectiles/MoverBullet.h"
+
+#include "character/body/StatesManager.h"
+#include "character/weapons/Impacts.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
+
+namespace Corvane {
+namespace {
+
+constexpr float kBurstWithinSquared = 1;
+constexpr float kThrowNewtons = 10000;
+
+}  // namespace
+
+void MoverBullet::Active() {
+    if (!Owner().IsActive() || std::exchange(expl, true)) return;
+    impacts::PlayEffect(impacts::kExplosion, Owner().Position(), Owner().Rotation());
+    ShakeCamera();
+    for (const Ref<Collider>& collider : CollidersInBlast(DamageRadius)) {
+        if (!collider) continue;
+        if (const Ref<StatesManager> character = collider->Owner().Get<StatesManager>()) Strike(*character);
+    }
+    Owner().SetActive(false);
+}
+
+void MoverBullet::Strike(StatesManager& character) const {
+    const Vec3 centre = Owner().Position();
+    const Vec3 feet = character.Owner().Position();
+    character.ExplosionHit(Falloff(bulDamage, Distance(centre, feet), DamageRadius),
+                           player ? Fraction::Friend : Fraction::Enemy, StatesManager::ExplosFrom::Tank, true);
+    if (character.ragdollRigids.empty()) return;
+    character.ragdollRigids.front()->AddForceAt(Normalize(feet + kUp - centre) * kThrowNewtons, centre);
+}
+
+void MoverBullet::OnCreate() { rb = Owner().Get<Body>(); }
+
+void MoverBullet::OnPhysicsStep() {
+    rb->SetVelocity(Owner().Forward() * Speed);
+    ProbeAhead();
+    if (IsNearProbedPoint(kBurstWithinSquared)) Active();
+}
+
+void MoverBullet::OnDisable() { rb->SetVelocity(Vec3{0}); }
+
+}  // namespace Corvane
