@@ -7,6 +7,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Color.h"
 #include "platform/core/Event.h"
+#include "platform/core/LayerMask.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/scene/Object.h"

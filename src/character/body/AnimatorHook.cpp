@@ -68,7 +68,9 @@ void AnimatorHook::HandleShoulder() {
     HandleShoulderRotation();
 }
 
-void AnimatorHook::HandleShoulderPosition() { aimPivot->SetPosition(shoulder->Position()); }
+void AnimatorHook::HandleShoulderPosition() {
+    aimPivot->SetPosition(shoulder->Position());
+}
 
 void AnimatorHook::HandleShoulderRotation() {
     const Quat wanted = LookRotation(lookDir == Vec3{0} ? aimPivot->Forward() : lookDir);
@@ -86,14 +88,17 @@ void AnimatorHook::HandleWeights() {
     o_h_weight = lh_target && !disable_o_h && (aiming || !OnIdleDisableOh) ? 1 : 0;
     h_weight = body.isFalling ? 0 : 1;
 
-    const float angle = Angle(body.Owner().Forward(), body.inp.aimPosition - body.Owner().Position());
+    const float angle =
+        Angle(body.Owner().Forward(), body.inp.aimPosition - body.Owner().Position());
     const bool looks = angle < kWidestLookDegrees && !body.isFalling;
     const bool points = aiming && !disable_m_h && angle <= kWidestAimDegrees;
     l_weight = Lerp(l_weight, looks ? 1 : 0, body.delta * kLookRate);
     m_h_weight = Lerp(m_h_weight, points ? 1 : 0, body.delta * kHandRate);
 }
 
-void AnimatorHook::UpdateIK(Side goal, Object& t, float w) { anim->SetHandTarget(goal, t, w, w); }
+void AnimatorHook::UpdateIK(Side goal, Object& t, float w) {
+    anim->SetHandTarget(goal, t, w, w);
+}
 
 void AnimatorHook::RecoilActual() {
     if (!recoilIsInit) return;

@@ -27,8 +27,9 @@ void GroundStay::OnPhysicsStep() {
 
 void GroundStay::ProbeGround() {
     const bool flies = player->curState == CharState::jetpack;
-    const auto hit = Physics::SphereCast(Owner().Position() + col->Centre(), kProbeRadius, -kUp, col->Height() / 2,
-                                         flies ? maskJet : mask, flies ? Triggers::Include : Triggers::Ignore);
+    const auto hit = Physics::SphereCast(Owner().Position() + col->Centre(), kProbeRadius, -kUp,
+                                         col->Height() / 2, flies ? maskJet : mask,
+                                         flies ? Triggers::Include : Triggers::Ignore);
     water = flies && hit && hit->object->Layer() == layers::kWater;
     ground = hit && !water;
 }
@@ -50,16 +51,20 @@ void GroundStay::ProbeAboveHead() {
     const Vec3 crown = head + forward * 0.05f;
     if (Physics::Linecast(crown, crown + up * 0.02f, mask)) {
         const Vec3 outside = head + up * 0.03f - forward * 0.29f;
-        if (const auto face = Physics::Raycast(outside, forward, Reach(), mask)) player->SmoothClimbLayerChange(*face);
+        if (const auto face = Physics::Raycast(outside, forward, Reach(), mask))
+            player->SmoothClimbLayerChange(*face);
     } else if (!IsWallAhead(up * kHeadHeight)) {
         player->ClimbUp();
     }
 }
 
-float GroundStay::Reach() const { return kReachInRadii * col->Radius(); }
+float GroundStay::Reach() const {
+    return kReachInRadii * col->Radius();
+}
 
 bool GroundStay::IsWallAhead(Vec3 offset) const {
-    return Physics::Raycast(Owner().Position() + offset, Owner().Forward(), Reach(), mask).has_value();
+    return Physics::Raycast(Owner().Position() + offset, Owner().Forward(), Reach(), mask)
+        .has_value();
 }
 
 }  // namespace Corvane

@@ -24,8 +24,9 @@ constexpr float kStandingHeight = 1.8f;
 constexpr float kNoSpinDrag = 999;
 constexpr int kFirstQualityWithRealShadows = 2;
 
-constexpr LayerMask kShotsPassThrough = MaskOf(layers::kWheels, layers::kLooseBodies, layers::kZones,
-                                               layers::kProjectiles, layers::kWaypoints, layers::kBarriers);
+constexpr LayerMask kShotsPassThrough =
+    MaskOf(layers::kWheels, layers::kLooseBodies, layers::kZones, layers::kProjectiles,
+           layers::kWaypoints, layers::kBarriers);
 constexpr LayerMask kPlayerShotMask = ~(kShotsPassThrough | MaskOf(layers::kPlayer));
 constexpr LayerMask kEnemyShotMask = ~(kShotsPassThrough | MaskOf(layers::kHumans));
 static_assert(kPlayerShotMask == 0xFFE56AFF && kEnemyShotMask == 0xFFE56CFF);

@@ -30,7 +30,8 @@ void StatesManager::Climb() {
     rigid->SetGravity(false);
     Vec3 direction;
     if (inp.vertical >= 0 || ground->canDown) direction += Owner().Up() * inp.vertical;
-    if (inp.horizontal > 0 ? ground->canRight : ground->canLeft) direction += Owner().Right() * inp.horizontal;
+    if (inp.horizontal > 0 ? ground->canRight : ground->canLeft)
+        direction += Owner().Right() * inp.horizontal;
     rigid->SetVelocity(Normalize(direction) * stats.climbSpeed);
 }
 
@@ -66,7 +67,8 @@ void StatesManager::DisableClimbUp() {
     rigid->SetGravity(true);
     isFalling = false;
     InputHandler::canInput = true;
-    Owner().SetPosition(anim->GetBone(Bone::LeftFoot)->Position() + Owner().Forward() * kStepInMetres);
+    Owner().SetPosition(anim->GetBone(Bone::LeftFoot)->Position() +
+                        Owner().Forward() * kStepInMetres);
     ResumeWalking();
 }
 

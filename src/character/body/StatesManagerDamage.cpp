@@ -27,23 +27,32 @@ constexpr float kVehicleDeathCameraMetres = 6;
 
 void ReportKindOfDeath(StatesManager::DeathKind kind) {
     switch (kind) {
-        case StatesManager::DeathKind::Police: AnalyticsEvent::Send("death_from_police"); break;
-        case StatesManager::DeathKind::People: AnalyticsEvent::Send("death_from_people"); break;
-        case StatesManager::DeathKind::Explosion: AnalyticsEvent::Send("death_from_explosion"); break;
+        case StatesManager::DeathKind::Police:
+            AnalyticsEvent::Send(AnalyticsEvent::DEATH_FROM_POLICE);
+            break;
+        case StatesManager::DeathKind::People:
+            AnalyticsEvent::Send(AnalyticsEvent::DEATH_FROM_PEOPLE);
+            break;
+        case StatesManager::DeathKind::Explosion:
+            AnalyticsEvent::Send(AnalyticsEvent::DEATH_FROM_EXPLOSION);
+            break;
         case StatesManager::DeathKind::Tank: break;
     }
 }
 
 void ReportMissionOfDeath() {
-    const Ref<RepeatMissionManager> missions = RepeatMissionManager::inst;
-    if (!missions || !missions->missionOn) {
-        AnalyticsEvent::Send("death_without_mis");
+    if (!RepeatMissionManager::IsMissionOn()) {
+        AnalyticsEvent::Send(AnalyticsEvent::DEATH_WITHOUT_MIS);
         return;
     }
-    switch (missions->currentMission.mission) {
-        case RepeatMissions::BattleHelic: AnalyticsEvent::Send("mis_BattleHelic_death"); break;
-        case RepeatMissions::Tanks: AnalyticsEvent::Send("mis_Tanks_death"); break;
-        case RepeatMissions::Snipers: AnalyticsEvent::Send("mis_Sniper_death"); break;
+    switch (RepeatMissionManager::inst->currentMission.repeatMission) {
+        case RepeatMissions::BattleHelic:
+            AnalyticsEvent::Send(AnalyticsEvent::MIS_BattleHelic_DEATH);
+            break;
+        case RepeatMissions::Tanks: AnalyticsEvent::Send(AnalyticsEvent::MIS_Tanks_DEATH); break;
+        case RepeatMissions::Snipers:
+            AnalyticsEvent::Send(AnalyticsEvent::MIS_Snipers_DEATH);
+            break;
         default: break;
     }
 }
@@ -52,7 +61,8 @@ void KnockAwayFrom(Vec3 point) {
     constexpr float kReachMetres = 1;
     for (const Ref<Body>& body : impacts::LooseBodiesAround(point, kReachMetres)) {
         const auto newtonSeconds = static_cast<float>(Random().Int(15, 30));
-        body->AddForceAt(Normalize(body->Owner().Position() - point) * newtonSeconds, point, ForceMode::Impulse);
+        body->AddForceAt(Normalize(body->Owner().Position() - point) * newtonSeconds, point,
+                         ForceMode::Impulse);
     }
 }
 
@@ -61,7 +71,8 @@ void KnockAwayFrom(Vec3 point) {
 void StatesManager::GetHit(const RuntimeWeapon& c, Fraction fract, DeathKind idShooter, Vec3 h) {
     if (godMod || states.isDead) return;
     const Weapon& weapon = *c.w_actual;
-    LoseHealth(RoundToInt(weapon.damage + Random().Float(-weapon.randomDamage, weapon.randomDamage)));
+    LoseHealth(
+        RoundToInt(weapon.damage + Random().Float(-weapon.randomDamage, weapon.randomDamage)));
     hitEvent.Raise(weapon.id);
     if (!CheckDeath(fract, idShooter)) {
         ReactToHit();
@@ -75,7 +86,8 @@ void StatesManager::ExplosionHit(float damage, Fraction fract, ExplosFrom explos
     const bool friendly = fract == Fraction::Friend && fraction == Fraction::Friend;
     LoseHealth(RoundToInt(friendly ? damage / kFriendlyBlastDivisor : damage));
     hitEvent.Raise(PlayerManager::inst->player->curWeapon->w_actual->id);
-    if (!CheckDeath(fract, explos == ExplosFrom::Tank ? DeathKind::Tank : DeathKind::Explosion)) ReactToHit();
+    if (!CheckDeath(fract, explos == ExplosFrom::Tank ? DeathKind::Tank : DeathKind::Explosion))
+        ReactToHit();
 }
 
 void StatesManager::LoseHealth(int damage) {
@@ -152,7 +164,7 @@ void StatesManager::DeathInVehicle(Fraction fract) {
         return;
     }
     deathEvent.Raise(Fraction::Enemy);
-    AnalyticsEvent::Send("death_in_car");
+    AnalyticsEvent::Send(AnalyticsEvent::DEATH_IN_CAR);
     Owner().Move(-Owner().Right());
     GameManager::instance->playerCamera->DeathCamera(kVehicleDeathCameraMetres);
     GameManager::instance->OffGUI();
@@ -195,8 +207,12 @@ void StatesManager::HandleDamage(const RayHit& h, const RuntimeWeapon& c) {
     targetEvent.Raise(*target, true);
 }
 
-void StatesManager::TakeHeal(int value) { curHealth += std::min(value, maxHealth - curHealth); }
+void StatesManager::TakeHeal(int value) {
+    curHealth += std::min(value, maxHealth - curHealth);
+}
 
-void StatesManager::TakeArmor(int value) { curArmor += std::min(value, maxArmor - curArmor); }
+void StatesManager::TakeArmor(int value) {
+    curArmor += std::min(value, maxArmor - curArmor);
+}
 
 }  // namespace Corvane

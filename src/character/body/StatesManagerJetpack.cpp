@@ -70,7 +70,8 @@ void StatesManager::MoveWithJetpack() {
     shadow->SetActive(GroundStay::ground);
     if (GroundStay::ground) {
         ApplyDrag();
-        const Vec3 wanted = Level(Owner().Forward() * stats.moveSpeed * inp.moveAmount) + kUp * inp.moveDirection.y * stats.jetSpeed;
+        const Vec3 wanted = Level(Owner().Forward() * stats.moveSpeed * inp.moveAmount) +
+                            kUp * inp.moveDirection.y * stats.jetSpeed;
         rigid->SetVelocity(Lerp(rigid->Velocity(), wanted, delta * kLiftOffRate));
         return;
     }

@@ -161,7 +161,9 @@ void StatesManager::ApplyDrag() {
     if (moving && !isAI) Footstep();
 }
 
-void StatesManager::SetLevelVelocity(Vec3 velocity) { rigid->SetVelocity({velocity.x, rigid->Velocity().y, velocity.z}); }
+void StatesManager::SetLevelVelocity(Vec3 velocity) {
+    rigid->SetVelocity({velocity.x, rigid->Velocity().y, velocity.z});
+}
 
 void StatesManager::MovementNormal() {
     rigid->SetGravity(true);
@@ -180,7 +182,8 @@ void StatesManager::RotationNormal() {
     if (!states.isAiming) inp.rotateDirection = inp.moveDirection;
     Vec3 wanted = Normalize(Level(inp.rotateDirection));
     if (wanted == Vec3{0}) wanted = Owner().Forward();
-    Owner().SetRotation(YawOnly(Slerp(Owner().Rotation(), LookRotation(wanted), stats.rotateSpeed * delta)));
+    Owner().SetRotation(
+        YawOnly(Slerp(Owner().Rotation(), LookRotation(wanted), stats.rotateSpeed * delta)));
 }
 
 void StatesManager::CheckGround() {
@@ -238,10 +241,13 @@ void StatesManager::Swimming() {
     rigid->SetGravity(false);
     if (inp.moveAmount > kIdleMoveAmount) Swimstep();
     const float speed = states.isRunning ? stats.sprintSpeed : stats.moveSpeed;
-    rigid->SetVelocity(Level(Owner().Forward() * speed * inp.moveAmount) + kUp * std::max(rigid->Velocity().y, 0.0f));
+    rigid->SetVelocity(Level(Owner().Forward() * speed * inp.moveAmount) +
+                       kUp * std::max(rigid->Velocity().y, 0.0f));
 }
 
-float StatesManager::StepCycle() const { return Repeat(anim->Progress(), 1); }
+float StatesManager::StepCycle() const {
+    return Repeat(anim->Progress(), 1);
+}
 
 void StatesManager::Footstep() {
     const float cycle = StepCycle();

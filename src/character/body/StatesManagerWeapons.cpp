@@ -111,7 +111,8 @@ void StatesManager::HandleShootingLogic(RuntimeWeapon& weapon) {
         // Each pellet strays from the last one, not from the centre.
         aim += Vec3{stray(), stray(), stray()} * (Distance(aim, muzzle) / kind.range);
         bool struck = false;
-        const RayHit hit = Ballistics::RaycastShoot(muzzle, aim - muzzle, kind.range, struck, ignoreLayers);
+        const RayHit hit =
+            Ballistics::RaycastShoot(muzzle, aim - muzzle, kind.range, struck, ignoreLayers);
         if (struck) HandleDamage(hit, weapon);
     }
 }
@@ -132,7 +133,8 @@ void StatesManager::Punch(float t) {
 void StatesManager::Kick() {
     if (Clock::RealNow() <= kickTimer) return;
     kickStop = true;
-    Owner().SetRotation(LookRotation(Level(GameManager::instance->playerCamera->Owner().Forward())));
+    Owner().SetRotation(
+        LookRotation(Level(GameManager::instance->playerCamera->Owner().Forward())));
     BeginInteraction(kKickSeconds);
     kickTimer = Clock::RealNow() + kKickCooldownSeconds;
     anim->SetTrigger(hashAnim.kick);
@@ -152,7 +154,8 @@ void StatesManager::Reload() {
     const int rounds = std::min(weapon.curCarrying, kind.magazineAmmo - weapon.curAmmo);
     weapon.curCarrying -= rounds;
     weapon.curAmmo += rounds;
-    anim->CrossFade(kind.weaponType == WeaponType::rocket ? "RPG_Reload" : "Rifle Reload", kReloadFadeSeconds);
+    anim->CrossFade(kind.weaponType == WeaponType::rocket ? "RPG_Reload" : "Rifle Reload",
+                    kReloadFadeSeconds);
     weapon.w_hook->PlayAudio(kind.audio.reload, WeaponHook::kPositional);
     BeginInteraction(kReloadSeconds);
 }

@@ -65,22 +65,27 @@ void CameraHandler::OnFrame() {
     const bool checks = GameManager::instance->canCheckObstcl;
     const float distance = checks && target ? ObstacleDistance() : 0;
     const Vec3 wanted = distance == 0 ? Vec3{0} : Vec3{xChange, yChange, distance};
-    camObst->SetLocalPosition(Lerp(camObst->LocalPosition(), wanted, Clock::Delta() * (checks ? kPullInRate : kReturnRate)));
+    camObst->SetLocalPosition(Lerp(camObst->LocalPosition(), wanted,
+                                   Clock::Delta() * (checks ? kPullInRate : kReturnRate)));
 }
 
 float CameraHandler::ObstacleDistance() {
     const Vec3 head = target->Position() + kUp * kHeadHeight;
     const Vec3 camera = camTrans->Position();
-    const int count = Physics::SphereCastAll(head, radiusCheck, camera - head, Distance(head, camera), hits, kObstacles);
+    const int count = Physics::SphereCastAll(head, radiusCheck, camera - head,
+                                             Distance(head, camera), hits, kObstacles);
     float furthest = 0;
     for (const RayHit& hit : std::span{hits}.first(count)) {
-        if (!InHiearchyOf(*hit.object, *target)) furthest = std::max(furthest, Distance(hit.point, camera));
+        if (!InHiearchyOf(*hit.object, *target))
+            furthest = std::max(furthest, Distance(hit.point, camera));
     }
     return std::min(furthest, minDis);
 }
 
 CameraHandler::Framing CameraHandler::WantedFraming() const {
-    Framing framing{{values.normalX, isCrouching->value ? values.crouchY : values.normalY, values.normalZ}, values.normalFOV};
+    Framing framing{
+        {values.normalX, isCrouching->value ? values.crouchY : values.normalY, values.normalZ},
+        values.normalFOV};
     if (Controls::Held(control::kAim) || alwaysAiming) {
         framing.offset.x = values.aimX;
         framing.offset.z = values.aimZ;
@@ -114,14 +119,18 @@ void CameraHandler::ShowScope(bool show) {
 
 /// This step's look input, smoothed. Also counts how long the player has been idle.
 Vec2 CameraHandler::ReadLook() {
-    const Vec2 look = mouse ? Vec2{Input::Axis("Mouse X"), Input::Axis("Mouse Y")}
-                            : Vec2{Controls::Axis(control::kLookX), Controls::Axis(control::kLookY)} * rotateSpeed;
-    const bool walks = Controls::Axis(control::kHorizontal) != 0 || Controls::Axis(control::kVertical) != 0;
+    const Vec2 look =
+        mouse
+            ? Vec2{Input::Axis("Mouse X"), Input::Axis("Mouse Y")}
+            : Vec2{Controls::Axis(control::kLookX), Controls::Axis(control::kLookY)} * rotateSpeed;
+    const bool walks =
+        Controls::Axis(control::kHorizontal) != 0 || Controls::Axis(control::kVertical) != 0;
     timeOffset = look != Vec2{0} || isAiming->value || walks ? 0 : timeOffset + Clock::kStepSeconds;
 
     for (int axis = 0; axis < 2; ++axis) {
         smooth[axis] = values.turnSmooth > 0
-                           ? SmoothDamp(smooth[axis], look[axis], smoothVelocity[axis], values.turnSmooth, Clock::kStepSeconds)
+                           ? SmoothDamp(smooth[axis], look[axis], smoothVelocity[axis],
+                                        values.turnSmooth, Clock::kStepSeconds)
                            : look[axis];
     }
     if (isScope->value) return smooth / kScopeSlowdown;

@@ -59,7 +59,9 @@ public:
 
     /// From [0, 360) to (-180, 180].
     static float CheckAngle(float x) { return x > 180 ? x - 360 : x; }
-    static bool InHiearchyOf(const Object& target, const Object& parent) { return target.IsWithin(parent); }
+    static bool InHiearchyOf(const Object& target, const Object& parent) {
+        return target.IsWithin(parent);
+    }
 
     void OnPhysicsStep() override;
     void OnFrame() override;

@@ -60,7 +60,8 @@ void InputHandler::OnPhysicsStep() {
         WriteMovement();
     }
     states->FixedTick(delta);
-    if (SqrLength(states->rigid->Velocity()) > kSteadySpeedSquared) p_references.targetSpread->value = kMovingSpread;
+    if (SqrLength(states->rigid->Velocity()) > kSteadySpeedSquared)
+        p_references.targetSpread->value = kMovingSpread;
 }
 
 void InputHandler::OnFrame() {
@@ -71,13 +72,16 @@ void InputHandler::OnFrame() {
     } else {
         ReadButtons();
     }
-    states->inp.aimPosition = camHandler->camObst->Position() + camHandler->camObst->Forward() * kAimMetres;
+    states->inp.aimPosition =
+        camHandler->camObst->Position() + camHandler->camObst->Forward() * kAimMetres;
     ApplyActionRules();
     if (alwaysAiming) states->states.isAiming = p_references.isAiming->value = true;
     states->Tick(delta);
 }
 
-bool InputHandler::IsInPlay() const { return isInit && !states->states.isDead; }
+bool InputHandler::IsInPlay() const {
+    return isInit && !states->states.isDead;
+}
 
 void InputHandler::ReadButtons() {
     height = static_cast<float>(Controls::Held(control::kUp) - Controls::Held(control::kDown));
@@ -100,7 +104,8 @@ void InputHandler::ReadMouseAndKeys() {
 }
 
 void InputHandler::ReadAxes() {
-    const bool punching = shootInput && states->curWeapon->w_actual->weaponType == WeaponType::melee;
+    const bool punching =
+        shootInput && states->curWeapon->w_actual->weaponType == WeaponType::melee;
     const auto axis = mouse ? Input::Axis : Controls::Axis;
     horizontal = punching ? 0 : axis(control::kHorizontal);
     vertical = punching ? 0 : axis(control::kVertical);
@@ -108,9 +113,10 @@ void InputHandler::ReadAxes() {
 
 void InputHandler::WriteMovement() {
     const Object& rig = camHandler->Owner();
-    const Vec3 ahead = states->curState == CharState::jetpack
-                           ? camHandler->mainCamera->Owner().Forward() * vertical + rig.Up() * height
-                           : rig.Forward() * vertical;
+    const Vec3 ahead =
+        states->curState == CharState::jetpack
+            ? camHandler->mainCamera->Owner().Forward() * vertical + rig.Up() * height
+            : rig.Forward() * vertical;
     StatesManager::InputVariables& inp = states->inp;
     inp.horizontal = horizontal;
     inp.vertical = vertical;
@@ -137,7 +143,8 @@ void InputHandler::ApplyActionRules() {
 void InputHandler::DropBlockedInputs() {
     const StatesManager::ControllerStates& is = states->states;
     const bool handsFull = is.isSwiming || is.harpooned || is.isFlying || is.isClimbing;
-    if (handsFull || is.isInteracting || GameManager::driving) shootInput = aimInput = sprintInput = kickInput = false;
+    if (handsFull || is.isInteracting || GameManager::driving)
+        shootInput = aimInput = sprintInput = kickInput = false;
     if (handsFull) reloadInput = false;
     if (handsFull && !is.isClimbing) crouchInput = false;
 }
@@ -184,7 +191,8 @@ void InputHandler::HandleFire() {
     oneShot = true;
     if (!is.isAiming) idle = true;
     is.isAiming = states->curWeapon->IsLoaded();
-    if (idle && t <= kRaiseSeconds && is.isAiming && states->curWeapon->w_actual->weaponType != WeaponType::melee) {
+    if (idle && t <= kRaiseSeconds && is.isAiming &&
+        states->curWeapon->w_actual->weaponType != WeaponType::melee) {
         t += delta;
         return;
     }
@@ -207,7 +215,8 @@ void InputHandler::UseWeapon() {
         case WeaponType::pistol:
         case WeaponType::rifle:
         case WeaponType::rocket:
-            if (ShootWithSpread() && p_references.isScope->value) CameraShake::Once(2, 3, 0.1f, 0.6f);
+            if (ShootWithSpread() && p_references.isScope->value)
+                CameraShake::Once(2, 3, 0.1f, 0.6f);
             break;
     }
 }

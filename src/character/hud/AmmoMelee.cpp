@@ -6,7 +6,8 @@
 namespace Corvane {
 
 void AmmoMelee::OnFrame() {
-    const Color color = states->curWeapon->w_actual->weaponType == WeaponType::melee ? kClear : kWhite;
+    const Color color =
+        states->curWeapon->w_actual->weaponType == WeaponType::melee ? kClear : kWhite;
     curAmmo->SetColor(color);
     curCar->SetColor(color);
 }

@@ -1,8 +1,8 @@
 #include "character/hud/AnimationWeapon.h"
 
 #include "game/audio/AudioManager.h"
+#include "game/profile/SaveKeys.h"
 #include "platform/animation/Animator.h"
-#include "platform/store/Prefs.h"
 #include "platform/ui/Image.h"
 #include "services/analytics/AnalyticsEvent.h"
 
@@ -14,15 +14,17 @@ void AnimationWeapon::WeaponType() {
 }
 
 void AnimationWeapon::WeaponType(int click) {
-    if (Prefs::GetInt("WeapBtn") == 0) {
-        Prefs::SetInt("WeapBtn", 1);
-        AnalyticsEvent::Send("weapon_button");
+    if (!save::kWeaponButtonUsed.Get()) {
+        save::kWeaponButtonUsed.Set(true);
+        AnalyticsEvent::Send(AnalyticsEvent::WEAPON_BUTTON);
     }
     WeaponType();
     if (click == 1) AudioManager::inst->Click();
 }
 
-void AnimationWeapon::SpriteWeapon(const Sprite& sprite) { curWeap->SetSprite(sprite); }
+void AnimationWeapon::SpriteWeapon(const Sprite& sprite) {
+    curWeap->SetSprite(sprite);
+}
 
 void AnimationWeapon::ReInit() {
     SpriteWeapon(fist);

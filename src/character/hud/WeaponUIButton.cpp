@@ -41,7 +41,7 @@ void WeaponUIButton::Equip() {
 
 void WeaponUIButton::OfferInShop() {
     animWeapon->WeaponType(0);
-    if (RepeatMissionManager::inst && RepeatMissionManager::inst->missionOn) return;
+    if (RepeatMissionManager::IsMissionOn()) return;
     FindByType<GameMenu>()->MenuUp();
     if (firstBtn) firstBtn->Press();
     if (shopBtn) shopBtn->Press();

@@ -37,7 +37,9 @@ void JetPackPlayer::GetOutJetPack(Ref<Object> pos) {
     if (!getIt) return;
     const JetPackObject& pack = *currentPack;
     TakeOff();
-    const Pose place = pos ? pos->WorldPose() : Pose{Owner().Position() - Owner().Forward() + kUp, YawOnly(Owner().Rotation())};
+    const Pose place =
+        pos ? pos->WorldPose()
+            : Pose{Owner().Position() - Owner().Forward() + kUp, YawOnly(Owner().Rotation())};
     Object& dropped = Object::Spawn(pack.prefabJetObject, place.position, place.rotation);
     dropped.SetName(fmt::format("Jet_{}", &pack - packs.data() + 1));
     PlayerManager::inst->curJet = dropped;
@@ -59,7 +61,9 @@ void JetPackPlayer::TakeOff() {
 }
 
 void JetPackPlayer::ParticleScale(float power_1, float power_2) {
-    const auto sizeAt = [this](float power) { return currentPack->size * std::max(1 + kFlameGrowthPerPower * power, 0.0f); };
+    const auto sizeAt = [this](float power) {
+        return currentPack->size * std::max(1 + kFlameGrowthPerPower * power, 0.0f);
+    };
     currentPack->fires[0]->settings.size = sizeAt(power_1);
     currentPack->fires[1]->settings.size = sizeAt(power_2);
     PlayJetSound(Clamp((power_1 + power_2) / kPowerPerPitch + kRestingPitch, 0, kHighestPitch));
@@ -70,7 +74,9 @@ void JetPackPlayer::PlayJetSound(float pitch) {
     if (!source->IsPlaying()) source->Play();
 }
 
-void JetPackPlayer::StopJetSound() { source->Stop(); }
+void JetPackPlayer::StopJetSound() {
+    source->Stop();
+}
 
 void JetPackPlayer::OnStart() {
     for (JetPackObject& pack : packs) pack.size = pack.fires[0]->settings.size;

@@ -22,8 +22,10 @@ constexpr float kKickLift = 0.3f;
 
 void MeleeFight::CheckForHit() {
     const Object& body = states->Owner();
-    const Vec3 centre = body.ToWorldPoint(kPunchCentre + (states->isAI ? Vec3{0} : kPlayerPunchShift));
-    for (const Ref<Collider>& collider : Physics::OverlapBox(centre, kPunchHalfExtents, body.Rotation(), MaskOf(layers::kHumans))) {
+    const Vec3 centre =
+        body.ToWorldPoint(kPunchCentre + (states->isAI ? Vec3{0} : kPlayerPunchShift));
+    for (const Ref<Collider>& collider :
+         Physics::OverlapBox(centre, kPunchHalfExtents, body.Rotation(), MaskOf(layers::kHumans))) {
         const Ref<StatesManager> victim = blow::OpponentOn(collider, *states);
         if (!victim) continue;
         blow::Punch(*states, *victim);
@@ -38,7 +40,8 @@ void MeleeFight::CheckForHit() {
 void MeleeFight::Kick() {
     PlaySFX();
     const Vec3 centre = states->Owner().ToWorldPoint(kKickCentre);
-    for (const Ref<Collider>& collider : Physics::OverlapSphere(centre, kKickRadius, MaskOf(layers::kHumans, layers::kVehicles))) {
+    for (const Ref<Collider>& collider :
+         Physics::OverlapSphere(centre, kKickRadius, MaskOf(layers::kHumans, layers::kVehicles))) {
         if (collider && collider->Owner().Layer() == layers::kVehicles) {
             KickVehicle(*collider);
         } else if (const Ref<StatesManager> victim = blow::OpponentOn(collider, *states)) {
@@ -50,19 +53,27 @@ void MeleeFight::Kick() {
 void MeleeFight::KickPerson(StatesManager& victim) const {
     if (victim.states.isDead) return;
     blow::ShowBlood(victim);
-    victim.ExplosionHit(impacts::kLethalDamage, Fraction::Friend, StatesManager::ExplosFrom::Ground, false);
-    victim.ForceRagdool((victim.Owner().Position() + kUp * kKickLift - states->Owner().Position()) * humanForce);
+    victim.ExplosionHit(impacts::kLethalDamage, Fraction::Friend, StatesManager::ExplosFrom::Ground,
+                        false);
+    victim.ForceRagdool((victim.Owner().Position() + kUp * kKickLift - states->Owner().Position()) *
+                        humanForce);
 }
 
 void MeleeFight::KickVehicle(const Collider& collider) const {
     const Ref<Body> vehicle = collider.Owner().GetInParents<Body>();
     if (!vehicle) return;
-    impacts::ShoveVehicle(*vehicle, Normalize(collider.WorldBounds().Centre() - states->Owner().Position()), carForce);
+    impacts::ShoveVehicle(*vehicle,
+                          Normalize(collider.WorldBounds().Centre() - states->Owner().Position()),
+                          carForce);
 }
 
-void MeleeFight::PlaySFX() { states->PunchSound(); }
+void MeleeFight::PlaySFX() {
+    states->PunchSound();
+}
 
-void MeleeFight::OnCreate() { states = Owner().GetInParents<StatesManager>(); }
+void MeleeFight::OnCreate() {
+    states = Owner().GetInParents<StatesManager>();
+}
 
 void MeleeFight::OnAnimationEvent(std::string_view name) {
     if (name == "CheckForHit") {
@@ -73,7 +84,8 @@ void MeleeFight::OnAnimationEvent(std::string_view name) {
         PlaySFX();
     } else if (name == "HitTrue" || name == "HitFalse") {
         const auto operation = name == "HitTrue" ? &PunchHit::HitTrue : &PunchHit::HitFalse;
-        for (const Ref<PunchHit>& fist : states->Owner().GetAllInChildren<PunchHit>()) ((*fist).*operation)();
+        for (const Ref<PunchHit>& fist : states->Owner().GetAllInChildren<PunchHit>())
+            ((*fist).*operation)();
     }
 }
 

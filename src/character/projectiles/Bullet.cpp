@@ -42,12 +42,14 @@ void Bullet::OnFrame() {
 void Bullet::Explode() {
     if (std::exchange(expl, true)) return;
     const Vec3 centre = Owner().Position();
-    if (SqrDistance(GameManager::instance->player->Position(), centre) < kShakeWithinSquared) ShakeCamera();
+    if (SqrDistance(GameManager::instance->player->Position(), centre) < kShakeWithinSquared)
+        ShakeCamera();
     _isFlying = false;
     impacts::PlayEffect(impacts::kExplosion, centre);
     DamageAround(centre);
     for (const Ref<Body>& body : impacts::LooseBodiesAround(centre, bullet.explosionRadius)) {
-        body->AddForceAt((body->Owner().Position() - centre) * kImpulsePerMetre, centre, ForceMode::Impulse);
+        body->AddForceAt((body->Owner().Position() - centre) * kImpulsePerMetre, centre,
+                         ForceMode::Impulse);
     }
     Owner().SetActive(false);
     // The contact that set it off has pushed its body, which would drift on the next flight.
@@ -61,8 +63,8 @@ void Bullet::DamageAround(Vec3 centre) const {
         const float distance = Distance(centre, collider->Owner().Position());
         const Ref<StatesManager> character = collider->Owner().Get<StatesManager>();
         if (character && distance < bullet.explosionRadius) {
-            character->ExplosionHit(Falloff(bullet.centerDamage, distance, bullet.explosionRadius), Fraction::Friend,
-                                    StatesManager::ExplosFrom::Rocket, true);
+            character->ExplosionHit(Falloff(bullet.centerDamage, distance, bullet.explosionRadius),
+                                    Fraction::Friend, StatesManager::ExplosFrom::Rocket, true);
         }
     }
 }

@@ -15,9 +15,11 @@ constexpr float kDropDegrees = -45;
 }  // namespace
 
 void BulletPath::ShootGrenade() {
-    const Ref<Object> projectile = ObjectPooler::instance->SpawnFromPool(bullet.name, aim->Position(), aim->Rotation());
+    const Ref<Object> projectile =
+        ObjectPooler::instance->SpawnFromPool(bullet.name, aim->Position(), aim->Rotation());
     if (!projectile) return;
-    const Vec3 velocity = grenadePathLength < 2 ? Vec3{0} : (grenadePath[1] - grenadePath[0]) / bullet.step;
+    const Vec3 velocity =
+        grenadePathLength < 2 ? Vec3{0} : (grenadePath[1] - grenadePath[0]) / bullet.step;
     projectile->Get<Bullet>()->Fly(aim->Position(), velocity);
 }
 
@@ -33,8 +35,9 @@ void BulletPath::OnFrame() {
 void BulletPath::PredictArc() {
     const float pitch = grenadeVerticalAngleInput->value;
     const float speed = bullet.velocity * InverseLerp(kDropDegrees, kFullThrowDegrees, pitch);
-    grenadePathLength = GrenadePath::Calculate(aim->Position(), grenadeHorizontalAngleInput->value, pitch, speed,
-                                               {bullet.gravity, bullet.destroyTime}, grenadePath, bullet.step);
+    grenadePathLength =
+        GrenadePath::Calculate(aim->Position(), grenadeHorizontalAngleInput->value, pitch, speed,
+                               {bullet.gravity, bullet.destroyTime}, grenadePath, bullet.step);
 }
 
 void BulletPath::ShowPreview() {

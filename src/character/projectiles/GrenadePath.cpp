@@ -15,7 +15,9 @@ int GrenadePath::Calculate(Vec3 start, float horizontalAngle, float angleInDegre
     Vec3 motion = Euler(-angleInDegrees, horizontalAngle, 0) * kForward * velocity;
     buffer[0] = position;
     int count = 1;
-    for (float t = 0; t < desc.Duration && count < std::ssize(buffer) && Length(motion) > kRestingSpeed; t += step) {
+    for (float t = 0;
+         t < desc.Duration && count < std::ssize(buffer) && Length(motion) > kRestingSpeed;
+         t += step) {
         Step(position, motion, step, desc.Gravity);
         buffer[count++] = position;
     }

@@ -19,7 +19,8 @@ void MoverBullet::Active() {
     ShakeCamera();
     for (const Ref<Collider>& collider : CollidersInBlast(DamageRadius)) {
         if (!collider) continue;
-        if (const Ref<StatesManager> character = collider->Owner().Get<StatesManager>()) Strike(*character);
+        if (const Ref<StatesManager> character = collider->Owner().Get<StatesManager>())
+            Strike(*character);
     }
     Owner().SetActive(false);
 }
@@ -28,12 +29,16 @@ void MoverBullet::Strike(StatesManager& character) const {
     const Vec3 centre = Owner().Position();
     const Vec3 feet = character.Owner().Position();
     character.ExplosionHit(Falloff(bulDamage, Distance(centre, feet), DamageRadius),
-                           player ? Fraction::Friend : Fraction::Enemy, StatesManager::ExplosFrom::Tank, true);
+                           player ? Fraction::Friend : Fraction::Enemy,
+                           StatesManager::ExplosFrom::Tank, true);
     if (character.ragdollRigids.empty()) return;
-    character.ragdollRigids.front()->AddForceAt(Normalize(feet + kUp - centre) * kThrowNewtons, centre);
+    character.ragdollRigids.front()->AddForceAt(Normalize(feet + kUp - centre) * kThrowNewtons,
+                                                centre);
 }
 
-void MoverBullet::OnCreate() { rb = Owner().Get<Body>(); }
+void MoverBullet::OnCreate() {
+    rb = Owner().Get<Body>();
+}
 
 void MoverBullet::OnPhysicsStep() {
     rb->SetVelocity(Owner().Forward() * Speed);
@@ -41,6 +46,8 @@ void MoverBullet::OnPhysicsStep() {
     if (IsNearProbedPoint(kBurstWithinSquared)) Active();
 }
 
-void MoverBullet::OnDisable() { rb->SetVelocity(Vec3{0}); }
+void MoverBullet::OnDisable() {
+    rb->SetVelocity(Vec3{0});
+}
 
 }  // namespace Corvane

@@ -22,12 +22,15 @@ void PathPreview::OnFrame() {
         if (i > 0) {
             travelled += Distance(points[i - 1], points[i]);
             const std::uint32_t first = 2 * (i - 1);
-            _mesh->indices.insert(_mesh->indices.end(), {first, first + 1, first + 3, first + 3, first + 2, first});
+            _mesh->indices.insert(_mesh->indices.end(),
+                                  {first, first + 1, first + 3, first + 3, first + 2, first});
         }
         const float along = static_cast<float>(i) / static_cast<float>(count - 1);
         const Rgba8 color = ToBytes(kWhite.WithAlpha(travelled < fade ? travelled / fade : 1));
-        _mesh->vertices.push_back({Owner().ToLocalPoint(points[i] - halfWidth), kUp, {0, along}, color});
-        _mesh->vertices.push_back({Owner().ToLocalPoint(points[i] + halfWidth), kUp, {1, along}, color});
+        _mesh->vertices.push_back(
+            {Owner().ToLocalPoint(points[i] - halfWidth), kUp, {0, along}, color});
+        _mesh->vertices.push_back(
+            {Owner().ToLocalPoint(points[i] + halfWidth), kUp, {1, along}, color});
     }
     _mesh->Commit();
 }

@@ -8,7 +8,8 @@ namespace Corvane {
 void Projectile::ProbeAhead() {
     constexpr float kProbeMetres = 1000;
     if (std::exchange(check, true)) return;
-    const auto hit = Physics::Raycast(Owner().Position(), Owner().Forward(), kProbeMetres, MaskOf(layers::kDefault));
+    const auto hit = Physics::Raycast(Owner().Position(), Owner().Forward(), kProbeMetres,
+                                      MaskOf(layers::kDefault));
     if (hit) pos = hit->point;
 }
 
@@ -22,9 +23,12 @@ void Projectile::ForgetFlight() {
 }
 
 std::vector<Ref<Collider>> Projectile::CollidersInBlast(float radius) const {
-    return Physics::OverlapSphere(Owner().Position(), radius, MaskOf(layers::kHumans, layers::kPlayer, layers::kVehicles));
+    return Physics::OverlapSphere(Owner().Position(), radius,
+                                  MaskOf(layers::kHumans, layers::kPlayer, layers::kVehicles));
 }
 
-void Projectile::ShakeCamera() { CameraShake::Once(2.5f, 4, 0.2f, 0.7f); }
+void Projectile::ShakeCamera() {
+    CameraShake::Once(2.5f, 4, 0.2f, 0.7f);
+}
 
 }  // namespace Corvane

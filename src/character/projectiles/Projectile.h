@@ -19,7 +19,9 @@ protected:
     /// The colliders of the people and vehicles within `radius`.
     std::vector<Ref<Collider>> CollidersInBlast(float radius) const;
     /// All of `damage` at the centre, and half of it at `radius`.
-    static float Falloff(float damage, float distance, float radius) { return damage * (1 - distance / (2 * radius)); }
+    static float Falloff(float damage, float distance, float radius) {
+        return damage * (1 - distance / (2 * radius));
+    }
     static void ShakeCamera();
 
     bool expl = false;  ///< The blast is under way.

@@ -18,7 +18,8 @@ void WeaponLauncher::Shoot(float d, bool pl) {
     const auto stray = [this] { return Random().Float(-Spread, Spread) / 100; };
     const Vec3 offset{stray(), stray(), stray()};
     const Vec3 direction = Owner().Forward() + (d == kPlayerDamage ? Vec3{0} : offset);
-    if (const Ref<Object> spawned = ObjectPooler::instance->SpawnFromPool("TankRocket", Owner().Position(), LookRotation(direction))) {
+    if (const Ref<Object> spawned = ObjectPooler::instance->SpawnFromPool(
+            "TankRocket", Owner().Position(), LookRotation(direction))) {
         MoverBullet& shell = *spawned->Get<MoverBullet>();
         shell.bulDamage = d;
         shell.player = pl;
@@ -27,6 +28,8 @@ void WeaponLauncher::Shoot(float d, bool pl) {
     if (audioSource && !SoundGun.empty()) audioSource->PlayOnce(Random().Pick(SoundGun));
 }
 
-void WeaponLauncher::OnStart() { audioSource = Owner().Get<SoundSource>(); }
+void WeaponLauncher::OnStart() {
+    audioSource = Owner().Get<SoundSource>();
+}
 
 }  // namespace Corvane

@@ -28,7 +28,9 @@ constexpr float kFlightHeight = 0.88f;
 constexpr float kFlightRadius = 0.6f;
 constexpr Vec3 kFlightCentre{0, 0.9f, 0};
 
-bool IsWall(Vec3 normal) { return std::abs(normal.y) < 0.1f; }
+bool IsWall(Vec3 normal) {
+    return std::abs(normal.y) < 0.1f;
+}
 
 Harpoon::HookObject KindOf(const Object& caught) {
     switch (caught.Layer()) {
@@ -38,7 +40,9 @@ Harpoon::HookObject KindOf(const Object& caught) {
     }
 }
 
-CameraHandler& PlayerCamera() { return *GameManager::instance->playerCamera; }
+CameraHandler& PlayerCamera() {
+    return *GameManager::instance->playerCamera;
+}
 
 }  // namespace
 
@@ -66,7 +70,8 @@ void Harpoon::Aim() {
     hit = Physics::Raycast(view.Position(), view.Forward(), range, mask);
     targetPos = hit ? hit->point : view.Position() + view.Forward() * range;
     hookObj = hit ? KindOf(*hit->object) : HookObject::Nope;
-    climbNearest = hit && IsWall(hit->normal) && Length(hit->point - Owner().Position() + kUp) < raduisActiveClimb;
+    climbNearest = hit && IsWall(hit->normal) &&
+                   Length(hit->point - Owner().Position() + kUp) < raduisActiveClimb;
 }
 
 void Harpoon::DisableHook() {
@@ -86,7 +91,8 @@ void Harpoon::Climb(Vec3 direction, Vec3 position) {
     PlayerManager::inst->ImageForCrouch(false);
     state->inp.rotateDirection = -direction;
     const Vec3 onWall{position.x, state->Owner().Position().y, position.z};
-    state->Owner().SetWorldPose({onWall + direction * state->cc->Radius() * kWallGapInRadii, LookRotation(-direction)});
+    state->Owner().SetWorldPose(
+        {onWall + direction * state->cc->Radius() * kWallGapInRadii, LookRotation(-direction)});
 }
 
 Sequence Harpoon::IEHookedDefault() {
@@ -148,7 +154,8 @@ void Harpoon::ActOnCatch() {
     if (!isThere) return;
     if (hookObj == HookObject::Human) {
         const Ref<StatesManager> victim = hit->object->GetInParents<StatesManager>();
-        victim->ExplosionHit(impacts::kLethalDamage, Fraction::Friend, StatesManager::ExplosFrom::Ground, false);
+        victim->ExplosionHit(impacts::kLethalDamage, Fraction::Friend,
+                             StatesManager::ExplosFrom::Ground, false);
         victim->ForceRagdool((hand->Position() - victim->Owner().Position()) * humanForce);
     } else if (const Ref<Body> vehicle = hit->object->GetInParents<Body>()) {
         const Vec3 above = hand->Position() + kUp * kVehicleLiftMetres;
@@ -163,7 +170,8 @@ void Harpoon::PullPlayer() {
         EndFlight(hit->normal, targetPos);
     } else if (SqrLength(state->rigid->Velocity()) <= kStuckSpeedSquared) {
         const Vec3 from = state->Owner().Position();
-        if (const auto inTheWay = Physics::Raycast(from, targetPos - from, kStuckProbeMetres, mask)) {
+        if (const auto inTheWay =
+                Physics::Raycast(from, targetPos - from, kStuckProbeMetres, mask)) {
             EndFlight(inTheWay->normal, inTheWay->point);
         }
     }

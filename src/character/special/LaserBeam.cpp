@@ -18,7 +18,8 @@ void LaserBeam::OnCreate() {
 void LaserBeam::OnFrame() {
     constexpr float kChargeSeconds = 0.6f;
     const WeaponPtr& weapon = player->curWeapon->w_actual;
-    if (weapon && weapon->weaponType == WeaponType::eye && player->states.isAiming && Controls::Held(control::kFire)) {
+    if (weapon && weapon->weaponType == WeaponType::eye && player->states.isAiming &&
+        Controls::Held(control::kFire)) {
         player->anim->SetBool(player->hashAnim.laser, true);
         if (timer <= kChargeSeconds) {
             timer += Clock::Delta();

@@ -29,7 +29,8 @@ void LaserController::Stretch(float metres) {
 }
 
 std::optional<RayHit> LaserController2D::Cast() const {
-    return Physics::Raycast2D(Vec2{Owner().Position()}, Vec2{Owner().Forward()}, Physics::kUnlimited, kAllLayers);
+    return Physics::Raycast2D(Vec2{Owner().Position()}, Vec2{Owner().Forward()},
+                              Physics::kUnlimited, kAllLayers);
 }
 
 }  // namespace Corvane

@@ -8,9 +8,13 @@
 
 namespace Corvane {
 
-void MinigunSound::OnCreate() { source = Owner().Get<SoundSource>(); }
+void MinigunSound::OnCreate() {
+    source = Owner().Get<SoundSource>();
+}
 
-void MinigunSound::OnStart() { sm = Owner().GetInParents<StatesManager>(); }
+void MinigunSound::OnStart() {
+    sm = Owner().GetInParents<StatesManager>();
+}
 
 void MinigunSound::OnFrame() {
     constexpr float kSpinUpSeconds = 0.6f;
@@ -30,7 +34,8 @@ void MinigunSound::OnFrame() {
 
 bool MinigunSound::IsFiring() const {
     if (mouse) return Input::Held(Key::MouseLeft);
-    return Controls::Held(control::kFire) && !sm->states.isDead && sm->curWeapon->curAmmo > 0 && !sm->states.isInteracting;
+    return Controls::Held(control::kFire) && !sm->states.isDead && sm->curWeapon->curAmmo > 0 &&
+           !sm->states.isInteracting;
 }
 
 bool MinigunSound::HasStopped() const {

@@ -9,13 +9,15 @@
 namespace Corvane::impacts {
 
 void PlayEffect(std::string_view tag, Vec3 position, Quat rotation) {
-    const Ref<Object> effect = ObjectPooler::instance->SpawnFromPool(std::string{tag}, position, rotation);
+    const Ref<Object> effect =
+        ObjectPooler::instance->SpawnFromPool(std::string{tag}, position, rotation);
     if (effect) effect->GetInChildren<ParticleSystem>()->Play();
 }
 
 std::vector<Ref<Body>> LooseBodiesAround(Vec3 centre, float radius) {
     std::vector<Ref<Body>> bodies;
-    for (const Ref<Collider>& collider : Physics::OverlapSphere(centre, radius, MaskOf(layers::kLooseBodies))) {
+    for (const Ref<Collider>& collider :
+         Physics::OverlapSphere(centre, radius, MaskOf(layers::kLooseBodies))) {
         const Ref<Body> body = collider->AttachedBody();
         if (body && !body->IsKinematic()) bodies.push_back(body);
     }
@@ -27,7 +29,8 @@ void ShoveVehicle(Body& vehicle, Vec3 push, float strength) {
     constexpr float kRollPerStrength = 10;
     vehicle.Owner().Move(kUp * kLiftMetres);
     vehicle.AddForce(push * strength, ForceMode::Acceleration);
-    vehicle.AddTorque(Normalize(Euler(0, 90, 0) * push) * strength * kRollPerStrength, ForceMode::Acceleration);
+    vehicle.AddTorque(Normalize(Euler(0, 90, 0) * push) * strength * kRollPerStrength,
+                      ForceMode::Acceleration);
 }
 
 }  // namespace Corvane::impacts

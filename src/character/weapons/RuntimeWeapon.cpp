@@ -11,11 +11,16 @@ void RuntimeWeapon::ShootWeapon() {
     w_hook->PlayAudio(w_actual->audio.firing, WeaponHook::kPositional);
 }
 
-void RuntimeWeapon::StopParticle() { w_hook->StopParticle(); }
+void RuntimeWeapon::StopParticle() {
+    w_hook->StopParticle();
+}
 
-void RuntimeWeapon::PlayAudio() { w_hook->PlayAudio(w_actual->audio.firing, WeaponHook::kFlat); }
+void RuntimeWeapon::PlayAudio() {
+    w_hook->PlayAudio(w_actual->audio.firing, WeaponHook::kFlat);
+}
 
-RuntimeWeapon& RuntimeReferences::WeaponToRuntimeWeapon(WeaponPtr w, Object& model, const Animator& animator) {
+RuntimeWeapon& RuntimeReferences::WeaponToRuntimeWeapon(WeaponPtr w, Object& model,
+                                                        const Animator& animator) {
     model.SetActive(false);
     model.SetParent(animator.GetBone(Bone::RightHand));
     model.SetLocalPose({});
@@ -25,8 +30,11 @@ RuntimeWeapon& RuntimeReferences::WeaponToRuntimeWeapon(WeaponPtr w, Object& mod
     }
     const Ref<WeaponHook> hook = model.Get<WeaponHook>();
     hook->Init();
-    return runtime_weapons.emplace_back(RuntimeWeapon{
-        .curAmmo = w->magazineAmmo, .curCarrying = w->maxAmmo, .m_instance = model, .w_hook = hook, .w_actual = w});
+    return runtime_weapons.emplace_back(RuntimeWeapon{.curAmmo = w->magazineAmmo,
+                                                      .curCarrying = w->maxAmmo,
+                                                      .m_instance = model,
+                                                      .w_hook = hook,
+                                                      .w_actual = w});
 }
 
 }  // namespace Corvane
