@@ -169,8 +169,6 @@ private:
     Sequence Retry();
     void Respawn();
 
-    int pastHealth = -1;
-    int pastArmor = -1;
     // The rising and the falling alpha of a blink, which both bars share.
     float minAlphaZ = 0.1f;
     float maxAlphaZ = 1;

@@ -1,0 +1,113 @@
+// From the player's death to his respawn, or to the retry of his mission.
+
+#include "character/body/StatesManager.h"
+#include "character/control/CameraHandler.h"
+#include "character/control/InputHandler.h"
+#include "character/hud/AnimationWeapon.h"
+#include "game/Show.h"
+#include "game/audio/AudioManager.h"
+#include "game/hub/GameManager.h"
+#include "game/map/Minimap.h"
+#include "game/profile/PlayerManager.h"
+#include "missions/repeat/RepeatMissionManager.h"
+#include "population/police/PoliceManager.h"
+
+namespace Corvane {
+namespace {
+
+constexpr float kAnnounceSeconds = 2;
+constexpr int kRespawnFee = 150;
+/// Any wait for game time lasts until a paused game goes on.
+constexpr float kUntilResumedSeconds = 0.01f;
+
+}  // namespace
+
+void PlayerManager::Death(bool hideMesh) {
+    if (!deathIE.IsRunning()) deathIE = Start(DeathIE(hideMesh));
+}
+
+void PlayerManager::RepeatMis() {
+    AudioManager::inst->Click();
+    Hide(repeatPanel);
+    Clock::SetScale(1);
+}
+
+void PlayerManager::StopDeath() {
+    Hide(repeatPanel);
+    AudioManager::inst->Click();
+    deathIE.Stop();
+}
+
+Sequence PlayerManager::DeathIE(bool hideMesh) {
+    GameManager::instance->OffGUI();
+    if (hideMesh) ShowMeshes(false);
+    const bool inMission = RepeatMissionManager::IsMissionOn();
+    if (inMission) {
+        co_await AnnounceFailure();
+    } else {
+        co_await AnnounceDeath();
+    }
+
+    co_await FadeToBlack(Pace::GameTime);
+    ResetUnderBlack();
+    if (hideMesh) ShowMeshes(true);
+
+    if (inMission) {
+        co_await Retry();
+    } else {
+        Respawn();
+    }
+}
+
+/// Ends when the player has chosen to retry.
+Sequence PlayerManager::AnnounceFailure() {
+    MassiveText("任务\n失败");
+    AudioManager::inst->ActionSound(clipLose, 1);
+    co_await Seconds(kAnnounceSeconds);
+
+    Clock::SetScale(0);
+    Show(repeatPanel);
+    co_await Seconds(kUntilResumedSeconds);
+}
+
+Sequence PlayerManager::AnnounceDeath() {
+    MassiveText("Wasted");
+    co_await Seconds(kAnnounceSeconds);
+}
+
+void PlayerManager::ShowMeshes(bool shown) {
+    for (const Ref<Object>& mesh : hideMeshes) Show(mesh, shown);
+}
+
+void PlayerManager::ResetUnderBlack() {
+    GameManager& city = *GameManager::instance;
+    if (const auto police = PoliceManager::inst) police->MinusStar(police->stars, false);
+    player->Init();
+    city.ReInit();
+    city.TeleportPlayer(saveID);
+    city.Fog(false);
+
+    city.playerCamera->ReInit();
+    ih->ReInit();
+    if (const auto selector = FindByType<AnimationWeapon>(Inactive::Include)) selector->ReInit();
+
+    if (const auto minimap = Minimap::Inst()) minimap->RemoveAll();
+    DestroingObjects();
+    AudioManager::inst->StopMisMusic();
+}
+
+Sequence PlayerManager::Retry() {
+    // What has been cleared away is gone by then.
+    co_await EndOfFrame();
+    Init(false, true);
+}
+
+void PlayerManager::Respawn() {
+    TakeMoney(-kRespawnFee);
+    player->curHealth = player->maxHealth;
+    Save(false);
+    Init(true, false);
+    BlackPanel(false);
+}
+
+}  // namespace Corvane
