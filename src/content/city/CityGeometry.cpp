@@ -12,6 +12,7 @@ std::shared_ptr<const CityGeometry> MakeGeometry(const Plan& plan) {
     LayShore(plan, *geometry);
     PaintRoadMarkings(plan, *geometry);
     RaiseBuildings(plan, *geometry);
+    HangBunting(plan, *geometry);
 
     for (Area& area : geometry->areas) {
         for (Mesh* mesh : {&area.bulk, &area.detail, &area.skyline, &area.markings, &area.hull}) {

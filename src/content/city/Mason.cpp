@@ -8,6 +8,8 @@ namespace {
 
 constexpr size_t kMaxCorners = 8;
 constexpr float kEyeHeight = 2;
+/// Faces are lit as if they leant back a little, or a high sun would leave every wall dull.
+constexpr float kSkywardBias = 0.3f;
 
 /// Walls darken towards their feet, and turn a little cooler.
 Color FootShade(float height) {
@@ -48,6 +50,7 @@ void Mason::Emit(std::span<const Vec3> corners, std::span<const Vec2> points,
                  const Skin& skin) const {
     const Vec3 normal =
         frame.rotation * Normalize(Cross(corners.back() - corners[0], corners[1] - corners[0]));
+    const Vec3 lit = Normalize(normal + kUp * kSkywardBias);
     const bool upright = std::abs(normal.y) < 0.5f;
     const bool flat = IsFlatColor(skin.tile);
     const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
@@ -55,7 +58,7 @@ void Mason::Emit(std::span<const Vec3> corners, std::span<const Vec2> points,
         const Vec3 position = ToWorld(corners[i]);
         const Color color = upright ? skin.color * FootShade(position.y) : skin.color;
         mesh->vertices.push_back(
-            {position, normal, skin.tile.Uv(flat ? Vec2{0.5f} : points[i]), ToBytes(color)});
+            {position, lit, skin.tile.Uv(flat ? Vec2{0.5f} : points[i]), ToBytes(color)});
     }
     for (std::uint32_t i = 1; i + 1 < corners.size(); ++i) {
         mesh->indices.insert(mesh->indices.end(), {first, first + i + 1, first + i});

@@ -180,9 +180,12 @@ void Blooms(Easel& easel) {
     easel.Prime(kHedge);
     easel.EachUnit([&](int column, RandomGenerator& random) {
         const std::array kPetals{kPink, kYellow, kRed, kChalk};
-        for (int i = 0; i < 26; ++i) {
+        for (int i = 0; i < 44; ++i) {
             const Vec2 centre{random.Float(0, 1), random.Float(0, 4)};
-            easel.Disc(centre, 0.13f, i < 10 ? kHedge.Shaded(0.8f) : kPetals[column / 3]);
+            easel.Disc(
+                centre, 0.13f,
+                i < 10 ? kHedge.Shaded(0.8f)
+                       : kPetals[(column / 3 + (i % 5 == 0)) % 4].Shaded(random.Float(0.9f, 1)));
         }
     });
 }

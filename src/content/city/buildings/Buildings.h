@@ -6,6 +6,7 @@
 namespace content::city {
 
 void RaiseBuildings(const Plan& plan, CityGeometry& geometry);
+void HangBunting(const Plan& plan, CityGeometry& geometry);
 
 /// One building of the plan in its own frame: the origin is the middle of its footprint at height
 /// 0, and its front faces -z.

@@ -56,7 +56,7 @@ void AddCottageFront(const Site& site, const facades::Cottage& cottage, float he
 
 void RaiseApartments(Site& site) {
     constexpr float kFrieze = 0.7f;
-    const Facade& facade = site.random.Pick(facades::kApartments);
+    const Facade& facade = facades::kApartments[site.variant % std::size(facades::kApartments)];
     const Color trim = site.random.Chance(0.7f) ? kChalk : site.random.Pick(kRoofs);
     site.MakeSolid();
     AddStreetLevel(site, facade.wall, 0.85f);

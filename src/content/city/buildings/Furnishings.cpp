@@ -9,6 +9,11 @@ using namespace colors;
 
 constexpr float kPaintHeight = kLandHeight + 0.008f;
 
+/// Long hedges and fields would be missed from afar; those of a garden are not.
+Mason BySize(const Site& site) {
+    return site.w > 15 ? site.mason : site.mason.Near();
+}
+
 void PaintRing(const Mason& mason, float outer, float inner, Color color) {
     mason.Markings().Lathe(24, {{outer, kPaintHeight, color}, {inner, kPaintHeight}});
 }
@@ -119,7 +124,7 @@ void RaiseCarPark(Site& site) {
 
 void RaiseHedge(Site& site) {
     const Skin leaves{tiles::kLeaves, kHedge.Shaded(site.random.Float(1, 1.15f))};
-    site.mason.Near().SolidBox({-site.w, 0, -site.d}, {site.w, site.top, site.d}, leaves);
+    BySize(site).SolidBox({-site.w, 0, -site.d}, {site.w, site.top, site.d}, leaves);
 }
 
 void RaisePicketFence(Site& site) {
@@ -153,7 +158,7 @@ void RaiseWall(Site& site) {
 void RaiseFlowerBed(Site& site) {
     const Rect edge = site.Footprint();
     const Rect crown = Grown(edge, -0.5f);
-    const Mason mason = site.mason.Near();
+    const Mason mason = BySize(site);
     mason.Walls(edge, 0, 0.28f, kChalk);
     mason.Loft(edge, 0.28f, crown, 0.6f, tiles::kBlooms);
     mason.Floor(crown, 0.6f, tiles::kBlooms);

@@ -12,16 +12,11 @@ struct TowerLook {
 };
 
 constexpr TowerLook kLooks[]{
-    {facades::kGlass, kChalk},
-    {facades::kSandstonePiers, kCream},
-    {facades::kCoralRibbons, kChalk},
-    {facades::kGlass, kChalk, Color::Hex(0xC4FFE6)},
-    {facades::kWhiteGrid, kRed},
-    {facades::kPeachPiers, kCream},
-    {facades::kGlass, kChalk, Color::Hex(0xB4C8FF)},
-    {facades::kWhiteRibbons, kTeal},
-    {facades::kButterGrid, kChalk},
-    {facades::kRedBrick, kCream},
+    {facades::kCoralRibbons, kChalk}, {facades::kGlass, kChalk, Color::Hex(0xC4FFE6)},
+    {facades::kButterGrid, kChalk},   {facades::kSandstonePiers, kCream},
+    {facades::kGlass, kChalk},        {facades::kPeachPiers, kCream},
+    {facades::kWhiteGrid, kRed},      {facades::kRedBrick, kCream},
+    {facades::kWhiteRibbons, kTeal},  {facades::kGlass, kChalk, Color::Hex(0xB4C8FF)},
     {facades::kBlueGrid, kChalk},
 };
 

@@ -101,7 +101,7 @@ void LayPavement(CityGeometry& geometry, const Loop& streets, Surface surface) {
     Ground& ground = geometry.ground;
     const Color color = ColorOf(surface);
     AddBand(ground.base[CoverOf(surface)], streets, {kKerbBack, kLandHeight, color},
-            {kPavementBack, kLandHeight, color.Shaded(0.93f)});
+            {kPavementBack, kLandHeight, color.Shaded(0.88f)});
     AddBand(ground.landHull, streets, {kRampFoot, 0}, {kKerbBack, kLandHeight});
     LayKerbStones(geometry, streets);
 }

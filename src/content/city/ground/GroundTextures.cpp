@@ -55,8 +55,8 @@ TexturePtr Paint(Cover cover) {
     Painter painter({kPixels, kPixels}, kWhite.Shaded(jointed ? 0.83f : 0.95f));
     switch (cover) {
         case Cover::Asphalt:
-            Speckle(painter, random, 30, {34, 26}, 0.9f, 0.3f);
-            Speckle(painter, random, 900, {1, 1}, 0.86f);
+            Speckle(painter, random, 40, {34, 26}, 0.82f, 0.3f);
+            Speckle(painter, random, 2400, {0.9f, 0.9f}, 0.8f);
             break;
         case Cover::Paving: Slabs(painter, random, 8, 0.94f, 0); break;
         case Cover::Cobbles: Slabs(painter, random, 16, 0.88f, 4); break;

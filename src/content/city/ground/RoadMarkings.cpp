@@ -23,6 +23,18 @@ void PaintArrow(const Mason& road, float x, float z) {
               kWhitePaint);
 }
 
+/// A manhole in one lane and a mended strip in the other, both clear of the other paint.
+void PaintWear(const Mason& road, RandomGenerator& random) {
+    const float lane = random.Chance(0.5f) ? 3.2f : -3.2f;
+    const Mason manhole = road.At({lane, 0, random.Float(16, 48)});
+    manhole.Lathe(8, {{0.62f, kLift, colors::kAsphalt.Shaded(1.25f)},
+                      {0.5f, kLift, colors::kAsphalt.Shaded(0.7f)},
+                      {0, kLift}});
+    const Vec2 size{random.Float(1.4f, 3), random.Float(3, 8)};
+    road.Floor(RectAround({-lane, random.Float(20, 46)}, size), kLift,
+               colors::kAsphalt.Shaded(0.85f));
+}
+
 void PaintRoad(const Plan& plan, const Road& road, const Mason& mason) {
     constexpr float kDashPitch = 7;
     constexpr float kClear = kCrossingDepth + 1.4f;
@@ -52,10 +64,13 @@ void PaintRoad(const Plan& plan, const Road& road, const Mason& mason) {
 }  // namespace
 
 void PaintRoadMarkings(const Plan& plan, CityGeometry& geometry) {
+    RandomGenerator random(5);
     for (const Road& road : plan.roads) {
         Area& area = geometry.AreaAt(FromAbove(road.start + road.end) * 0.5f);
-        PaintRoad(plan, road,
-                  Mason{area}.Markings().At(road.start, LookRotation(road.end - road.start)));
+        const Mason mason =
+            Mason{area}.Markings().At(road.start, LookRotation(road.end - road.start));
+        PaintRoad(plan, road, mason);
+        PaintWear(mason, random);
     }
 }
 

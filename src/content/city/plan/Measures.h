@@ -22,4 +22,8 @@ inline constexpr float kJunctionReach = kRoadWidth / 2 + kKerbRadius;
 inline constexpr float kGroundFloorHeight = 4;
 inline constexpr float kStoreyHeight = 3.2f;
 
+constexpr float HeightOfStoreys(int count) {
+    return kGroundFloorHeight + kStoreyHeight * (count - 1);
+}
+
 }  // namespace content::city

@@ -167,6 +167,12 @@ struct Building {
     int variant = 0;
 };
 
+/// A string of pennants across a street, from one house to another.
+struct Bunting {
+    Vec3 from{0};
+    Vec3 to{0};
+};
+
 /// One point of the coast, where the level land ends and the shore begins to fall.
 struct CoastPoint {
     Vec2 top{0};
@@ -221,6 +227,7 @@ struct Plan {
     std::vector<Block> blocks;
     std::vector<Patch> patches;
     std::vector<Building> buildings;
+    std::vector<Bunting> bunting;
     std::vector<Prop> props;
 
     /// Whether the point is on a road or junction, or within `margin` of one.

@@ -18,6 +18,7 @@ Plan Planner::Make() && {
     LayCoast();
     LaySites();
     FillBlocks();
+    StringBunting();
     PlaceProps();
     return std::move(plan);
 }

@@ -32,18 +32,20 @@ private:
     // PlannerSites.cpp
     void LaySites();
     void LayDowntown();
+    void LayHome();
     void LayServices();
     void LayOldSquare();
     void LayPark();
     void LayHarbour();
     void LayDepot();
     void LaySeaside();
-    void AddTower(const Rect& footprint, Compass front, float top, BuildingKind crown);
+    void AddTower(const Rect& footprint, Compass front, float top, int look);
 
     // PlannerBlocks.cpp
     void FillBlocks();
     void LineWithTerraces(const Block& block, const Terrace& terrace);
     void LineSide(const Rect& lots, Compass side, const Terrace& terrace);
+    void StringBunting();
     void FillWithGardens(const Block& block);
     void LayGarden(const Rect& lot, Compass front);
     void FillWithHotels(const Block& block);

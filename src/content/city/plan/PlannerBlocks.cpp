@@ -7,10 +7,6 @@ namespace {
 
 constexpr float kBayWidth = 3;
 
-float HeightOf(int storeys) {
-    return kGroundFloorHeight + kStoreyHeight * (storeys - 1);
-}
-
 /// A part of `area` as someone at its `front` would measure it: `along` that edge from its lower
 /// coordinate, and `inwards` from it. Each is a range from x to y.
 Rect Part(const Rect& area, Compass front, Vec2 along, Vec2 inwards) {
@@ -78,9 +74,28 @@ void Planner::LineSide(const Rect& lots, Compass side, const Terrace& terrace) {
         while (storeys == lastStoreys) {
             storeys = random.Int(terrace.minStoreys, terrace.maxStoreys + 1);
         }
-        Add(terrace.kind, plot(bay, bay + width), side, HeightOf(storeys));
+        Add(terrace.kind, plot(bay, bay + width), side, HeightOfStoreys(storeys));
         lastStoreys = storeys;
         bay += width;
+    }
+}
+
+void Planner::StringBunting() {
+    constexpr float kHeight = 7;
+    constexpr float kToWall = kRoadWidth / 2 + kPavementWidth + 0.1f;
+    const auto isInHouse = [&](Vec3 point) {
+        return std::ranges::any_of(plan.buildings, [&](const Building& house) {
+            return house.kind == BuildingKind::Townhouse &&
+                   house.footprint.Contains(FromAbove(point));
+        });
+    };
+    for (const Road& road : plan.roads) {
+        const Vec3 across = Cross(kUp, Normalize(road.end - road.start)) * kToWall;
+        for (float t : {0.15f, 0.38f, 0.62f, 0.85f}) {
+            const Vec3 middle = Lerp(road.start, road.end, t) + kUp * kHeight;
+            const Bunting line{middle - across, middle + across};
+            if (isInHouse(line.from) && isInHouse(line.to)) plan.bunting.push_back(line);
+        }
     }
 }
 
@@ -132,7 +147,7 @@ void Planner::FillWithHotels(const Block& block) {
     AddPatch(part({0, 72}, {0, 5}), Surface::Paving);
     for (Vec2 along : {Vec2{0, 30}, Vec2{42, 72}}) {
         AddIfFree(BuildingKind::BeachHotel, part(along, {5, 20}), Compass::South,
-                  HeightOf(random.Int(4, 10)));
+                  HeightOfStoreys(random.Int(4, 10)));
     }
     AddPatch(part({33, 39}, {5, 26}), Surface::Paving);
     AddPatch(part({18, 54}, {26, 46}), Surface::Paving);

@@ -61,6 +61,7 @@ Rect RectAlong(const Place& place, float width, float behind, float ahead) {
 
 void Planner::LaySites() {
     LayDowntown();
+    LayHome();
     LayServices();
     LayOldSquare();
     LayPark();
@@ -70,6 +71,7 @@ void Planner::LaySites() {
 }
 
 void Planner::LayDowntown() {
+    int look = 0;
     for (const TowerBlock& block : kTowerBlocks) {
         for (int plot = 0; plot < 4; ++plot) {
             const Vec2 corner{plot % 2 ? 1 : -1, plot / 2 ? 1 : -1};
@@ -77,7 +79,7 @@ void Planner::LayDowntown() {
             const float top = block.heights[plot];
             if (top > 0) {
                 AddTower(RectAround(centre, Vec2{kPlotSize}), plot / 2 ? North : South, top,
-                         top == kSpireRoof ? Spire : Tower);
+                         look++);
                 continue;
             }
             AddRoundPatch(centre, Vec2{9}, Surface::Grass);
@@ -97,7 +99,7 @@ void Planner::LayDowntown() {
 }
 
 /// A podium with shops, a shaft, and on the taller towers a crown.
-void Planner::AddTower(const Rect& footprint, Compass front, float top, BuildingKind crown) {
+void Planner::AddTower(const Rect& footprint, Compass front, float top, int look) {
     constexpr float kCrownedAbove = 45;
     const size_t first = plan.buildings.size();
     const float podium = kGroundFloorHeight + kStoreyHeight * random.Int(1, 4);
@@ -106,21 +108,43 @@ void Planner::AddTower(const Rect& footprint, Compass front, float top, Building
     const float shoulder = top > kCrownedAbove ? top - kStoreyHeight * random.Int(2, 6) : top;
     Add(Tower, footprint, front, podium);
     Add(Tower, shaft, front, shoulder, podium);
-    if (shoulder < top) Add(crown, Grown(shaft, -3), front, top, shoulder);
+    if (shoulder < top)
+        Add(top == kSpireRoof ? Spire : Tower, Grown(shaft, -3), front, top, shoulder);
     for (size_t tier = first; tier < plan.buildings.size(); ++tier) {
-        plan.buildings[tier].variant = static_cast<int>(first);
+        plan.buildings[tier].variant = look;
     }
 }
 
-void Planner::LayServices() {
+/// The first thing that a player sees, so the street is kept low enough to show the skyline.
+void Planner::LayHome() {
+    struct Neighbour {
+        Rect footprint;
+        Compass front;
+        int storeys;
+        int variant;
+    };
+    constexpr Neighbour kNeighbours[]{
+        {{{-138, 12}, {-123, 27}}, South, 3, 2},   {{{-123, 12}, {-108, 27}}, South, 4, 5},
+        {{{-150, -27}, {-135, -12}}, North, 3, 8}, {{{-135, -27}, {-120, -12}}, North, 5, 3},
+        {{{-120, -27}, {-108, -12}}, North, 4, 1}, {{{-123, 27}, {-108, 45}}, East, 3, 6},
+    };
+    for (const Neighbour& house : kNeighbours) {
+        Reserve(house.footprint);
+        Add(Apartments, house.footprint, house.front, HeightOfStoreys(house.storeys));
+        plan.buildings.back().variant = house.variant;
+    }
+
     Reserve({{-180, 12}, {-138, 48}});
     AddPatch({{-180, 12}, {-138, 26}}, Surface::Cobbles);
     AddPatch({{-180, 26}, {-167, 40}}, Surface::Concrete);
     Add(Home, {{-165, 26}, {-147, 38}}, South, 7.2f);
+    Add(FlowerBed, {{-146, 26}, {-139, 29}}, South);
     AddFence(Hedge, {-180, 47}, {-138, 47}, 1.6f);
     for (Vec2 point : {Vec2{-142, 31}, Vec2{-143, 41}, Vec2{-173, 43}})
         Offer(PropKind::Palm, point);
+}
 
+void Planner::LayServices() {
     AddYard({{204, 12}, {276, 48}}, Surface::Tarmac);
     Add(PoliceStation, {{204, 12}, {240, 33}}, South, 13.6f);
     const float gate = places::kPoliceGate.position.x;
@@ -147,6 +171,8 @@ void Planner::LayServices() {
 
 void Planner::LayOldSquare() {
     Reserve({{-84, 204}, {-12, 262}});
+    for (float x : {-78.0f, -30.0f})
+        Add(FlowerBed, RectAround({x, x < -48 ? 244 : 228}, {3, 8}), South);
     AddRoundPatch({-48, 232}, Vec2{13}, Surface::Paving);
     Add(ClockTower, RectAround({-48, 232}, Vec2{9}), South, 30);
     Add(Fountain, RectAround({-70, 220}, Vec2{8}), South);
