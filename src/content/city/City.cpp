@@ -16,7 +16,7 @@ using namespace city;
 using GeometryPtr = std::shared_ptr<const CityGeometry>;
 
 // Metres from the camera to the nearest point of an area.
-constexpr float kDetailRange = 130;
+constexpr float kDetailRange = 120;
 constexpr float kMarkingsRange = 170;
 
 /// A handle to one of the geometry's meshes, which keeps the whole of it alive.
@@ -27,7 +27,8 @@ MeshPtr Share(const GeometryPtr& geometry, const Mesh& mesh) {
 /// People walk on the ground only: not on roofs, and no deeper than to their knees in the sea.
 NavMeshDataPtr BakeNavigation() {
     constexpr float kReach = 525;
-    constexpr float kHighest = 1;
+    constexpr float kCeiling = 3;
+    constexpr float kHighestDeck = 0.5f;
     const GeometryPtr geometry = SharedCityGeometry();
     NavGeometry solids;
     solids.AddMesh({}, Share(geometry, geometry->ground.roadHull), NavArea::Road);
@@ -36,13 +37,13 @@ NavMeshDataPtr BakeNavigation() {
         for (const SolidBox& box : area.boxes) {
             const float top = box.pose.position.y + box.size.y / 2;
             solids.AddBox(box.pose, box.size,
-                          top < 0.5f ? NavArea::Pavement : NavArea::NotWalkable);
+                          top < kHighestDeck ? NavArea::Pavement : NavArea::NotWalkable);
         }
         if (!area.hull.indices.empty())
             solids.AddMesh({}, Share(geometry, area.hull), NavArea::NotWalkable);
     }
-    return BakeNavMesh(
-        solids, {.bounds{{-kReach, kSeaLevel - 0.4f, -kReach}, {kReach, kHighest + 2, kReach}}});
+    return BakeNavMesh(solids,
+                       {.bounds{{-kReach, kSeaLevel - 0.4f, -kReach}, {kReach, kCeiling, kReach}}});
 }
 
 NavMeshDataPtr SharedNavigation() {

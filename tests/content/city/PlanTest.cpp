@@ -60,6 +60,21 @@ TEST(CityPlan, NothingStandsOnARoad) {
     }
 }
 
+TEST(CityPlan, NoTwoBuildingsShareTheirGround) {
+    using enum BuildingKind;
+    // These carry others, meet at corners, or leave the corners of their footprint open.
+    constexpr std::array kMayOverlap{Pier, Railway, Knoll, Hedge, WireFence};
+    std::vector<Rect> footprints;
+    for (const Building& building : CityPlan().buildings) {
+        if (building.base > 0 || std::ranges::count(kMayOverlap, building.kind) > 0) continue;
+        const Rect inner = Grown(building.footprint, -0.01f);
+        EXPECT_TRUE(
+            std::ranges::none_of(footprints, [&](Rect other) { return other.Overlaps(inner); }))
+            << inner.Centre().x << ", " << inner.Centre().y;
+        footprints.push_back(inner);
+    }
+}
+
 TEST(CityPlan, TheCoastGoesOnceRoundTheOutermostPavement) {
     const Plan& plan = CityPlan();
     for (size_t i = 0; i < plan.coast.size(); ++i) {

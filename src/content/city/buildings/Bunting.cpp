@@ -14,7 +14,7 @@ void Hang(const Mason& mason, const Bunting& line) {
     };
     for (int i = 0; i < kPennants; ++i) {
         const Vec3 tip = point(i + 0.5f) - kUp * kPennantDrop;
-        const Color color = colors::kAccents[i * 5 % colors::kAccents.size()];
+        const Color color = Lerp(colors::kAccents[i * 5 % colors::kAccents.size()], kWhite, 0.2f);
         mason.Face({point(i), tip, point(i + 1)}, color);
         mason.Face({point(i + 1), tip, point(i)}, color);
     }

@@ -101,10 +101,10 @@ void RaiseCrates(Site& site) {
 }
 
 void RaiseTent(Site& site) {
-    const Color canvas = site.variant % 2 ? kOlive : kKhaki;
+    const Color canvas = kOlive.Shaded(site.random.Float(0.85f, 1.15f));
     site.MakeSolid();
     site.mason.Walls(site.Footprint(), 0, site.top, canvas.Shaded(0.92f));
-    AddHipRoof(site.mason, site.w, site.d, {site.top, canvas, 0.7f});
+    AddHipRoof(site.mason, site.w, site.d, {site.top, {tiles::kRoofFelt, canvas}, 0.7f});
     site.Wall(0).Near().Face({{-0.9f, 0, -kProud}, {0.9f, 0, -kProud}, {0, site.top, -kProud}},
                              kInk);
 }

@@ -59,7 +59,7 @@ void BuildQuay(CityGeometry& geometry, Vec2 from, Vec2 to) {
 void DropBoulder(CityGeometry& geometry, RandomGenerator& random, Vec3 position) {
     const float size = random.Float(1.6f, 3.6f);
     const Color color = colors::kRock.Shaded(random.Float(0.95f, 1.2f));
-    const Quat tumble = Euler(random.Float(-18, 18), random.Float(0, 360), random.Float(-18, 18));
+    const Quat tumble = Euler({random.Float(-18, 18), random.Float(0, 360), random.Float(-18, 18)});
     const Mason mason = Mason{geometry.AreaAt(FromAbove(position))}.At(position, tumble);
     for (const Mason& shape : {mason, mason.Hull()}) {
         shape.Lathe(5, {{size * 1.15f, -size * 0.5f, color},

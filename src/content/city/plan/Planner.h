@@ -45,6 +45,7 @@ private:
     void FillBlocks();
     void LineWithTerraces(const Block& block, const Terrace& terrace);
     void LineSide(const Rect& lots, Compass side, const Terrace& terrace);
+    void FurnishCourtyard(const Block& block);
     void StringBunting();
     void FillWithGardens(const Block& block);
     void LayGarden(const Rect& lot, Compass front);

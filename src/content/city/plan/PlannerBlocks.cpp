@@ -47,6 +47,29 @@ void Planner::LineWithTerraces(const Block& block, const Terrace& terrace) {
     const Rect alley = RectAround(lots.Centre(), {lots.Size().x, 6});
     if (block.ground == Surface::Grass && !IsReserved(alley)) AddPatch(alley, Surface::Paving);
     for (Compass side : kCompass) LineSide(lots, side, terrace);
+    FurnishCourtyard(block);
+}
+
+/// Something on each side of the alley: lawns and fountains in the old town, elsewhere a court.
+void Planner::FurnishCourtyard(const Block& block) {
+    for (Compass side : {Compass::North, Compass::South}) {
+        const Vec2 centre = block.kerb.Centre() + DirectionOf(side) * 13.0f;
+        const Rect plot = RectAround(centre, {26, 13});
+        if (IsReserved(plot)) continue;
+        const bool oldTown = block.district == District::OldTown;
+        if (!oldTown && random.Chance(0.35f)) {
+            AddYard(plot, Surface::Court);
+            Add(BuildingKind::SportsCourt, plot, side);
+            continue;
+        }
+        if (oldTown) AddPatch(plot, Surface::Grass);
+        const bool fountain = oldTown && random.Chance(0.35f);
+        Add(fountain ? BuildingKind::Fountain : BuildingKind::FlowerBed,
+            RectAround(centre, Vec2{5}), side);
+        for (float x : {-9.0f, 9.0f}) Offer(PropKind::BlossomTree, centre + Vec2{x, 0});
+        Offer(PropKind::Bench, centre + Vec2{4, 0} - DirectionOf(side) * 7.5f,
+              YawOf(Turned(side, 2)));
+    }
 }
 
 void Planner::LineSide(const Rect& lots, Compass side, const Terrace& terrace) {

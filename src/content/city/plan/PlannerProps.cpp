@@ -108,8 +108,8 @@ void Planner::PlantBlock(const Block& block) {
     switch (block.district) {
         case District::Park: return scatter(150, {RoundTree, RoundTree, Pine, Poplar, Bush});
         case District::Suburb: return scatter(22, {RoundTree, Pine, Poplar, Bush});
-        case District::Midtown: return scatter(12, {RoundTree, Bush});
-        case District::OldTown: return scatter(8, {RoundTree, BlossomTree});
+        case District::Midtown: return scatter(8, {RoundTree, Bush});
+        case District::OldTown: return scatter(5, {RoundTree});
         case District::Beach: return scatter(18, {Palm, Palm, Bush});
         case District::Docks: return scatter(10, {Barrel});
         case District::Downtown:
