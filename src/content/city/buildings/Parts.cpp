@@ -13,7 +13,11 @@ constexpr std::array kFelts{Color::Hex(0xC4BDB2), Color::Hex(0xA8B0BA), Color::H
                             Color::Hex(0xD8CBAE), Color::Hex(0xA2BCA6)};
 
 void AddStairHut(const Mason& mason, Color color) {
-    mason.SolidBox({-1.3f, 0, -1.3f}, {1.3f, 2.6f, 1.3f}, color, kSlate);
+    mason.Solid({-1.3f, 0, -1.3f}, {1.3f, 2.6f, 1.3f});
+    const Rect walls = RectAround(Vec2{0}, Vec2{2.6f});
+    mason.Walls(walls, 0, 2.4f, {tiles::kMasonry, color});
+    mason.Loft(Grown(walls, 0.25f), 2.35f, Grown(walls, -1.3f), 3.1f,
+               {tiles::kRoofTiles, kTerracotta});
     mason.Sign({0, 1.05f, -1.3f - kProud}, {1.1f, 2.1f}, tiles::kDoor);
 }
 
@@ -43,9 +47,10 @@ void AddSkylight(const Mason& mason) {
 
 void AddCornice(const Mason& mason, const Rect& walls, float top, float jut, Color color) {
     constexpr float kRim = 0.3f;
+    constexpr Color kWarmBounce{1, 0.93f, 0.84f};
     const Rect outer = Grown(walls, jut);
     const Rect inner = Grown(walls, -0.2f);
-    mason.Loft(walls, top - 0.4f - jut, outer, top - 0.3f, color.Shaded(0.9f));
+    mason.Loft(walls, top - 0.6f, outer, top - 0.3f, color * kWarmBounce);
     mason.Walls(outer, top - 0.3f, top + kRim, color);
     mason.Loft(outer, top + kRim, inner, top + kRim, color);
     mason.Loft(inner, top + kRim, inner, top, color.Shaded(0.85f));

@@ -8,10 +8,9 @@ namespace content::city {
 using namespace colors;
 
 void RaiseHome(Site& site) {
-    constexpr Color kWalls = Color::Hex(0xFFF1D6);
     site.MakeSolid();
     for (int side = 0; side < 4; ++side) {
-        AddGroundFloor(site.Wall(side), site.WallLength(side), {tiles::kBase, kWalls});
+        AddGroundFloor(site.Wall(side), site.WallLength(side), facades::kCottages[1].plain);
     }
     site.mason.Walls(site.Footprint(), kGroundFloorHeight, site.top - 0.4f, facades::kHotels[0]);
     site.mason.Walls(site.Footprint(), site.top - 0.4f, site.top, kTeal);

@@ -96,6 +96,15 @@ void Planner::LayDowntown() {
     Add(GrandHotel, {{-84, -15}, {-63, 15}}, West, 30);
     AddRoundPatch({-36, 0}, Vec2{14}, Surface::Cobbles);
     Add(Fountain, RectAround({-36, 0}, Vec2{11}), East);
+    for (float yaw = 30; yaw < 360; yaw += 60) {
+        Offer(PropKind::Lantern, OnCircle({-36, 0}, 14, yaw + 15));
+        Offer(PropKind::Bench, OnCircle({-36, 0}, 10, yaw + 30), yaw + 210);
+    }
+    for (float z : {-44.0f, 44.0f}) {
+        for (float x : {-76.0f, -58.0f, -40.0f, -22.0f})
+            Add(FlowerBed, RectAround({x, z}, {9, 3}), South);
+    }
+    for (float z : {-36.0f, -20.0f, 20.0f, 36.0f}) Offer(PropKind::Palm, {-48, z});
 }
 
 /// A podium with shops, a shaft, and on the taller towers a crown.
@@ -138,6 +147,10 @@ void Planner::LayHome() {
     AddPatch({{-180, 12}, {-138, 26}}, Surface::Cobbles);
     AddPatch({{-180, 26}, {-167, 40}}, Surface::Concrete);
     Add(Home, {{-165, 26}, {-147, 38}}, South, 7.2f);
+
+    Offer(PropKind::Bench, {-160.5f, 23.6f}, 180);
+    Offer(PropKind::Parasol, {-163.5f, 22.6f});
+    for (float x : {-166.0f, -148.5f}) Offer(PropKind::Lantern, {x, 24.6f});
     Add(FlowerBed, {{-146, 26}, {-139, 29}}, South);
     AddFence(Hedge, {-180, 47}, {-138, 47}, 1.6f);
     for (Vec2 point : {Vec2{-142, 31}, Vec2{-143, 41}, Vec2{-173, 43}})
