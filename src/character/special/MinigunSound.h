@@ -18,6 +18,8 @@ public:
     /// Reads the mouse itself in place of the fire control.
     bool mouse = false;
 
+    bool IsRunning() const { return s > 0; }
+
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "character/weapons/ResourcesManager.h"
+
+namespace content {
+
+/// The fists and the fourteen weapons, in the order of their ids.
+std::shared_ptr<const Corvane::ResourcesManager> Catalogue();
+
+/// Null for an id that no weapon has.
+Corvane::WeaponPtr WeaponById(int id);
+
+/// A child that only shows the weapon, life size, centred on its origin and pointing along +z:
+/// for pickups and the shops' previews.
+Object& AddWeaponDisplay(Object& parent, int id);
+
+}  // namespace content
