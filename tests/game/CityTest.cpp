@@ -10,6 +10,7 @@
 #include "platform/render/LayerCulling.h"
 #include "platform/render/Light.h"
 #include "platform/ui/Dropdown.h"
+#include "population/roads/TrafficLight.h"
 
 namespace Corvane {
 namespace {
@@ -140,6 +141,23 @@ TEST_F(CityTest, NightLastsFromEightToSix) {
     RunSeconds(0.2f);
     EXPECT_TRUE(sky.sunTilt->IsActive());
     EXPECT_EQ(sky.builds[0]->emission, 0);
+}
+
+TEST_F(CityTest, ATrafficLightShowsItsWaypointOnlyNearThePlayer) {
+    Ref<TrafficLight> light;
+    Build([&](Object& root) {
+        root.Add<Node>(root, root, "Ring").trafficMode = TrafficMode::Stop;
+        light = root.Add<TrafficLight>();
+        light->currentNode = root;
+        light->redLight = root.AddChild("Red");
+        light->greenLight = root.AddChild("Green");
+    });
+    for (const float metres : {201.0f, 199.0f, 300.0f}) {
+        hero->Owner().SetPosition({metres, 0, 0});
+        RunFrames();
+        EXPECT_EQ(light->redLight->IsActive(), metres < 200);
+        EXPECT_FALSE(light->greenLight->IsActive());
+    }
 }
 
 TEST_F(CityTest, APropIsSolidOnlyInThePlayersAreaAndBreaksOnce) {
