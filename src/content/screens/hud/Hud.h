@@ -1,0 +1,28 @@
+#pragma once
+
+// The parts of the city's HUD. Each fills in the fields of the rules that it shows.
+
+#include "content/screens/CityScreens.h"
+
+namespace content {
+
+/// The red rim of a hit, and the sniper's scope. They lie under the rest.
+void AddViewOverlays(UiRect& hud, const CityRules& rules);
+/// The turning map, the arcs of health and armour round it, and the button of the pause menu.
+void AddMinimap(UiRect& hud, const CityRules& rules);
+/// Money, the place of the wanted stars, and the bars of stamina and boost.
+void AddReadOuts(UiRect& hud, const CityRules& rules);
+/// The message box and the large caption.
+void AddMessages(UiRect& hud, const CityRules& rules);
+
+void AddFootHud(UiRect& hud, const CityRules& rules);
+void AddJetpackHud(UiRect& hud, const CityRules& rules);
+/// The HUD roots of the car, helicopter, tank and boat, each with its get-out button.
+void AddVehicleHuds(UiRect& hud, const CityRules& rules);
+
+// Parts of the HUD on foot.
+void AddBoardingButtons(UiRect& hud, const CityRules& rules);
+/// The weapon in hand, and the panel that it opens. Open, it covers all that was added before.
+void AddWeaponSelector(UiRect& hud, const CityRules& rules);
+
+}  // namespace content

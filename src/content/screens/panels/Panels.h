@@ -1,0 +1,16 @@
+#pragma once
+
+// The panels of the city. Each starts hidden, and fills in the fields of the rules that run it.
+
+#include "content/screens/CityScreens.h"
+
+namespace content {
+
+/// With the settings, the controls and the exit confirmation that open over it.
+void AddPauseMenu(UiRect& canvas, const CityRules& rules);
+/// The big map, with its zoom buttons and its legend, on the left of the pause menu's sheet.
+void AddBigMap(UiRect& sheet, const CityRules& rules);
+void AddDailyGifts(UiRect& canvas, Corvane::DailyGifts& gifts);
+void AddRetryPanel(UiRect& canvas, Corvane::PlayerManager& profile);
+
+}  // namespace content
