@@ -21,8 +21,10 @@ struct Letter {
 
 const Letter kName[] = {
     {122, {{{74, 100}, {20, 100}, {0, 80}, {0, 20}, {20, 0}, {74, 0}}}},
-    {132, {{{20, 100}, {0, 80}, {0, 20}, {20, 0}, {60, 0}, {80, 20}, {80, 80}, {60, 100}, {20, 100}}}},
-    {122, {{{0, 0}, {0, 100}, {60, 100}, {76, 85}, {76, 59}, {60, 44}, {0, 44}}, {{46, 44}, {78, 0}}}},
+    {132,
+     {{{20, 100}, {0, 80}, {0, 20}, {20, 0}, {60, 0}, {80, 20}, {80, 80}, {60, 100}, {20, 100}}}},
+    {122,
+     {{{0, 0}, {0, 100}, {60, 100}, {76, 85}, {76, 59}, {60, 44}, {0, 44}}, {{46, 44}, {78, 0}}}},
     {104, {{{0, 100}, {42, 0}, {48, 0}, {90, 100}}}},
     {144, {{{0, 0}, {43, 100}, {51, 100}, {94, 0}}, {{14, 26}, {80, 26}}}},
     {132, {{{0, 0}, {0, 100}, {80, 0}, {80, 100}}}},
@@ -53,8 +55,13 @@ void PaintName(Painter& p) {
 void PaintSun(Painter& p) {
     p.Save().Box({0, 180}, Vec2{kSize}).Clip();
     p.Circle(kSunCentre, kSunRadius + 13).Fill(theme::kDeep);
-    p.Circle(kSunCentre, kSunRadius).Fill(Brush::Linear(kSunCentre + Vec2{0, kSunRadius}, Color::Hex(0xFFE066), {kSunCentre.x, 200}, Color::Hex(0xF5703E)));
-    p.Box({0, 180}, {kSize.x, kVaneHeight - 180}).Clip().Circle(kSunCentre, kSunRadius + 2).Fill(theme::kDeep);
+    p.Circle(kSunCentre, kSunRadius)
+        .Fill(Brush::Linear(kSunCentre + Vec2{0, kSunRadius}, Color::Hex(0xFFE066),
+                            {kSunCentre.x, 200}, Color::Hex(0xF5703E)));
+    p.Box({0, 180}, {kSize.x, kVaneHeight - 180})
+        .Clip()
+        .Circle(kSunCentre, kSunRadius + 2)
+        .Fill(theme::kDeep);
     p.Restore();
 }
 
@@ -76,12 +83,19 @@ void PaintVane(Painter& p) {
 
 void PaintCrow(Painter& p) {
     p.Save().Translate({520, kVaneHeight + 18}).Scale(Vec2{1.14f});
-    p.MoveTo({114, 138}).CurveTo({102, 151}, {88, 155}, {72, 156}).CurveTo({60, 174}, {30, 172}, {22, 148});
-    p.CurveTo({14, 124}, {-26, 114}, {-60, 74}).LineTo({-134, 30}).LineTo({-118, 27}).LineTo({-124, 15});
+    p.MoveTo({114, 138})
+        .CurveTo({102, 151}, {88, 155}, {72, 156})
+        .CurveTo({60, 174}, {30, 172}, {22, 148});
+    p.CurveTo({14, 124}, {-26, 114}, {-60, 74})
+        .LineTo({-134, 30})
+        .LineTo({-118, 27})
+        .LineTo({-124, 15});
     p.LineTo({-106, 17}).LineTo({-106, 8}).LineTo({-44, 40}).CurveTo({-18, 26}, {22, 28}, {44, 54});
     p.CurveTo({60, 72}, {68, 92}, {67, 108}).LineTo({73, 106}).LineTo({70, 118}).LineTo({75, 118});
     p.LineTo({73, 130}).CurveTo({86, 134}, {100, 134}, {114, 138}).Fill(theme::kDeep);
-    p.Polyline({{-4, 36}, {-11, 18}, {-3, -2}}).Polyline({{18, 38}, {12, 18}, {21, -2}}).Stroke(theme::kDeep, 7);
+    p.Polyline({{-4, 36}, {-11, 18}, {-3, -2}})
+        .Polyline({{18, 38}, {12, 18}, {21, -2}})
+        .Stroke(theme::kDeep, 7);
     p.MoveTo({30, 108}).CurveTo({38, 72}, {-4, 52}, {-62, 54}).Stroke(theme::kEdge, 4);
     p.MoveTo({10, 92}).CurveTo({2, 78}, {-16, 72}, {-36, 70}).Stroke(theme::kEdge, 4);
     p.Circle({54, 147}, 5.5f).Fill(theme::kText);

@@ -44,10 +44,12 @@ void AddFootHud(UiRect& hud, const CityRules& rules) {
     rules.hub.jsk = AddStick(root);
     rules.camera.crosshair = AddCrosshair(root, rules.input);
 
-    ScreenButton& fire = AddControl(root, {control::kFire, Icon::Fire, Key::MouseLeft, {-178, 168}, 124});
+    ScreenButton& fire =
+        AddControl(root, {control::kFire, Icon::Fire, Key::MouseLeft, {-178, 168}, 124});
     ScreenButton& aim = AddControl(root, {control::kAim, Icon::Aim, Key::MouseRight, {-66, 236}});
     ScreenButton& run = AddControl(root, {control::kRun, Icon::Run, Key::LeftShift, {-288, 74}});
-    ScreenButton& crouch = AddControl(root, {control::kCrouch, Icon::Crouch, Key::LeftControl, {-68, 74}});
+    ScreenButton& crouch =
+        AddControl(root, {control::kCrouch, Icon::Crouch, Key::LeftControl, {-68, 74}});
     AddControl(root, {control::kRope, Icon::Rope, Key::Q, {-276, 268}, 88});
     AddControl(root, {control::kKick, Icon::Kick, Key::V, {-318, 172}, 68});
     AddControl(root, {control::kReload, Icon::Reload, Key::R, {-160, 306}, 68});

@@ -10,18 +10,25 @@ constexpr Vec2 kMessageSize{520, 68};
 constexpr float kSlideSeconds = 0.3f;
 
 ClipPtr Slide(float fromHeight, float toHeight) {
-    const auto setHeight = [](Object& box, float y) { UiRect::Of(box).SetAnchoredPosition({0, y}); };
-    return MakeClip({.seconds = kSlideSeconds, .tracks = {Track::Float("Box", "height", setHeight, {{0, fromHeight}, {kSlideSeconds, toHeight}})}});
+    const auto setHeight = [](Object& box, float y) {
+        UiRect::Of(box).SetAnchoredPosition({0, y});
+    };
+    return MakeClip({.seconds = kSlideSeconds,
+                     .tracks = {Track::Float("Box", "height", setHeight,
+                                             {{0, fromHeight}, {kSlideSeconds, toHeight}})}});
 }
 
 Object& AddMessageBox(UiRect& hud) {
     constexpr float kAway = kMessageSize.y + 4;
     constexpr float kShown = -theme::kMargin;
     UiRect& root = AddHidden(hud, "Message");
-    UiRect& box = AddBox(root, "Box", {anchor::kTop, {0, kAway}, kMessageSize}, theme::kDeep.WithAlpha(0.85f));
+    UiRect& box = AddBox(root, "Box", {anchor::kTop, {0, kAway}, kMessageSize},
+                         theme::kDeep.WithAlpha(0.85f));
     AddIcon(box, Icon::Info, {anchor::kLeft, {18, 0}, {32, 32}}, theme::kAccent);
     AddParagraph(box, "", {anchor::kCentre, {16, 0}, kMessageSize - Vec2{92, 8}}).SetFontSize(24);
-    root.Add<Animator>(MakeController({.layers = {{.states = {{"Away", Slide(kAway, kAway)}, {"Up", Slide(kAway, kShown)}, {"Down", Slide(kShown, kAway)}}}}}));
+    root.Add<Animator>(MakeController({.layers = {{.states = {{"Away", Slide(kAway, kAway)},
+                                                              {"Up", Slide(kAway, kShown)},
+                                                              {"Down", Slide(kShown, kAway)}}}}}));
     return root.Owner();
 }
 
@@ -30,7 +37,11 @@ Object& AddCaption(UiRect& hud) {
     UiRect& root = AddHidden(hud, "Caption");
     Text& text = AddLabel(root, "", {anchor::kCentre, {0, 70}, {900, 280}}, 104, theme::kAccent);
     text.SetOutline(theme::kDeep, 6).SetShadow(theme::kDeep.WithAlpha(0.6f), {0, -9});
-    const Track stamp = Track::Scale("Label", {{0, Vec3{1.7f}}, {0.18f, Vec3{0.94f}}, {0.3f, Vec3{1}}, {kSeconds - 0.2f, Vec3{1.05f}}, {kSeconds, Vec3{0}}});
+    const Track stamp = Track::Scale("Label", {{0, Vec3{1.7f}},
+                                               {0.18f, Vec3{0.94f}},
+                                               {0.3f, Vec3{1}},
+                                               {kSeconds - 0.2f, Vec3{1.05f}},
+                                               {kSeconds, Vec3{0}}});
     const ClipPtr clip = MakeClip({.seconds = kSeconds, .tracks = {stamp}});
     root.Add<Animator>(MakeController({.layers = {{.states = {{"Up", clip}}}}})).realTime = true;
     return root.Owner();

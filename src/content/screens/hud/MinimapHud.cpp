@@ -39,17 +39,20 @@ Spot Circle(float radius) {
 }
 
 /// A white band between two angles, as an image that is centred on `parent`.
-Image& AddBand(UiRect& parent, std::string name, float radius, float width, Vec2 degrees, Color color) {
+Image& AddBand(UiRect& parent, std::string name, float radius, float width, Vec2 degrees,
+               Color color) {
     constexpr int kPixels = 256;
     const float reach = radius + width / 2 + 1;
     Painter painter{IVec2{kPixels}};
     painter.Translate(Vec2{kPixels / 2}).Scale(Vec2{kPixels / 2 / reach});
     painter.Arc({0, 0}, radius, degrees.x, degrees.y).Stroke(kWhite, width);
-    return AddArea(parent, std::move(name), Circle(reach)).Add<Image>(Sprite{painter.Finish()}, color);
+    return AddArea(parent, std::move(name), Circle(reach))
+        .Add<Image>(Sprite{painter.Finish()}, color);
 }
 
 Image& AddGauge(UiRect& parent, const Gauge& gauge) {
-    // The round end of the band stays inside the filled sector, and the track runs a little past it.
+    // The round end of the band stays inside the filled sector, and the track runs a little past
+    // it.
     constexpr float kCapDegrees = 2.6f;
     constexpr float kBadgeDegrees = 5;
     const float start = gauge.startDegrees;
@@ -59,7 +62,9 @@ Image& AddGauge(UiRect& parent, const Gauge& gauge) {
     track.SetFill(Image::Fill::Anticlockwise, start).SetFillAmount(gauge.fullFill + 0.01f);
     Image& bar = AddBand(parent, gauge.name, kArcRadius, 10, {start, end}, gauge.color);
     bar.SetFill(Image::Fill::Anticlockwise, start).SetFillAmount(gauge.fullFill);
-    AddBadge(parent, gauge.icon, {anchor::kCentre, Heading(start - kBadgeDegrees) * (kArcRadius + 2), {26, 26}}, theme::kDeep, gauge.color);
+    AddBadge(parent, gauge.icon,
+             {anchor::kCentre, Heading(start - kBadgeDegrees) * (kArcRadius + 2), {26, 26}},
+             theme::kDeep, gauge.color);
     return bar;
 }
 
@@ -83,7 +88,8 @@ void AddMinimap(UiRect& hud, const CityRules& rules) {
     AddNorth(map);
     AddBand(frame, "Rim", kMapRadius + 1, kRimWidth, {0, 360}, theme::kText);
 
-    Button& pause = AddActionButton(frame, {"Map", Icon::Map, Key::M, Heading(226) * 106.0f, 54, anchor::kCentre});
+    Button& pause = AddActionButton(
+        frame, {"Map", Icon::Map, Key::M, Heading(226) * 106.0f, 54, anchor::kCentre});
     pause.keys.push_back(Key::Escape);
     pause.onClick.Add(rules.menu, &GameMenu::MenuUp);
     rules.minimap.map = map;

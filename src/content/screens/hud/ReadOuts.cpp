@@ -26,7 +26,9 @@ void AddReadOuts(UiRect& hud, const CityRules& rules) {
     rules.profile.moneyText = purse.amount;
 
     // Under the money and the weapon.
-    rules.hub.Stars = AddArea(hud, "Stars", {anchor::kTopRight, {-theme::kMargin, -180}, {kPurseSize.x, 40}}).Owner();
+    rules.hub.Stars =
+        AddArea(hud, "Stars", {anchor::kTopRight, {-theme::kMargin, -180}, {kPurseSize.x, 40}})
+            .Owner();
 
     rules.profile.sprintUI = AddSprintBar(hud, "Stamina", Icon::Bolt, theme::kAccent, 28);
     rules.profile.boostUI = AddSprintBar(hud, "Boost", Icon::Boost, palette::kOrange, 64);

@@ -34,10 +34,12 @@ void AddJetpackHud(UiRect& hud, const CityRules& rules) {
     AddStick(root);
     AddControl(root, {control::kUp, Icon::Up, Key::Space, {-110, 240}, 112});
     AddControl(root, {control::kDown, Icon::Down, Key::LeftControl, {-110, 100}, 112});
-    ScreenButton& boost = AddControl(root, {control::kRun, Icon::Boost, Key::LeftShift, {-246, 100}, 92});
+    ScreenButton& boost =
+        AddControl(root, {control::kRun, Icon::Boost, Key::LeftShift, {-246, 100}, 92});
     boost.toggles = true;
     rules.hub.btnsForRe.emplace_back(boost);
-    rules.hub.outJet = AddBoardingButton(root, rules.hub, "Take jetpack off", Icon::Leave, kTakeJetpackOff);
+    rules.hub.outJet =
+        AddBoardingButton(root, rules.hub, "Take jetpack off", Icon::Leave, kTakeJetpackOff);
 }
 
 void AddVehicleHuds(UiRect& hud, const CityRules& rules) {

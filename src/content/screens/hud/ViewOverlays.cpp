@@ -22,8 +22,10 @@ void AddBloodEdge(UiRect& parent, Vec2 edge) {
     const Vec2 inwards = (anchor::kCentre - edge) * 2.0f;
     const Vec2 along = 1.0f - glm::abs(inwards);
     const Color red = Color::Hex(0xD81E28, 0.75f);
-    Painter painter{IVec2{kPixels}};
-    painter.Box({0, 0}, Vec2{kPixels}).Fill(Brush::Linear(edge * kPixels, red, (edge + inwards) * (kPixels - 1), red.WithAlpha(0)));
+    Painter painter{IVec2(kPixels)};
+    painter.Box({0, 0}, Vec2{kPixels})
+        .Fill(
+            Brush::Linear(edge * kPixels, red, (edge + inwards) * (kPixels - 1), red.WithAlpha(0)));
     UiRect& strip = parent.AddChild("Edge").SetAnchors(edge - along / 2.0f, edge + along / 2.0f);
     strip.SetPivot(edge).SetExtraSize(glm::abs(inwards) * kDepth).SetAnchoredPosition({0, 0});
     strip.Add<Image>(Sprite{painter.Finish()});
@@ -31,7 +33,8 @@ void AddBloodEdge(UiRect& parent, Vec2 edge) {
 
 BloodScreen& AddBlood(UiRect& hud) {
     UiRect& root = hud.AddChild("Blood");
-    for (const Vec2 edge : {anchor::kLeft, anchor::kRight, anchor::kTop, anchor::kBottom}) AddBloodEdge(root, edge);
+    for (const Vec2 edge : {anchor::kLeft, anchor::kRight, anchor::kTop, anchor::kBottom})
+        AddBloodEdge(root, edge);
     auto& blood = root.Add<BloodScreen>();
     blood.gridBlood = root.Add<UiGroup>();
     blood.gridBlood->SetAlpha(0);
@@ -41,9 +44,10 @@ BloodScreen& AddBlood(UiRect& hud) {
 TexturePtr PaintScope() {
     constexpr float kHalf = 512;
     constexpr float kLens = 480;
-    Painter p{IVec2{2 * kHalf}, kScopeBody};
+    Painter p{IVec2(2 * kHalf), kScopeBody};
     p.Translate(Vec2{kHalf}).Circle({0, 0}, kLens).Erase();
-    for (int ring = 1; ring <= 12; ++ring) p.Circle({0, 0}, kLens).Stroke(kScopeBody.WithAlpha(0.12f), 8.0f * ring);
+    for (int ring = 1; ring <= 12; ++ring)
+        p.Circle({0, 0}, kLens).Stroke(kScopeBody.WithAlpha(0.12f), 8.0f * ring);
     p.Circle({0, 0}, kLens + 8).Stroke(theme::kRaised, 5);
     for (int arm = 0; arm < 4; ++arm) {
         p.Rotate(90).Polyline({{14, 0}, {kLens, 0}}).Stroke(kScopeBody, 2.5f);
@@ -61,7 +65,10 @@ Object& AddScope(UiRect& hud) {
     UiRect& root = AddHidden(hud, "Scope");
     AddArea(root, "Lens", {anchor::kCentre, {0, 0}, Vec2{kScopeSize}}).Add<Image>(Sprite{lens});
     const auto addSide = [&](Vec2 from, Vec2 to, Vec2 fromOffset, Vec2 toOffset) {
-        root.AddChild("Body").SetAnchors(from, to).SetOffsets(fromOffset, toOffset).Add<Image>(kScopeBody);
+        root.AddChild("Body")
+            .SetAnchors(from, to)
+            .SetOffsets(fromOffset, toOffset)
+            .Add<Image>(kScopeBody);
     };
     constexpr float kHalf = kScopeSize / 2 - 1;
     addSide(anchor::kBottomLeft, anchor::kTop, {0, 0}, {-kHalf, 0});

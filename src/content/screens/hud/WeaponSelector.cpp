@@ -32,10 +32,36 @@ struct Page {
 };
 
 const Page kPages[] = {
-    {"Melee", "MP", &AnimationWeapon::Melee, Key::Digit1, {{kFists, "Fists"}, {kLaser, "Eye laser"}}},
-    {"Pistols", "PP", &AnimationWeapon::Pistols, Key::Digit2, {{kPistol, "Pistol"}, {kRevolver, "Revolver"}, {kUzi, "Micro SMG"}, {kScorp, "Machine pistol"}}},
-    {"Light", "LWP", &AnimationWeapon::Light, Key::Digit3, {{kM16, "Carbine"}, {kAk47, "Assault rifle"}, {kApc9, "SMG"}, {kShotgun, "Shotgun"}, {kSniper, "Sniper rifle"}}},
-    {"Heavy", "HWP", &AnimationWeapon::Heavy, Key::Digit4, {{kRpg, "Rocket launcher"}, {kGrenade, "Grenade"}, {kFlame, "Flamethrower"}, {kMinigun, "Minigun"}}},
+    {"Melee",
+     "MP",
+     &AnimationWeapon::Melee,
+     Key::Digit1,
+     {{kFists, "Fists"}, {kLaser, "Eye laser"}}},
+    {"Pistols",
+     "PP",
+     &AnimationWeapon::Pistols,
+     Key::Digit2,
+     {{kPistol, "Pistol"},
+      {kRevolver, "Revolver"},
+      {kUzi, "Micro SMG"},
+      {kScorp, "Machine pistol"}}},
+    {"Light",
+     "LWP",
+     &AnimationWeapon::Light,
+     Key::Digit3,
+     {{kM16, "Carbine"},
+      {kAk47, "Assault rifle"},
+      {kApc9, "SMG"},
+      {kShotgun, "Shotgun"},
+      {kSniper, "Sniper rifle"}}},
+    {"Heavy",
+     "HWP",
+     &AnimationWeapon::Heavy,
+     Key::Digit4,
+     {{kRpg, "Rocket launcher"},
+      {kGrenade, "Grenade"},
+      {kFlame, "Flamethrower"},
+      {kMinigun, "Minigun"}}},
 };
 
 constexpr Vec2 kHolsterPosition{-theme::kMargin, -78};
@@ -48,7 +74,8 @@ constexpr float kFirstRowTop = -186;
 AnimatorLayer Switch(const std::string& path, const char* flag) {
     constexpr float kSeconds = 0.12f;
     const ClipPtr hide = MakeClip({.tracks = {Track::Active(path, {{0, false}})}});
-    const ClipPtr show = MakeClip({.seconds = kSeconds, .tracks = {Track::Active(path, {{0, true}})}});
+    const ClipPtr show =
+        MakeClip({.seconds = kSeconds, .tracks = {Track::Active(path, {{0, true}})}});
     return {.states = {{"Idle", hide, {{"Shown", {Condition::On(flag)}, 0}}},
                        {"Shown", show, {{"Idle", {Condition::Off(flag)}, 0}}}}};
 }
@@ -68,12 +95,17 @@ ControllerPtr PanelController() {
 
 /// A weapon's picture above its name.
 Image& AddCardFace(UiRect& card, int weapon, std::string name) {
-    AddLabel(card, std::move(name), {anchor::kBottom, {0, 7}, {kSlotSize.x - 12, 24}}, theme::kSmallSize);
-    return AddArea(card, "Picture", {anchor::kTop, {0, -8}, {128, 64}}).Add<Image>(WeaponIcon(weapon)).SetKeepAspect();
+    AddLabel(card, std::move(name), {anchor::kBottom, {0, 7}, {kSlotSize.x - 12, 24}},
+             theme::kSmallSize);
+    return AddArea(card, "Picture", {anchor::kTop, {0, -8}, {128, 64}})
+        .Add<Image>(WeaponIcon(weapon))
+        .SetKeepAspect();
 }
 
 UIWeapon AddSlot(UiRect& row, const Slot& slot, int index) {
-    UiRect& card = AddBox(row, slot.name, {anchor::kRight, {-kGap - index * (kSlotSize.x + kGap), 0}, kSlotSize}, theme::kEdge, 12);
+    UiRect& card = AddBox(row, slot.name,
+                          {anchor::kRight, {-kGap - index * (kSlotSize.x + kGap), 0}, kSlotSize},
+                          theme::kEdge, 12);
     Image& picture = AddCardFace(card, slot.id, slot.name);
     auto& choice = picture.Owner().Add<WeaponUIButton>();
     choice.weaponID = slot.id;
@@ -87,18 +119,25 @@ UIWeapon AddSlot(UiRect& row, const Slot& slot, int index) {
 }
 
 /// A tab in the column under the holster, and the row of weapons that it opens to its left.
-void AddPage(UiRect& panel, const Page& page, int index, AnimationWeapon& selector, PlayerManager& profile) {
+void AddPage(UiRect& panel, const Page& page, int index, AnimationWeapon& selector,
+             PlayerManager& profile) {
     const float top = kFirstRowTop - index * (kSlotSize.y + 2 * kGap);
-    UiRect& tab = AddBox(panel, page.name, {anchor::kTopRight, {-theme::kMargin, top}, {kHolsterSize.x, kSlotSize.y}}, theme::kRaised);
+    UiRect& tab = AddBox(panel, page.name,
+                         {anchor::kTopRight, {-theme::kMargin, top}, {kHolsterSize.x, kSlotSize.y}},
+                         theme::kRaised);
     AddCardFace(tab, page.slots.front().id, page.name);
     AddIcon(tab, Icon::Left, {anchor::kLeft, {8, 0}, {22, 22}}, theme::kAccent);
     AddKeyHint(tab, page.key, anchor::kBottomRight, {-22, 20});
     tab.Add<Button>(page.key).onClick.Add(selector, page.toggle);
 
     const Vec2 size{page.slots.size() * (kSlotSize.x + kGap) + kGap, kSlotSize.y + 2 * kGap};
-    UiRect& row = AddBox(panel, PageName(page), {anchor::kTopRight, {-theme::kMargin - kHolsterSize.x - kGap, top + kGap}, size}, theme::kDeep, 20);
+    UiRect& row =
+        AddBox(panel, PageName(page),
+               {anchor::kTopRight, {-theme::kMargin - kHolsterSize.x - kGap, top + kGap}, size},
+               theme::kDeep, 20);
     row.Owner().SetActive(false);
-    for (int i = 0; i < std::ssize(page.slots); ++i) profile.weapons.push_back(AddSlot(row, page.slots[i], i));
+    for (int i = 0; i < std::ssize(page.slots); ++i)
+        profile.weapons.push_back(AddSlot(row, page.slots[i], i));
 }
 
 void AddPanel(UiRect& root, AnimationWeapon& selector, PlayerManager& profile) {
@@ -111,7 +150,8 @@ void AddPanel(UiRect& root, AnimationWeapon& selector, PlayerManager& profile) {
     close.look = {.hovered = kWhite, .pressed = kWhite, .pressedScale = 1};
     close.onClick.Add(selector, [&selector] { selector.WeaponType(1); });
 
-    UiRect& heading = AddBox(panel, "Heading", {anchor::kTopRight, kHolsterPosition, kHolsterSize}, theme::kAccent);
+    UiRect& heading = AddBox(panel, "Heading", {anchor::kTopRight, kHolsterPosition, kHolsterSize},
+                             theme::kAccent);
     AddLabel(heading, "Weapons", {anchor::kLeft, {22, 0}, {130, 40}}, 26, theme::kDeep);
     AddIcon(heading, Icon::Cross, {anchor::kRight, {-20, 0}, {26, 26}}, theme::kDeep);
     AddKeyHint(heading, Key::Tab, anchor::kBottomLeft, {32, 0});
@@ -119,9 +159,13 @@ void AddPanel(UiRect& root, AnimationWeapon& selector, PlayerManager& profile) {
 }
 
 void AddHolster(UiRect& root, AnimationWeapon& selector, PlayerManager& profile) {
-    UiRect& holster = AddBox(root, "Weapon", {anchor::kTopRight, kHolsterPosition, kHolsterSize}, theme::kGlass);
-    selector.curWeap = AddArea(holster, "Picture", {anchor::kCentre, {-14, 6}, {144, 68}}).Add<Image>(selector.fist).SetKeepAspect();
-    profile.ammoText = AddLabel(holster, "", {anchor::kBottomRight, {-12, 4}, {120, 26}}, 21).SetOutline(theme::kDeep);
+    UiRect& holster =
+        AddBox(root, "Weapon", {anchor::kTopRight, kHolsterPosition, kHolsterSize}, theme::kGlass);
+    selector.curWeap = AddArea(holster, "Picture", {anchor::kCentre, {-14, 6}, {144, 68}})
+                           .Add<Image>(selector.fist)
+                           .SetKeepAspect();
+    profile.ammoText = AddLabel(holster, "", {anchor::kBottomRight, {-12, 4}, {120, 26}}, 21)
+                           .SetOutline(theme::kDeep);
     AddIcon(holster, Icon::Down, {anchor::kTopRight, {-12, -10}, {18, 18}}, theme::kAccent);
     AddKeyHint(holster, Key::Tab, anchor::kBottomLeft, {32, 0});
     holster.Add<Button>(Key::Tab).onClick.Add(selector, [&selector] { selector.WeaponType(1); });

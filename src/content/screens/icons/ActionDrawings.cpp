@@ -68,7 +68,9 @@ void Rope(Painter& p) {
     p.Save().Translate({60, 60}).Rotate(-45);
     Line(p, {{0, -20}, {0, 32}}, 9);
     for (const float side : {-1, 1}) {
-        p.MoveTo({0, 32}).CurveTo({side * 18, 32}, {side * 28, 22}, {side * 28, 8}).Stroke(kWhite, 8);
+        p.MoveTo({0, 32})
+            .CurveTo({side * 18, 32}, {side * 28, 22}, {side * 28, 8})
+            .Stroke(kWhite, 8);
         Solid(p, {{side * 19, 11}, {side * 36, 11}, {side * 27, -5}}, 2);
     }
     Solid(p, {{-7, 33}, {7, 33}, {0, 44}}, 3);
@@ -116,7 +118,10 @@ void Leave(Painter& p) {
 void Stick(Painter& p) {
     p.Circle(kMiddle, 19).Fill(kWhite);
     for (const float angle : {0, 90, 180, 270})
-        Solid(p, {OnCircle(kMiddle, 47, angle), OnCircle(kMiddle, 34, angle - 20), OnCircle(kMiddle, 34, angle + 20)}, 4);
+        Solid(p,
+              {OnCircle(kMiddle, 47, angle), OnCircle(kMiddle, 34, angle - 20),
+               OnCircle(kMiddle, 34, angle + 20)},
+              4);
 }
 
 void Look(Painter& p) {
@@ -134,10 +139,11 @@ void Chevron(Painter& p) {
 }
 
 constexpr Drawing kDrawings[] = {
-    {Icon::Fire, Fire}, {Icon::Aim, Aim}, {Icon::Run, Run}, {Icon::Crouch, Crouch},
-    {Icon::Climb, Climb}, {Icon::Reload, Reload}, {Icon::Rope, Rope}, {Icon::Kick, Kick},
-    {Icon::Jetpack, Jetpack}, {Icon::Boost, Boost}, {Icon::Leave, Leave}, {Icon::Stick, Stick},
-    {Icon::Look, Look}, {Icon::Right, Chevron<0>}, {Icon::Up, Chevron<90>},
+    {Icon::Fire, Fire},         {Icon::Aim, Aim},           {Icon::Run, Run},
+    {Icon::Crouch, Crouch},     {Icon::Climb, Climb},       {Icon::Reload, Reload},
+    {Icon::Rope, Rope},         {Icon::Kick, Kick},         {Icon::Jetpack, Jetpack},
+    {Icon::Boost, Boost},       {Icon::Leave, Leave},       {Icon::Stick, Stick},
+    {Icon::Look, Look},         {Icon::Right, Chevron<0>},  {Icon::Up, Chevron<90>},
     {Icon::Left, Chevron<180>}, {Icon::Down, Chevron<270>},
 };
 

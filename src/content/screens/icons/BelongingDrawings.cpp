@@ -75,18 +75,22 @@ void Coins(Painter& p) {
 }
 
 void Chest(Painter& p) {
-    p.Box({12, 50}, {76, 42}, 14).Fill(palette::kBark).Box({18, 50}, {64, 35}, 9).Fill(palette::kInk);
+    p.Box({12, 50}, {76, 42}, 14)
+        .Fill(palette::kBark)
+        .Box({18, 50}, {64, 35}, 9)
+        .Fill(palette::kInk);
     for (const Vec2 place : {Vec2{28, 56}, Vec2{72, 56}, Vec2{41, 65}, Vec2{60, 63}, Vec2{50, 53}})
         StandingCoin(p, place, 13);
-    p.Box({8, 8}, {84, 42}, 6).Fill(Brush::Linear({0, 50}, palette::kTerracotta, {0, 8}, palette::kBark));
+    p.Box({8, 8}, {84, 42}, 6)
+        .Fill(Brush::Linear({0, 50}, palette::kTerracotta, {0, 8}, palette::kBark));
     p.Box({5, 43}, {90, 9}, 3).Box({17, 8}, {9, 38}).Box({74, 8}, {9, 38}).Fill(kGold);
     p.Box({41, 26}, {18, 22}, 4).Fill(kPaleGold).Circle({50, 36}, 4).Fill(palette::kBark);
 }
 
 constexpr Drawing kDrawings[] = {
-    {Icon::Heart, Heart}, {Icon::Shield, Shield}, {Icon::Bolt, Bolt}, {Icon::Star, Star},
-    {Icon::Lock, Lock}, {Icon::Skull, Skull}, {Icon::Coin, Coin}, {Icon::Coins, Coins},
-    {Icon::Chest, Chest},
+    {Icon::Heart, Heart}, {Icon::Shield, Shield}, {Icon::Bolt, Bolt},
+    {Icon::Star, Star},   {Icon::Lock, Lock},     {Icon::Skull, Skull},
+    {Icon::Coin, Coin},   {Icon::Coins, Coins},   {Icon::Chest, Chest},
 };
 
 }  // namespace

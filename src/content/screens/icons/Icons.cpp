@@ -20,7 +20,8 @@ Vec2 CornerOf(Icon icon) {
 
 TexturePtr PaintAtlas() {
     Painter painter{kAtlasSize};
-    for (const auto set : {ActionDrawings(), BelongingDrawings(), MenuDrawings(), ShapeDrawings()}) {
+    for (const auto set :
+         {ActionDrawings(), BelongingDrawings(), MenuDrawings(), ShapeDrawings()}) {
         for (const Drawing& drawing : set) {
             painter.Save().Translate(CornerOf(drawing.icon)).Scale(Vec2{kIconPixels / 100});
             drawing.paint(painter);

@@ -67,9 +67,15 @@ void Plus(Painter& p) {
 }
 
 void Gift(Painter& p) {
-    p.Box({14, 6}, {72, 42}, 6).Box({7, 53}, {86, 19}, 5).Fill(kWhite).Box({45, 0}, {10, 74}).Erase();
+    p.Box({14, 6}, {72, 42}, 6)
+        .Box({7, 53}, {86, 19}, 5)
+        .Fill(kWhite)
+        .Box({45, 0}, {10, 74})
+        .Erase();
     for (const float side : {-1, 1})
-        p.MoveTo({50, 76}).CurveTo({50 + side * 14, 108}, {50 + side * 46, 78}, {50, 76}).Stroke(kWhite, 7);
+        p.MoveTo({50, 76})
+            .CurveTo({50 + side * 14, 108}, {50 + side * 46, 78}, {50, 76})
+            .Stroke(kWhite, 7);
 }
 
 void Video(Painter& p) {
@@ -90,7 +96,8 @@ void Privacy(Painter& p) {
 
 void Spinner(Painter& p) {
     for (int i = 0; i < 10; ++i)
-        p.Circle(OnCircle(kMiddle, 37, 36 * i), 10.5f - 0.6f * i).Fill(kWhite.WithAlpha(1 - 0.08f * i));
+        p.Circle(OnCircle(kMiddle, 37, 36 * i), 10.5f - 0.6f * i)
+            .Fill(kWhite.WithAlpha(1 - 0.08f * i));
 }
 
 void Music(Painter& p) {
@@ -145,13 +152,15 @@ void Finger(Painter& p) {
 }
 
 constexpr Drawing kDrawings[] = {
-    {Icon::Play, Play}, {Icon::Pause, Pause}, {Icon::Map, Map}, {Icon::Gear, Gear},
-    {Icon::Help, Help}, {Icon::Info, Info}, {Icon::Home, Home}, {Icon::Power, Power},
-    {Icon::Check, Check}, {Icon::Cross, Cross}, {Icon::Plus, Plus}, {Icon::Minus, Minus},
-    {Icon::Gift, Gift}, {Icon::Video, Video}, {Icon::Flag, Flag}, {Icon::Privacy, Privacy},
-    {Icon::Spinner, Spinner}, {Icon::Music, Music}, {Icon::Speaker, Speaker},
-    {Icon::Picture, Picture}, {Icon::Eye, Eye}, {Icon::Car, Car}, {Icon::People, People},
-    {Icon::Keyboard, Keyboard}, {Icon::Mouse, Mouse}, {Icon::Finger, Finger},
+    {Icon::Play, Play},       {Icon::Pause, Pause},     {Icon::Map, Map},
+    {Icon::Gear, Gear},       {Icon::Help, Help},       {Icon::Info, Info},
+    {Icon::Home, Home},       {Icon::Power, Power},     {Icon::Check, Check},
+    {Icon::Cross, Cross},     {Icon::Plus, Plus},       {Icon::Minus, Minus},
+    {Icon::Gift, Gift},       {Icon::Video, Video},     {Icon::Flag, Flag},
+    {Icon::Privacy, Privacy}, {Icon::Spinner, Spinner}, {Icon::Music, Music},
+    {Icon::Speaker, Speaker}, {Icon::Picture, Picture}, {Icon::Eye, Eye},
+    {Icon::Car, Car},         {Icon::People, People},   {Icon::Keyboard, Keyboard},
+    {Icon::Mouse, Mouse},     {Icon::Finger, Finger},
 };
 
 }  // namespace

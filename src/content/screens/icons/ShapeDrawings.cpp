@@ -32,17 +32,24 @@ void Ring(Painter& p) {
 
 void Glow(Painter& p) {
     for (const float radius : {50.0f, 34.0f})
-        p.Circle(kMiddle, radius).Fill(Brush::Radial(kMiddle, radius, kWhite.WithAlpha(0.6f), kWhite.WithAlpha(0)));
+        p.Circle(kMiddle, radius)
+            .Fill(Brush::Radial(kMiddle, radius, kWhite.WithAlpha(0.6f), kWhite.WithAlpha(0)));
 }
 
 void ControlFace(Painter& p) {
-    p.Circle(kMiddle, 49.5f).Fill(Brush::Linear({50, 100}, theme::kRaised.WithAlpha(0.62f), {50, 0}, theme::kDeep.WithAlpha(0.72f)));
+    p.Circle(kMiddle, 49.5f)
+        .Fill(Brush::Linear({50, 100}, theme::kRaised.WithAlpha(0.62f), {50, 0},
+                            theme::kDeep.WithAlpha(0.72f)));
     p.Circle(kMiddle, 46.5f).Stroke(theme::kText.WithAlpha(0.72f), 2.6f);
 }
 
 constexpr Drawing kDrawings[] = {
-    {Icon::RoundedBox, RoundedBox}, {Icon::SoftBox, SoftBox}, {Icon::Disc, Disc},
-    {Icon::Ring, Ring}, {Icon::Glow, Glow}, {Icon::ControlFace, ControlFace},
+    {Icon::RoundedBox, RoundedBox},
+    {Icon::SoftBox, SoftBox},
+    {Icon::Disc, Disc},
+    {Icon::Ring, Ring},
+    {Icon::Glow, Glow},
+    {Icon::ControlFace, ControlFace},
 };
 
 }  // namespace

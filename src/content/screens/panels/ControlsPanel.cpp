@@ -51,12 +51,15 @@ void AddTile(UiRect& body, const Action& action, int index) {
     const Vec2 line{kTileSize.x - kTextStart - 8, 30};
     AddLabel(tile, action.name, {anchor::kLeft, {kTextStart, 15}, line}, theme::kBodySize);
     AddKeys(tile, action);
-    Text& touch = AddLabel(tile, action.touch, {anchor::kLeft, {kTextStart, -15}, line}, 18, theme::kQuietText);
+    Text& touch = AddLabel(tile, action.touch, {anchor::kLeft, {kTextStart, -15}, line}, 18,
+                           theme::kQuietText);
     touch.SetBold(false).Owner().Add<ShownFor>(InputMode::Touch);
 }
 
 void AddDeviceMark(UiRect& heading, Icon icon, InputMode mode) {
-    AddIcon(heading, icon, {anchor::kRight, {0, -2}, {40, 40}}, theme::kQuietText).Owner().Add<ShownFor>(mode);
+    AddIcon(heading, icon, {anchor::kRight, {0, -2}, {40, 40}}, theme::kQuietText)
+        .Owner()
+        .Add<ShownFor>(mode);
 }
 
 Dialog AddList(UiRect& canvas, const std::string& title) {

@@ -5,8 +5,10 @@
 namespace content {
 
 FreeMoneyPanel AddFreeMoneyPanel(UiRect& canvas) {
-    const Dialog dialog = AddDialog(canvas, "Free money", Icon::Video, {540, 150 + kDialogFootHeight});
-    AddIcon(dialog.body, Icon::Glow, {anchor::kTopLeft, {-20, 30}, {210, 210}}, theme::kAccent.WithAlpha(0.5f));
+    const Dialog dialog =
+        AddDialog(canvas, "Free money", Icon::Video, {540, 150 + kDialogFootHeight});
+    AddIcon(dialog.body, Icon::Glow, {anchor::kTopLeft, {-20, 30}, {210, 210}},
+            theme::kAccent.WithAlpha(0.5f));
     AddIcon(dialog.body, Icon::Coins, {anchor::kTopLeft, {25, -15}, {120, 120}}, kWhite);
     Text& text = AddParagraph(dialog.body, "", {anchor::kTopRight, {0, 0}, {340, 150}});
     text.SetFontSize(28).SetAlignment(anchor::kLeft);

@@ -41,7 +41,10 @@ Object& AddControls(UiRect& menu) {
 
 void AddExitConfirmation(UiRect& parent, GameMenu& menu) {
     const Dialog dialog = AddDialog(parent, "Exit", Icon::Leave, {540, 84 + kDialogFootHeight});
-    AddParagraph(dialog.body, "Leave the city? The game saves when you pause, unless you are wanted or on a mission.", {anchor::kTop, {0, 0}, {520, 84}});
+    AddParagraph(
+        dialog.body,
+        "Leave the city? The game saves when you pause, unless you are wanted or on a mission.",
+        {anchor::kTop, {0, 0}, {520, 84}});
     CloseOnClick(dialog.AddBackButton({"Stay", Icon::Left}), dialog.root);
     Button& quit = dialog.AddMainButton({"Quit", Icon::Power, Tone::Danger});
     quit.onClick.Add(menu, &GameMenu::Exit);
@@ -57,14 +60,22 @@ void AddExitConfirmation(UiRect& parent, GameMenu& menu) {
 void AddColumn(UiRect& sheet, const CityRules& rules, Object& controls) {
     GameMenu& menu = rules.menu;
     const float height = Canvas::kReferenceSize.y - 2 * theme::kMargin;
-    UiRect& column = AddArea(sheet, "Entries", {anchor::kRight, {-theme::kMargin, 0}, {kColumnWidth, height}});
+    UiRect& column =
+        AddArea(sheet, "Entries", {anchor::kRight, {-theme::kMargin, 0}, {kColumnWidth, height}});
     AddLogo(column, anchor::kTop, {0, 0}, kColumnWidth);
 
-    AddButton(column, {"Resume", Icon::Play, Tone::Main, {Key::Enter, Key::Escape, Key::M}}, {anchor::kBottom, {0, 0}, {kColumnWidth, kResumeHeight}}).onClick.Add(menu, &GameMenu::MenuDown);
-    AddEntry(column, 0, {"Exit", Icon::Power}).onClick.Add(menu, [&menu] { menu.OpenExitMenu(true); });
-    AddEntry(column, 1, {"Main menu", Icon::Home}).onClick.Add(menu, [&menu] { menu.OpenExitMenu(false); });
+    AddButton(column, {"Resume", Icon::Play, Tone::Main, {Key::Enter, Key::Escape, Key::M}},
+              {anchor::kBottom, {0, 0}, {kColumnWidth, kResumeHeight}})
+        .onClick.Add(menu, &GameMenu::MenuDown);
+    AddEntry(column, 0, {"Exit", Icon::Power}).onClick.Add(menu, [&menu] {
+        menu.OpenExitMenu(true);
+    });
+    AddEntry(column, 1, {"Main menu", Icon::Home}).onClick.Add(menu, [&menu] {
+        menu.OpenExitMenu(false);
+    });
     OpenOnClick(AddEntry(column, 2, {"Controls", Icon::Help}), controls);
-    AddEntry(column, 3, {"Settings", Icon::Gear}).onClick.Add(rules.settings, &Settings::OpenSettings);
+    AddEntry(column, 3, {"Settings", Icon::Gear})
+        .onClick.Add(rules.settings, &Settings::OpenSettings);
     AddEntry(column, 4, {"Free money", Icon::Video}).onClick.Add(menu, &GameMenu::CheckVideo);
 }
 

@@ -7,8 +7,10 @@ namespace content {
 using Corvane::PlayerManager;
 
 void AddRetryPanel(UiRect& canvas, PlayerManager& profile) {
-    const Dialog dialog = AddDialog(canvas, "Mission failed", Icon::Skull, {540, 84 + kDialogFootHeight});
-    AddParagraph(dialog.body, "Try again with the health and the weapons that you set out with?", {anchor::kTop, {0, 0}, {500, 84}});
+    const Dialog dialog =
+        AddDialog(canvas, "Mission failed", Icon::Skull, {540, 84 + kDialogFootHeight});
+    AddParagraph(dialog.body, "Try again with the health and the weapons that you set out with?",
+                 {anchor::kTop, {0, 0}, {500, 84}});
     dialog.AddBackButton({"Give up", Icon::Flag}).onClick.Add(profile, &PlayerManager::StopDeath);
     dialog.AddMainButton({"Retry", Icon::Reload}).onClick.Add(profile, &PlayerManager::RepeatMis);
     profile.repeatPanel = dialog.root;

@@ -16,7 +16,8 @@ constexpr float kWidestButton = 270;
 ControllerPtr PopIn() {
     constexpr float kSeconds = 0.16f;
     const Track swell = Track::Scale("Card", {{0, Vec3{0.92f}}, {kSeconds, Vec3{1}}});
-    return MakeController({.layers = {{.states = {{"Open", MakeClip({.seconds = kSeconds, .tracks = {swell}})}}}}});
+    return MakeController(
+        {.layers = {{.states = {{"Open", MakeClip({.seconds = kSeconds, .tracks = {swell}})}}}}});
 }
 
 /// `side` is -1 for the left of a pair, 1 for the right and 0 for a lone button.
@@ -59,15 +60,19 @@ Dialog AddDialog(UiRect& parent, const std::string& name, Icon icon, Vec2 bodySi
     root.Add<Animator>(PopIn()).realTime = true;
 
     const Vec2 size = bodySize + Vec2{2 * kPadding, 2 * kPadding + kHeadingHeight - 6};
-    UiRect& card = AddBox(root, "Card", {anchor::kCentre, {0, 0}, size}, theme::kEdge, theme::kPanelCorner);
+    UiRect& card =
+        AddBox(root, "Card", {anchor::kCentre, {0, 0}, size}, theme::kEdge, theme::kPanelCorner);
     PaintBox(card.AddChild("Face").Stretch(2), theme::kPanel, theme::kPanelCorner - 2);
 
-    UiRect& heading = AddArea(card, "Heading", {anchor::kTop, {0, -2}, {bodySize.x, kHeadingHeight}});
+    UiRect& heading =
+        AddArea(card, "Heading", {anchor::kTop, {0, -2}, {bodySize.x, kHeadingHeight}});
     AddBadge(heading, icon, {anchor::kLeft, {0, -2}, {48, 48}}, theme::kAccent, theme::kDeep);
-    Text& title = AddLabel(heading, name, {anchor::kLeft, {64, -2}, {bodySize.x - 64, 48}}, theme::kTitleSize);
+    Text& title = AddLabel(heading, name, {anchor::kLeft, {64, -2}, {bodySize.x - 64, 48}},
+                           theme::kTitleSize);
     AddArea(heading, "Rule", {anchor::kBottom, {0, 0}, {bodySize.x, 2}}).Add<Image>(theme::kRaised);
 
-    return {root.Owner(), AddArea(card, "Body", {anchor::kBottom, {0, kPadding}, bodySize}), heading, title, bodySize};
+    return {root.Owner(), AddArea(card, "Body", {anchor::kBottom, {0, kPadding}, bodySize}),
+            heading, title, bodySize};
 }
 
 void OpenOnClick(Button& button, Object& panel) {

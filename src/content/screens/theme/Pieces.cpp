@@ -30,7 +30,8 @@ UiRect& AddHidden(UiRect& parent, std::string name) {
 }
 
 Image& PaintBox(UiRect& area, Color color, float corner) {
-    return area.Add<Image>(IconSprite(Icon::RoundedBox), color).SetBorderScale(corner / kBoxCornerPixels);
+    return area.Add<Image>(IconSprite(Icon::RoundedBox), color)
+        .SetBorderScale(corner / kBoxCornerPixels);
 }
 
 UiRect& AddBox(UiRect& parent, std::string name, const Spot& spot, Color color, float corner) {
@@ -42,7 +43,8 @@ UiRect& AddBox(UiRect& parent, std::string name, const Spot& spot, Color color, 
 void AddShadow(UiRect& parent, float reach) {
     const float drop = reach / 3;
     UiRect& shadow = parent.AddChild("Shadow").Stretch(-reach, -reach - drop, -reach, drop - reach);
-    shadow.Add<Image>(IconSprite(Icon::SoftBox), kBlack.WithAlpha(0.45f)).SetBorderScale(2 * reach / kBoxCornerPixels);
+    shadow.Add<Image>(IconSprite(Icon::SoftBox), kBlack.WithAlpha(0.45f))
+        .SetBorderScale(2 * reach / kBoxCornerPixels);
 }
 
 Image& AddIcon(UiRect& parent, Icon icon, const Spot& spot, Color color) {

@@ -29,7 +29,8 @@ UiRect& AddHidden(UiRect& parent, std::string name);
 
 /// Makes `area` itself a box with round corners.
 Image& PaintBox(UiRect& area, Color color, float corner = theme::kCardCorner);
-UiRect& AddBox(UiRect& parent, std::string name, const Spot& spot, Color color, float corner = theme::kCardCorner);
+UiRect& AddBox(UiRect& parent, std::string name, const Spot& spot, Color color,
+               float corner = theme::kCardCorner);
 /// A soft shadow round `parent`, for whatever is added to it next.
 void AddShadow(UiRect& parent, float reach);
 
@@ -38,7 +39,8 @@ Image& AddIcon(UiRect& parent, Icon icon, const Spot& spot, Color color = theme:
 UiRect& AddBadge(UiRect& parent, Icon icon, const Spot& spot, Color disc, Color ink = theme::kText);
 
 /// One bold line, aligned to the side of its spot's anchor, that shrinks to fit.
-Text& AddLabel(UiRect& parent, std::string text, const Spot& spot, float size, Color color = theme::kText);
+Text& AddLabel(UiRect& parent, std::string text, const Spot& spot, float size,
+               Color color = theme::kText);
 /// Plain lines that wrap and shrink to fit.
 Text& AddParagraph(UiRect& parent, std::string text, const Spot& spot, Color color = theme::kText);
 

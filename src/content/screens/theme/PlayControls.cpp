@@ -42,8 +42,12 @@ ScreenStick& AddStick(UiRect& hud, std::string xAxis, std::string yAxis) {
     area.Add<ShownFor>(InputMode::Touch);
     UiRect& base = area.AddChild("Base").PlaceCentre(anchor::kCentre, {-25, -25}, Vec2{kDiameter});
     base.Add<Image>(IconSprite(Icon::ControlFace), kWhite.WithAlpha(0.65f));
-    for (const auto& [icon, place] : {std::pair{Icon::Up, anchor::kTop}, {Icon::Down, anchor::kBottom}, {Icon::Left, anchor::kLeft}, {Icon::Right, anchor::kRight}})
-        AddIcon(base, icon, {place, (anchor::kCentre - place) * 32.0f, {20, 20}}, theme::kText.WithAlpha(0.7f));
+    for (const auto& [icon, place] : {std::pair{Icon::Up, anchor::kTop},
+                                      {Icon::Down, anchor::kBottom},
+                                      {Icon::Left, anchor::kLeft},
+                                      {Icon::Right, anchor::kRight}})
+        AddIcon(base, icon, {place, (anchor::kCentre - place) * 32.0f, {20, 20}},
+                theme::kText.WithAlpha(0.7f));
     UiRect& knob = AddArea(base, "Knob", {anchor::kCentre, {0, 0}, {78, 78}});
     knob.Add<Image>(IconSprite(Icon::Disc), theme::kText.WithAlpha(0.9f));
     AddIcon(knob, Icon::Ring, {anchor::kCentre, {0, 0}, {54, 54}}, theme::kQuietText);

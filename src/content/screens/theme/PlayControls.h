@@ -33,7 +33,8 @@ Button& AddActionButton(UiRect& hud, const ControlSpec& spec);
 Image& IconOf(const PushWidget& control);
 
 /// For the left thumb, or W A S D. It is hidden while the keyboard is in use.
-ScreenStick& AddStick(UiRect& hud, std::string xAxis = "Horizontal", std::string yAxis = "Vertical");
+ScreenStick& AddStick(UiRect& hud, std::string xAxis = "Horizontal",
+                      std::string yAxis = "Vertical");
 /// All of the screen that the minimap and the money leave. It follows the mouse.
 ScreenPad& AddLookPad(UiRect& hud, std::string xAxis, std::string yAxis);
 

@@ -32,7 +32,8 @@ Paintwork PaintworkOf(Tone tone) {
 /// A dropdown draws its rows' borders a unit to a pixel, so they need a box of their own.
 Sprite RowSprite() {
     constexpr float kCorner = 12;
-    static const TexturePtr box = Painter{{32, 32}}.Box({0, 0}, {32, 32}, kCorner).Fill(kWhite).Finish();
+    static const TexturePtr box =
+        Painter{{32, 32}}.Box({0, 0}, {32, 32}, kCorner).Fill(kWhite).Finish();
     return {.texture = box, .border = kCorner};
 }
 
@@ -72,7 +73,8 @@ Button& AddButton(UiRect& parent, const ButtonSpec& spec, const Spot& spot) {
 
 Button& AddIconButton(UiRect& parent, const ButtonSpec& spec, const Spot& spot) {
     const auto [button, face] = AddBlank(parent, spec, spot);
-    AddIcon(face, spec.icon, {anchor::kCentre, {0, 0}, Vec2{spot.size.y * 0.5f}}, PaintworkOf(spec.tone).ink);
+    AddIcon(face, spec.icon, {anchor::kCentre, {0, 0}, Vec2{spot.size.y * 0.5f}},
+            PaintworkOf(spec.tone).ink);
     if (!spec.keys.empty()) AddKeyHint(face, spec.keys.front(), anchor::kBottom, {0, -10});
     return button;
 }
@@ -82,7 +84,8 @@ Text& LabelOf(const Button& button) {
 }
 
 Button& AddShortcut(UiRect& parent, std::vector<Key> keys) {
-    auto& button = AddArea(parent, "Shortcut", {anchor::kBottomLeft, {-1, -1}, {0, 0}}).Add<Button>();
+    auto& button =
+        AddArea(parent, "Shortcut", {anchor::kBottomLeft, {-1, -1}, {0, 0}}).Add<Button>();
     button.keys = std::move(keys);
     return button;
 }
@@ -103,7 +106,9 @@ Slider& AddSlider(UiRect& parent, std::string name, const Spot& spot, float min,
     constexpr float kHandleSize = 30;
     constexpr float kTrackHeight = 12;
     UiRect& area = AddArea(parent, std::move(name), spot);
-    UiRect& track = AddBox(area, "Track", {anchor::kCentre, {0, 0}, {spot.size.x - kHandleSize, kTrackHeight}}, theme::kDeep);
+    UiRect& track =
+        AddBox(area, "Track", {anchor::kCentre, {0, 0}, {spot.size.x - kHandleSize, kTrackHeight}},
+               theme::kDeep);
     UiRect& fill = track.AddChild("Fill");
     PaintBox(fill, theme::kAccent);
     UiRect& handle = AddArea(track, "Handle", {anchor::kCentre, {0, 0}, Vec2{kHandleSize}});
@@ -112,21 +117,30 @@ Slider& AddSlider(UiRect& parent, std::string name, const Spot& spot, float min,
     return area.Add<Slider>(min, max).SetParts(fill, handle);
 }
 
-Dropdown& AddDropdown(UiRect& parent, std::string name, const Spot& spot, std::vector<std::string> options) {
+Dropdown& AddDropdown(UiRect& parent, std::string name, const Spot& spot,
+                      std::vector<std::string> options) {
     constexpr float kCorner = 12;
     UiRect& area = AddBox(parent, std::move(name), spot, theme::kDeep, kCorner);
-    Text& caption = AddLabel(area, "", {anchor::kLeft, {16, 0}, spot.size - Vec2{60, 0}}, theme::kBodySize);
+    Text& caption =
+        AddLabel(area, "", {anchor::kLeft, {16, 0}, spot.size - Vec2{60, 0}}, theme::kBodySize);
     AddIcon(area, Icon::Down, {anchor::kRight, {-14, 0}, {22, 22}}, theme::kAccent);
     auto& dropdown = area.Add<Dropdown>(std::move(options), caption);
-    dropdown.look = {.sprite = RowSprite(), .list = theme::kDeep, .row = theme::kRaised, .chosenRow = theme::kEdge, .text = theme::kText, .fontSize = theme::kBodySize};
+    dropdown.look = {.sprite = RowSprite(),
+                     .list = theme::kDeep,
+                     .row = theme::kRaised,
+                     .chosenRow = theme::kEdge,
+                     .text = theme::kText,
+                     .fontSize = theme::kBodySize};
     return dropdown;
 }
 
 Purse AddPurse(UiRect& parent, Vec2 position) {
-    UiRect& purse = AddBox(parent, "Money", {anchor::kTopRight, position, kPurseSize}, theme::kGlass);
+    UiRect& purse =
+        AddBox(parent, "Money", {anchor::kTopRight, position, kPurseSize}, theme::kGlass);
     AddIcon(purse, Icon::Coin, {anchor::kLeft, {8, 0}, {34, 34}}, kWhite);
     Text& amount = AddLabel(purse, "0", {anchor::kRight, {-54, 0}, {110, 40}}, 26);
-    return {amount, AddIconButton(purse, {"Free money", Icon::Plus, Tone::Good}, {anchor::kRight, {-6, 0}, {38, 36}})};
+    return {amount, AddIconButton(purse, {"Free money", Icon::Plus, Tone::Good},
+                                  {anchor::kRight, {-6, 0}, {38, 36}})};
 }
 
 }  // namespace content

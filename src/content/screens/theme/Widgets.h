@@ -36,7 +36,8 @@ Button& AddShortcut(UiRect& parent, std::vector<Key> keys);
 /// A read-out from 0 to 1 that starts full.
 Slider& AddBar(UiRect& parent, std::string name, const Spot& spot, Color color);
 Slider& AddSlider(UiRect& parent, std::string name, const Spot& spot, float min, float max);
-Dropdown& AddDropdown(UiRect& parent, std::string name, const Spot& spot, std::vector<std::string> options);
+Dropdown& AddDropdown(UiRect& parent, std::string name, const Spot& spot,
+                      std::vector<std::string> options);
 
 struct Purse {
     Text& amount;
