@@ -1,37 +1,150 @@
 #include "content/sound/Sounds.h"
 
+#include <array>
 #include <cmath>
+#include <deque>
+#include <mutex>
+#include <numeric>
+
+#include "content/sound/effects/Effect.h"
+#include "content/sound/music/Band.h"
+#include "content/sound/music/Songs.h"
 
 namespace content {
+namespace {
 
+using namespace synth;
 using platform::SoundClip;
 using platform::SoundClipPtr;
 
-SoundClipPtr Clip(Sound sound) {
-    static const std::vector<SoundClipPtr> blips = [] {
-        std::vector<SoundClipPtr> clips;
-        for (int i = 0; i < kSoundCount; ++i) {
-            SoundClip clip;
-            clip.samples.resize(i >= static_cast<int>(Sound::CityMusic) ? 441000 : 4410);
-            for (int n = 0; n < 4410; ++n)
-                clip.samples[n] = std::lround(std::sin(n * (0.03 + i * 0.001)) * (4410 - n));
-            clips.push_back(std::make_shared<SoundClip>(std::move(clip)));
+constexpr float kMusicPeak = 0.3f;
+
+struct Track {
+    Sound sound;
+    Song (*song)();
+};
+
+constexpr Track kTracks[] = {
+    {Sound::CityMusic, HarbourStrut},        {Sound::CityMusic, SaltAndChrome},
+    {Sound::CityMusic, CausewayLights},      {Sound::MissionMusic, NoQuestionsAsked},
+    {Sound::MenuMusic, PostcardFromCorvane},
+};
+
+constexpr std::array kEffectTables{InterfaceEffects, PeopleEffects, WeaponEffects, VehicleEffects};
+
+SoundClipPtr Encode(std::initializer_list<const Signal*> channels, float peak) {
+    const float scale = peak * std::numeric_limits<std::int16_t>::max();
+    SoundClip clip{.sampleRate = kSampleRate, .channels = static_cast<int>(channels.size())};
+    const int frames = (*channels.begin())->Size();
+    clip.samples.reserve(frames * channels.size());
+    for (int i = 0; i < frames; ++i) {
+        for (const Signal* channel : channels)
+            clip.samples.push_back(static_cast<std::int16_t>(channel->samples[i] * scale));
+    }
+    return std::make_shared<const SoundClip>(std::move(clip));
+}
+
+void RemoveOffset(Signal& signal) {
+    const float mean =
+        std::accumulate(signal.samples.begin(), signal.samples.end(), 0.0f) / signal.Size();
+    for (float& sample : signal.samples) sample -= mean;
+}
+
+SoundClipPtr Record(const Effect& effect, int variation) {
+    constexpr float kLowestHeardHz = 22;
+    Signal signal = effect.make(variation);
+    if (effect.playing == Playing::Looped) {
+        RemoveOffset(signal);
+    } else {
+        signal.HighPass(kLowestHeardHz).Fade(0.0005f, 0.008f);
+    }
+    return Encode({&signal.Normalise()}, effect.peak);
+}
+
+SoundClipPtr Record(const Song& song) {
+    const Stereo mix = Perform(song);
+    return Encode({&mix.left, &mix.right}, kMusicPeak);
+}
+
+/// One variation of a sound, recorded when it is first asked for.
+class Take {
+public:
+    Take(bool loops, std::function<SoundClipPtr()> record)
+        : loops(loops), record(std::move(record)) {}
+
+    const bool loops;
+
+    SoundClipPtr Get() {
+        std::call_once(recorded, [this] { clip = record(); });
+        return clip;
+    }
+
+private:
+    std::function<SoundClipPtr()> record;
+    std::once_flag recorded;
+    SoundClipPtr clip;
+};
+
+struct Archive {
+    Archive() {
+        for (const auto table : kEffectTables) {
+            for (const Effect& effect : table()) {
+                for (int i = 0; i < effect.variations; ++i) {
+                    Of(effect.sound).emplace_back(effect.playing == Playing::Looped, [&effect, i] {
+                        return Record(effect, i);
+                    });
+                }
+            }
         }
-        return clips;
-    }();
-    return blips[static_cast<int>(sound)];
+        for (const Track& track : kTracks) {
+            const Song song = track.song();
+            Of(track.sound).emplace_back(song.loops, [song] { return Record(song); });
+        }
+    }
+
+    std::deque<Take>& Of(Sound sound) { return takes[static_cast<int>(sound)]; }
+
+    std::array<std::deque<Take>, kSoundCount> takes;
+};
+
+std::deque<Take>& TakesOf(Sound sound) {
+    static Archive archive;
+    return archive.Of(sound);
+}
+
+std::function<void()> Preparation(std::span<const Effect> effects) {
+    return [effects] {
+        for (const Effect& effect : effects) Clips(effect.sound);
+    };
+}
+
+}  // namespace
+
+SoundClipPtr Clip(Sound sound) {
+    return TakesOf(sound).at(0).Get();
 }
 
 std::vector<SoundClipPtr> Clips(Sound sound) {
-    return {Clip(sound)};
+    std::vector<SoundClipPtr> clips;
+    for (Take& take : TakesOf(sound)) clips.push_back(take.Get());
+    return clips;
+}
+
+bool IsLoop(Sound sound) {
+    return TakesOf(sound).at(0).loops;
 }
 
 std::vector<std::function<void()>> SoundPreparations() {
-    return MenuSoundPreparations();
+    std::vector<std::function<void()>> jobs;
+    for (const Sound music : {Sound::CityMusic, Sound::MissionMusic, Sound::MenuMusic}) {
+        for (Take& take : TakesOf(music)) jobs.push_back([&take] { take.Get(); });
+    }
+    for (const auto table : kEffectTables) jobs.push_back(Preparation(table()));
+    return jobs;
 }
 
 std::vector<std::function<void()>> MenuSoundPreparations() {
-    return {[] { Clip(Sound::MenuMusic); }};
+    return {[] { Clip(Sound::MenuMusic); }, Preparation(InterfaceEffects())};
 }
 
 }  // namespace content
