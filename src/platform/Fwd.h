@@ -17,6 +17,12 @@ class SphereCollider;
 struct Contact;
 struct RayHit;
 
+class CarCamera;
+class CarCameraSettings;
+class CarDrive;
+class SkidMarks;
+class WheelCollider;
+
 class NavAgent;
 class NavObstacle;
 

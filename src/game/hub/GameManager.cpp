@@ -14,9 +14,9 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRect.h"
+#include "platform/wheels/CarCamera.h"
 #include "population/police/PoliceManager.h"
 #include "population/traffic/AIVehicle.h"
-#include "vehicles/camera/CarCamera.h"
 
 namespace Corvane {
 namespace {

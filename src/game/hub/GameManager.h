@@ -7,7 +7,6 @@
 #include "game/hub/Gauges.h"
 
 class AIVehicle;
-class CarCamera;
 
 namespace Corvane {
 
