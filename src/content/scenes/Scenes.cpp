@@ -1,9 +1,14 @@
 #include "content/scenes/Scenes.h"
 
+#include "content/scenes/CityScene.h"
+
 namespace content {
 
-void StartGame() {
-    Scenes::Define({});
+void StartGame(int firstScene) {
+    std::vector<SceneDefinition> scenes(scene_index::kCity + 1);
+    scenes[scene_index::kCity] = CityScene();
+    Scenes::Define(std::move(scenes));
+    Scenes::Load(firstScene);
 }
 
 }  // namespace content

@@ -20,9 +20,10 @@ void StartVideo(bool offscreen) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
-    // With no display SDL falls back on a driver that shows nothing.
+    // With no display SDL falls back, unasked, on a driver that shows nothing.
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
-    if (!started || (!offscreen && (driver == "offscreen" || driver == "dummy"))) {
+    const bool fellBack = !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+    if (!started || fellBack) {
         throw StartupError{
             "No display was found. Start the game from a desktop session, or install one (on "
             "Debian: xorg)."};

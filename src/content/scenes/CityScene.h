@@ -1,0 +1,9 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+namespace content {
+
+SceneDefinition CityScene();
+
+}  // namespace content

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "character/body/StatesManager.h"
+#include "content/city/Places.h"
+#include "lab/Gallery.h"
+
+namespace lab {
+
+/// Loads the real city for a returning player, on a clear day, and lets it settle.
+Corvane::StatesManager& EnterCity(Studio& studio);
+/// Sets the hero and his camera down there.
+void PlaceHero(Studio& studio, const content::Place& place);
+
+}  // namespace lab
