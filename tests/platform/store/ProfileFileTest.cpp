@@ -112,7 +112,7 @@ TEST_F(ProfileFileTest, AFullDiskIsReportedOnceLosesNothingAndIsTriedAgain) {
 
 TEST_F(ProfileFileTest, AReadOnlyFolderIsStillRead) {
     Store({{"money", 1}});
-    fs::permissions(temporary.Path(), fs::perms::others_exec, fs::perm_options::add);
+    fs::permissions(temporary.Path(), fs::perms{0755});
     fs::permissions(file, fs::perms{0444});
     fs::permissions(folder, fs::perms{0555});
     const auto play = [&] {
