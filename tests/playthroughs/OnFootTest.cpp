@@ -14,9 +14,13 @@ namespace {
 using namespace Corvane;
 namespace places = content::places;
 
-float GroundSpeed(const StatesManager& hero) { return Length(Level(hero.rigid->Velocity())); }
+float GroundSpeed(const StatesManager& hero) {
+    return Length(Level(hero.rigid->Velocity()));
+}
 
-const CameraHandler& Rig() { return *GameManager::instance->playerCamera; }
+const CameraHandler& Rig() {
+    return *GameManager::instance->playerCamera;
+}
 
 TEST_F(Playthrough, OnFoot) {
     EnterCity();

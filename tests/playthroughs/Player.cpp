@@ -18,13 +18,19 @@ constexpr float kPixelsPerDegree = 2;
 constexpr float kOnTargetDegrees = 0.05f;
 constexpr float kSlowestMetresPerSecond = 2;
 
-int Frames(float seconds) { return RoundToInt(seconds / Clock::kStepSeconds); }
+int Frames(float seconds) {
+    return RoundToInt(seconds / Clock::kStepSeconds);
+}
 
-const Object& View() { return *GameManager::instance->playerCamera->camObst; }
+const Object& View() {
+    return *GameManager::instance->playerCamera->camObst;
+}
 
 }  // namespace
 
-Corvane::StatesManager& Player::Hero() const { return *GameManager::instance->player->Get<Corvane::StatesManager>(); }
+Corvane::StatesManager& Player::Hero() const {
+    return *GameManager::instance->player->Get<Corvane::StatesManager>();
+}
 
 void Player::PlaceAt(const content::Place& place) {
     Object& spot = Object::Create("Spot");
@@ -47,7 +53,8 @@ Vec2 Player::NudgeViewTowards(Vec3 direction) {
 void Player::AimAt(Vec3 point) {
     constexpr int kSteadyFrames = 3;
     for (int frame = 0, steady = 0; frame < Frames(4); ++frame) {
-        steady = Length(NudgeViewTowards(point - View().Position())) < kOnTargetDegrees ? steady + 1 : 0;
+        steady =
+            Length(NudgeViewTowards(point - View().Position())) < kOnTargetDegrees ? steady + 1 : 0;
         if (steady == kSteadyFrames) return;
     }
     ADD_FAILURE() << "The crosshair does not reach " << testing::PrintToString(point);
@@ -75,7 +82,8 @@ void Player::WalkTo(const content::Place& place, float withinMetres) {
         if (Length(Level(place.position - Position())) <= withinMetres) break;
         const float seconds = 3 + Distance(corner, Position()) / kSlowestMetresPerSecond;
         if (!HeadFor(corner, seconds, withinMetres)) {
-            FAIL() << "Stuck at " << testing::PrintToString(Position()) << " on the way to " << testing::PrintToString(corner);
+            FAIL() << "Stuck at " << testing::PrintToString(Position()) << " on the way to "
+                   << testing::PrintToString(corner);
         }
     }
     runFrame();

@@ -12,7 +12,9 @@ namespace {
 
 using namespace Corvane;
 
-const char* PictureFolder() { return std::getenv("CORVANE_PICTURES"); }
+const char* PictureFolder() {
+    return std::getenv("CORVANE_PICTURES");
+}
 
 }  // namespace
 
@@ -59,7 +61,9 @@ void Playthrough::Photograph(std::string_view name) {
     EXPECT_TRUE(WritePng(host->TakePicture(), fmt::format("{}/{}.png", PictureFolder(), name)));
 }
 
-int Playthrough::Money() { return PlayerManager::inst->money; }
+int Playthrough::Money() {
+    return PlayerManager::inst->money;
+}
 
 std::string Playthrough::MessageOnScreen() {
     const Object& box = *PlayerManager::inst->message;

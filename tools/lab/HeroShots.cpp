@@ -8,7 +8,8 @@ void ShootHero(Studio& studio) {
     Corvane::StatesManager& hero = EnterCity(studio);
     studio.Shoot("hero-first-view");
     const Object& body = hero.Owner();
-    studio.ShootFrom("hero-close-up", body.ToWorldPoint({0.9f, 1.5f, 2.2f}), body.ToWorldPoint({0, 1.1f, 0}), 45);
+    studio.ShootFrom("hero-close-up", body.ToWorldPoint({0.9f, 1.5f, 2.2f}),
+                     body.ToWorldPoint({0, 1.1f, 0}), 45);
 
     PlaceHero(studio, content::places::kBeach);
     InputFeed::KeyDown(Key::W);

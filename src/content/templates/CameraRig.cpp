@@ -40,9 +40,11 @@ struct IntroPath {
 
 IntroPath IntroFlight() {
     const Pose home = places::kHome.ToPose();
-    const Vec3 shoulder = home.position + home.rotation * Vec3{kOnFoot.normalX, kOnFoot.normalY, kOnFoot.normalZ};
+    const Vec3 shoulder =
+        home.position + home.rotation * Vec3{kOnFoot.normalX, kOnFoot.normalY, kOnFoot.normalZ};
     const Vec3 ahead = home.rotation * kForward;
-    return {{Vec3{-90, 120, -400}, Vec3{-330, 130, -200}, shoulder - ahead * 70.0f + kUp * 22.0f, shoulder},
+    return {{Vec3{-90, 120, -400}, Vec3{-330, 130, -200}, shoulder - ahead * 70.0f + kUp * 22.0f,
+             shoulder},
             {Vec3{40, 20, 0}, Vec3{20, 40, 0}, shoulder + ahead * 90.0f, shoulder + ahead * 90.0f}};
 }
 
@@ -91,7 +93,7 @@ Corvane::CameraHandler& AddCameraRig(Scene& scene) {
     rig.normalMask = kCityView;
     rig.scopeMask = kCityView & ~MaskOf(layers::kScope, layers::kPlayer);
 
-    const PlayerValues& shared = SharedPlayerValues();
+    const PlayerValues& shared = PlayerValues::Shared();
     rig.isLeftPivot = shared.references.isLeftPivot;
     rig.isAiming = shared.references.isAiming;
     rig.isCrouching = shared.references.isCrouching;
@@ -110,7 +112,9 @@ Animator& AddIntroRig(Scene& scene) {
     camera.farPlane = kHorizonMetres;
     camera.cullingMask = kCityView;
     const Track flight = Track::Float("", "flight", FlyIntro, {{0, 0}, {kIntroSeconds, 1}});
-    return rig.Add<Animator>(MakeController({.layers = {{.states = {{"Start", MakeClip({.seconds = kIntroSeconds, .tracks = {flight}})}}}}}));
+    return rig.Add<Animator>(MakeController(
+        {.layers = {
+             {.states = {{"Start", MakeClip({.seconds = kIntroSeconds, .tracks = {flight}})}}}}}));
 }
 
 }  // namespace content

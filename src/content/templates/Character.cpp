@@ -6,8 +6,10 @@
 #include "content/sound/Sounds.h"
 #include "content/weapons/Catalogue.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/render/ParticleSystem.h"
 
 namespace content {
 namespace {
@@ -47,10 +49,10 @@ Corvane::StatesManager& AddCharacter(Object& character, const PersonLook& look) 
     body.pelColPos = parts.pelvis;
     body.shadow = parts.shadow;
     body.flameParticle = AddBodyFlames(parts.model);
-    body.waterSplash = AddSwimmerSplash(character);
+    body.waterSplash = AddSwimSplash(character, kSwimmingDepth);
     body.waterLevelDeltaPos = kSwimmingDepth;
     body.waterLevelDelta = kWadingMargin - kSwimmingDepth;
-    GiveVoice(body, look.sex == Sex::Woman);
+    GiveVoice(body, look.shape.sex == Sex::Woman);
 
     auto& melee = parts.model.Add<Corvane::MeleeFight>();
     melee.humanForce = 350;

@@ -10,6 +10,7 @@
 #include "content/templates/Character.h"
 #include "content/templates/PlayerValues.h"
 #include "platform/animation/Animator.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/navigation/NavObstacle.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -73,7 +74,7 @@ InputHandler& AddHero(Scene& scene) {
 
     auto& input = hero.Add<InputHandler>();
     input.states = body;
-    input.p_references = SharedPlayerValues().references;
+    input.p_references = PlayerValues::Shared().references;
     input.harpoon = AddRopeHook(body);
     input.p_manager = AddProfile(body);
     input.p_manager->ih = input;

@@ -22,7 +22,8 @@ void StartVideo(bool offscreen) {
     const bool started = SDL_Init(SDL_INIT_VIDEO) == 0;
     // With no display SDL falls back, unasked, on a driver that shows nothing.
     const std::string_view driver = started ? SDL_GetCurrentVideoDriver() : "";
-    const bool fellBack = !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
+    const bool fellBack =
+        !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy");
     if (!started || fellBack) {
         throw StartupError{
             "No display was found. Start the game from a desktop session, or install one (on "
