@@ -1,0 +1,77 @@
+#include "content/city/props/PropCells.h"
+
+#include <map>
+
+#include "content/art/MeshBuilder.h"
+#include "platform/core/Parallel.h"
+
+namespace content::city {
+namespace {
+
+constexpr float kCellMetres = 64;
+/// A pool's radius is this much, and as much again as its lamp is high.
+constexpr float kPoolMargin = 3.5f;
+
+void AddGroundSquare(MeshBuilder& builder, Vec3 centre, float half) {
+    builder.Push(centre + kUp * 0.03f)
+        .Quad({-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half})
+        .Pop();
+}
+
+void AddToLayer(MeshBuilder& builder, PropLayer layer, const PropModel& model) {
+    switch (layer) {
+        case PropLayer::Near:
+            for (const MeshPtr& piece : model.pieces) builder.Append(*piece);
+            break;
+        case PropLayer::Far:
+            if (model.far) builder.Append(*model.far);
+            break;
+        case PropLayer::Shade:
+            if (model.shadeRadius > 0) AddGroundSquare(builder, Vec3{0}, model.shadeRadius);
+            break;
+        case PropLayer::LightPools:
+            if (model.lamp) AddGroundSquare(builder, Level(*model.lamp), kPoolMargin + model.lamp->y);
+            break;
+    }
+}
+
+PropCell::Layer Merge(const std::vector<int>& props, PropLayer layer) {
+    MeshBuilder builder;
+    std::vector<int> starts{0};
+    for (int index : props) {
+        const Prop& prop = CityPlan().props[index];
+        builder.Push(prop.position, Euler(0, prop.yaw, 0), Vec3{prop.size});
+        AddToLayer(builder, layer, ModelOf(prop.kind, index));
+        builder.Pop();
+        starts.push_back(static_cast<int>(builder.Draft().indices.size()));
+    }
+    return {builder.Finish(), std::move(starts)};
+}
+
+std::vector<PropCell> MakeCells() {
+    const std::vector<Prop>& props = CityPlan().props;
+    std::map<std::pair<int, int>, std::vector<int>> squares;
+    for (int index = 0; index < std::ssize(props); ++index) {
+        const Vec2 square = FromAbove(props[index].position) / kCellMetres;
+        squares[{RoundToInt(square.x), RoundToInt(square.y)}].push_back(index);
+    }
+    std::vector<PropCell> cells;
+    for (auto& [square, members] : squares) {
+        cells.push_back({Vec3{square.first, 0, square.second} * kCellMetres, std::move(members), {}});
+    }
+    ParallelFor(static_cast<int>(cells.size()), [&](int index) {
+        for (int layer = 0; layer < kPropLayers; ++layer) {
+            cells[index].layers[layer] = Merge(cells[index].props, static_cast<PropLayer>(layer));
+        }
+    });
+    return cells;
+}
+
+}  // namespace
+
+const std::vector<PropCell>& PropCells() {
+    static const std::vector<PropCell> cells = MakeCells();
+    return cells;
+}
+
+}  // namespace content::city
