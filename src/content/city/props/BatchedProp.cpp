@@ -47,7 +47,7 @@ void BatchedProp::AddPieces() {
 }
 
 Sequence BatchedProp::Scatter(Vec3 velocity) {
-    co_await Seconds(0);
+    co_await NextFrame();
     const Vec3 axis = Cross(kUp, Normalize(Level(velocity) + Random().InUnitSphere()));
     for (const Ref<Body>& body : Owner().GetAllInChildren<Body>()) {
         const Vec3 spray = (kUp + Random().InUnitSphere()) * (Length(velocity) * 0.12f);

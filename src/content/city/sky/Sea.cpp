@@ -58,7 +58,7 @@ MeshPtr Surround(std::span<const Band> bands, float height, UvOf uvOf) {
 TexturePtr Ripples() {
     constexpr float kSize = 512;
     RandomGenerator random(3);
-    Painter painter{IVec2{kSize}, kWhite.Shaded(kRippleGrey)};
+    Painter painter{IVec2{Vec2{kSize}}, kWhite.Shaded(kRippleGrey)};
     const auto scatter = [&](int count, Vec2 radii, Color color) {
         for (int i = 0; i < count; ++i) {
             const Vec2 centre{random.Float(0, kSize), random.Float(0, kSize)};
@@ -134,7 +134,7 @@ void AddVolume(Object& sea) {
     Object& water = sea.AddChild("Water", kUp * kSeaLevel);
     water.SetLayer(layers::kWater);
     water.Add<BoxCollider>(kSize, -kUp * (kSize.y / 2)).SetTrigger(true);
-    water.Add<Water>();
+    water.Add<Corvane::Water>();
 }
 
 void AddEdges(Object& sea) {
