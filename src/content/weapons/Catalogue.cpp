@@ -1,6 +1,7 @@
 #include "content/weapons/Catalogue.h"
 
 #include "content/sound/Sounds.h"
+#include "content/templates/Pickups.h"
 #include "content/weapons/WeaponModels.h"
 #include "content/weapons/WeaponShapes.h"
 #include "platform/render/MeshRenderer.h"
@@ -231,7 +232,7 @@ const std::vector<WeaponPtr>& AllWeapons() {
 
 std::shared_ptr<const ResourcesManager> Catalogue() {
     static const auto catalogue =
-        std::make_shared<const ResourcesManager>(ResourcesManager{.all_weapons = AllWeapons()});
+        std::make_shared<const ResourcesManager>(ResourcesManager{.all_weapons = AllWeapons(), .all_items = pickups::Loot(AllWeapons())});
     return catalogue;
 }
 

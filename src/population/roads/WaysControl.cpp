@@ -35,7 +35,8 @@ bool WaysControl::IsTwoWay(int number) const {
 
 void WaysControl::SetWay(int number, Ref<Object> waypoint, bool twoWay) {
     this->*kWays.at(number - 1) = waypoint;
-    this->*kWayModes.at(number - 1) = static_cast<int>(twoWay ? WayMode::Side : WayMode::Center);
+    // Drivers spread over both lanes only where the mode is 0.
+    this->*kWayModes.at(number - 1) = twoWay ? static_cast<int>(WayMode::Side) : 0;
     ways = std::max(ways, number);
 }
 
