@@ -28,14 +28,16 @@ MeshPtr MedicalKit() {
 }
 
 MeshPtr Shield() {
-    const std::vector<Vec2> outline{{0, 0.42f},  {0.33f, 0.3f},    {0.33f, -0.02f},  {0.22f, -0.26f},
-                                    {0, -0.44f}, {-0.22f, -0.26f}, {-0.33f, -0.02f}, {-0.33f, 0.3f}};
+    const std::vector<Vec2> outline{{0, 0.42f},       {0.33f, 0.3f}, {0.33f, -0.02f},
+                                    {0.22f, -0.26f},  {0, -0.44f},   {-0.22f, -0.26f},
+                                    {-0.33f, -0.02f}, {-0.33f, 0.3f}};
     MeshBuilder builder;
     builder.Paint(kChalk).Extrude(outline, 0.1f);
     builder.Paint(kCobalt.Shaded(1.25f)).Push(Vec3{0}, kNoRotation, {1, 0.82f, 0.8f});
     builder.Extrude(outline, 0.15f).Pop().Paint(kChalk);
-    builder.Extrude({{0, 0.16f}, {0.18f, 0}, {0.18f, -0.12f}, {0, 0.03f}, {-0.18f, -0.12f}, {-0.18f, 0}},
-                    0.18f);
+    builder.Extrude(
+        {{0, 0.16f}, {0.18f, 0}, {0.18f, -0.12f}, {0, 0.03f}, {-0.18f, -0.12f}, {-0.18f, 0}},
+        0.18f);
     return Shaded(builder);
 }
 

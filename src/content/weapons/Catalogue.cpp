@@ -231,8 +231,8 @@ const std::vector<WeaponPtr>& AllWeapons() {
 }  // namespace
 
 std::shared_ptr<const ResourcesManager> Catalogue() {
-    static const auto catalogue =
-        std::make_shared<const ResourcesManager>(ResourcesManager{.all_weapons = AllWeapons(), .all_items = pickups::Loot(AllWeapons())});
+    static const auto catalogue = std::make_shared<const ResourcesManager>(
+        ResourcesManager{.all_weapons = AllWeapons(), .all_items = pickups::Loot(AllWeapons())});
     return catalogue;
 }
 

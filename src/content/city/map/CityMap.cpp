@@ -65,7 +65,8 @@ void GiveIcons(Corvane::Minimap& minimap) {
 
 void AddPicture(Object& map) {
     constexpr float r = kMapReach;
-    const MeshPtr sheet = MeshBuilder{}.Quad({-r, 0, -r}, {-r, 0, r}, {r, 0, r}, {r, 0, -r}).Finish();
+    const MeshPtr sheet =
+        MeshBuilder{}.Quad({-r, 0, -r}, {-r, 0, r}, {r, 0, r}, {r, 0, -r}).Finish();
     map.AddChild("Picture", kUp * kPictureHeight)
         .Add<MeshRenderer>(sheet,
                            MakeMaterial({.texture = MapPicture(), .lit = false, .fogged = false}))

@@ -72,7 +72,8 @@ void PaintIsland(Painter& painter, const Plan& plan) {
         return painter.Polygon(points);
     };
     const auto offshore = [&](float metres) -> Painter& {
-        return outline([=](const CoastPoint& p) { return p.Waterline() + Normalize(p.top) * metres; });
+        return outline(
+            [=](const CoastPoint& p) { return p.Waterline() + Normalize(p.top) * metres; });
     };
     offshore(38).Fill(Color::Hex(0x4DB0DC));
     offshore(16).Fill(Color::Hex(0x6CC8E4));

@@ -49,7 +49,8 @@ PropModel LanternModel() {
     constexpr float kHeight = 3.5f;
     MeshBuilder post;
     post.Paint(kIron).Lathe(
-        {{0.22f, 0}, {0.13f, 0.75f}, {0.07f, 0.95f}, {0.05f, kHeight - 0.25f}, {0.18f, kHeight}}, 6);
+        {{0.22f, 0}, {0.13f, 0.75f}, {0.07f, 0.95f}, {0.05f, kHeight - 0.25f}, {0.18f, kHeight}},
+        6);
     MeshBuilder head;
     head.Push(kUp * kHeight, Euler(0, 45, 0))
         .Paint(kLampGlass)
@@ -90,7 +91,8 @@ PropModel HydrantModel() {
     body.Paint(kChalk).Cylinder({-0.26f, 0.48f, 0}, {0.26f, 0.48f, 0}, 0.07f, 0.07f, 5);
     body.Cylinder({0, 0.42f, 0}, {0, 0.42f, 0.24f}, 0.09f, 0.09f, 5);
     MeshBuilder cap;
-    cap.Paint(kSignalRed).Lathe({{0.21f, 0.66f}, {0.14f, 0.81f}, {0.04f, 0.87f}, {0.04f, 0.94f}}, 6);
+    cap.Paint(kSignalRed)
+        .Lathe({{0.21f, 0.66f}, {0.14f, 0.81f}, {0.04f, 0.87f}, {0.04f, 0.94f}}, 6);
     return {.pieces = {body.Finish(), cap.Finish()}, .radius = 0.2f, .shadeRadius = 0.55f};
 }
 

@@ -54,8 +54,8 @@ void PlaceSavePoints(Scene& scene, Corvane::GameManager& hub, Corvane::PlayerMan
     int number = 0;
     for (const places::SavePoint& point : places::kSavePoints) {
         hub.saves.emplace_back(Put(root, pickups::SavePoint(number), point.marker));
-        hub.savePoints.emplace_back(root.AddChild(fmt::format("Respawn {}", number++),
-                                                  point.respawn.position, point.respawn.Rotation()));
+        hub.savePoints.emplace_back(root.AddChild(
+            fmt::format("Respawn {}", number++), point.respawn.position, point.respawn.Rotation()));
     }
     profile.respawnPoints = hub.savePoints;
 }

@@ -30,7 +30,8 @@ void AddToLayer(MeshBuilder& builder, PropLayer layer, const PropModel& model) {
             if (model.shadeRadius > 0) AddGroundSquare(builder, Vec3{0}, model.shadeRadius);
             break;
         case PropLayer::LightPools:
-            if (model.lamp) AddGroundSquare(builder, Level(*model.lamp), kPoolMargin + model.lamp->y);
+            if (model.lamp)
+                AddGroundSquare(builder, Level(*model.lamp), kPoolMargin + model.lamp->y);
             break;
     }
 }
@@ -57,7 +58,8 @@ std::vector<PropCell> MakeCells() {
     }
     std::vector<PropCell> cells;
     for (auto& [square, members] : squares) {
-        cells.push_back({Vec3{square.first, 0, square.second} * kCellMetres, std::move(members), {}});
+        cells.push_back(
+            {Vec3{square.first, 0, square.second} * kCellMetres, std::move(members), {}});
     }
     ParallelFor(static_cast<int>(cells.size()), [&](int index) {
         for (int layer = 0; layer < kPropLayers; ++layer) {

@@ -28,7 +28,8 @@ Object& Show(Object& parent, std::string name, Vec3 position, MeshPtr mesh,
 }
 
 void AddPropeller(Object& craft, Vec3 position, float span, const MaterialPtr& paint) {
-    const MeshPtr blades = MeshBuilder{}.Paint(kSlate).Box(Vec3{0}, {span, span / 9, 0.1f}).Finish();
+    const MeshPtr blades =
+        MeshBuilder{}.Paint(kSlate).Box(Vec3{0}, {span, span / 9, 0.1f}).Finish();
     auto& spin = Show(craft, "Propeller", position, blades, paint).Add<Rotate>();
     spin.rotation = Rotation::z;
     spin.speed = 1.1f;
@@ -43,7 +44,8 @@ Object& AddAirship(Object& parent, const MaterialPtr& paint) {
     builder.Paint(kCoral).Lathe({{4.2f, 17}, {2.2f, 19.8f}, {0, 21}}, 12).Pop();
     for (float roll : {0.0f, 90.0f}) {
         builder.Paint(kTeal).Push(Vec3{0}, Euler(0, 0, roll));
-        builder.Extrude({{-12, 0}, {-17, 7.5f}, {-22, 7.5f}, {-22, -7.5f}, {-17, -7.5f}}, 0.4f).Pop();
+        builder.Extrude({{-12, 0}, {-17, 7.5f}, {-22, 7.5f}, {-22, -7.5f}, {-17, -7.5f}}, 0.4f)
+            .Pop();
     }
     builder.Paint(kTeal).BevelledBox({0, -7.6f, 2}, {3, 2.8f, 9}, 0.7f);
     builder.Paint(kLampGlow).Box({0, -7.6f, 2.5f}, {3.1f, 0.9f, 6});
@@ -128,7 +130,8 @@ void BuildAircraft(Scene& scene) {
     auto& flights = root.Add<Corvane::ShitInAir>();
     for (int i = 0; i < kRoutePoints; ++i) {
         const Quat heading = Euler(0, 360.0f * i / kRoutePoints, 0);
-        flights.points.push_back(root.AddChild("Point", heading * Vec3{0, kRouteHeight, kRouteRadius}));
+        flights.points.push_back(
+            root.AddChild("Point", heading * Vec3{0, kRouteHeight, kRouteRadius}));
     }
     const auto enlist = [&](Object& craft, float metresPerSecond) {
         craft.SetActive(false);

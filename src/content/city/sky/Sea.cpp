@@ -25,9 +25,12 @@ struct Band {
     Color color;
 };
 
-constexpr Band kWater[]{{-3, Color::Hex(0xA6E6D2)}, {7, Color::Hex(0x5CD3CC)},
-                        {30, Color::Hex(0x2FB2CC)}, {85, kDeep},
-                        {600, kDeep},               {5000, kDeep}};
+constexpr Band kWater[]{{-3, Color::Hex(0xA6E6D2)},
+                        {7, Color::Hex(0x5CD3CC)},
+                        {30, Color::Hex(0x2FB2CC)},
+                        {85, kDeep},
+                        {600, kDeep},
+                        {5000, kDeep}};
 constexpr Band kSurf[]{{-1, kWhite}, {3, kWhite.WithAlpha(0.75f)}, {15, kWhite.WithAlpha(0)}};
 constexpr Band kFoam[]{{-1, kWhite}, {0.5f, kWhite.WithAlpha(0.8f)}, {1.8f, kWhite.WithAlpha(0)}};
 

@@ -54,7 +54,8 @@ Light& BuildSky(Scene& scene, NightLights nightLights) {
 
     cycle.sunTilt = sky.AddChild("Sun", Vec3{0}, high);
     Show(*cycle.sunTilt, art.sun, {}, Alpha, Depth::Disc);
-    daylight.sunGlow = Show(cycle.sunTilt->AddChild("Glow"), art.sunGlow, {}, Additive, Depth::Glow);
+    daylight.sunGlow =
+        Show(cycle.sunTilt->AddChild("Glow"), art.sunGlow, {}, Additive, Depth::Glow);
 
     cycle.moonTilt = sky.AddChild("Moon");
     Show(*cycle.moonTilt, art.moon, art.moonFace, Alpha, Depth::Disc);

@@ -75,7 +75,8 @@ TexturePtr CloudShapes() {
     RandomGenerator random(31);
     Painter painter{kCloudCell * kCloudGrid};
     for (int cell = 0; cell < kCloudGrid.x * kCloudGrid.y; ++cell) {
-        painter.Save().Translate(Vec2{kCloudCell * IVec2{cell % kCloudGrid.x, cell / kCloudGrid.x}});
+        painter.Save().Translate(
+            Vec2{kCloudCell * IVec2{cell % kCloudGrid.x, cell / kCloudGrid.x}});
         PaintCloud(painter, random);
         painter.Restore();
     }

@@ -57,9 +57,8 @@ SkyColors SkyColorsAt(float lateness) {
     const auto blend = [&](Color SkyColors::*color) {
         return Lerp(from->colors.*color, to->colors.*color, share);
     };
-    return {blend(&SkyColors::zenith),     blend(&SkyColors::low),
-            blend(&SkyColors::horizon),    blend(&SkyColors::cloud),
-            blend(&SkyColors::sunlight),   blend(&SkyColors::skyLight),
+    return {blend(&SkyColors::zenith),     blend(&SkyColors::low),      blend(&SkyColors::horizon),
+            blend(&SkyColors::cloud),      blend(&SkyColors::sunlight), blend(&SkyColors::skyLight),
             blend(&SkyColors::groundLight)};
 }
 
