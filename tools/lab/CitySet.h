@@ -10,5 +10,7 @@ namespace lab {
 Corvane::StatesManager& EnterCity(Studio& studio);
 /// Sets the hero and his camera down there.
 void PlaceHero(Studio& studio, const content::Place& place);
+/// Hurries the sky on to this many hours after midnight; those of the next day count from 24.
+void PassTimeUntil(Studio& studio, float hour);
 
 }  // namespace lab

@@ -36,7 +36,8 @@ void Studio::Shoot(std::string_view name) {
     fmt::print("{}: {} triangles in {} draws\n", file.string(), cost.triangles, cost.draws);
 }
 
-void Studio::ShootFrom(std::string_view name, Vec3 eye, Vec3 target, float fieldOfView) {
+void Studio::ShootFrom(std::string_view name, Vec3 eye, Vec3 target, float fieldOfView,
+                       float renderDistance) {
     std::vector<Ref<Component>> hidden;
     for (const Ref<Camera>& camera : FindAllByType<Camera>()) hidden.emplace_back(camera);
     for (const Ref<Canvas>& canvas : FindAllByType<Canvas>()) hidden.emplace_back(canvas);
@@ -49,6 +50,7 @@ void Studio::ShootFrom(std::string_view name, Vec3 eye, Vec3 target, float field
     auto& camera = tripod.Add<Camera>();
     camera.fieldOfView = fieldOfView;
     camera.farPlane = 2500;
+    camera.layerDistances[layers::kDefault] = renderDistance;
     camera.cullingMask = ~MaskOf(layers::kMap);
     Shoot(name);
 

@@ -21,7 +21,8 @@ public:
     /// Writes `name`.png as the game's own cameras see it, and prints what it cost to draw.
     void Shoot(std::string_view name);
     /// The same from a camera of the studio's, which stands in for the game's for one frame.
-    void ShootFrom(std::string_view name, Vec3 eye, Vec3 target, float fieldOfView = 55);
+    void ShootFrom(std::string_view name, Vec3 eye, Vec3 target, float fieldOfView = 55,
+                   float renderDistance = 0);
 
     Host host;
 

@@ -2,6 +2,12 @@
 
 #include "content/city/City.h"
 #include "content/city/Places.h"
+#include "content/city/map/CityMap.h"
+#include "content/city/props/PlacedPickups.h"
+#include "content/city/props/Props.h"
+#include "content/city/sky/Aircraft.h"
+#include "content/city/sky/Beacon.h"
+#include "content/city/sky/Sea.h"
 #include "content/effects/Effects.h"
 #include "content/scenes/CollisionLayers.h"
 #include "content/screens/CityScreens.h"
@@ -39,6 +45,16 @@ GameManager& AddHub(Scene& scene) {
     return hub;
 }
 
+/// The sea, the sky and all that stands between the buildings.
+void AddSurroundings(Scene& scene, const City& city, const RoadGraph& roads) {
+    NightLights nightLights{.materials = city.windowMaterials};
+    BuildSea(scene);
+    BuildProps(scene, roads, nightLights);
+    BuildBeacon(scene, nightLights);
+    BuildAircraft(scene);
+    BuildSky(scene, std::move(nightLights));
+}
+
 /// Components wake in the order in which they are made: the services first, then their users.
 void BuildCityScene(Scene& scene) {
     SetUpCollisionLayers();
@@ -46,6 +62,8 @@ void BuildCityScene(Scene& scene) {
     AddAudioService(scene.Add("Audio"));
     AddEffectPools(scene.Add("Effects").Add<ObjectPooler>());
     const City city = BuildCity(scene);
+    const RoadGraph roads = BuildRoadGraph(scene);
+    AddSurroundings(scene, city, roads);
 
     InputHandler& input = AddHero(scene);
     PlayerManager& profile = *input.p_manager;
@@ -53,18 +71,19 @@ void BuildCityScene(Scene& scene) {
     input.camHandler = hub.playerCamera = camera;
     profile.cinema = AddIntroRig(scene);
     profile.cinematic = true;
-    hub.savePoints = {scene.Add("Home", places::kHome.position, places::kHome.Rotation())};
+    PlaceSavePoints(scene, hub, profile);
+    PlacePickups(scene);
 
     Settings& settings = *hub.Owner().Get<Settings>();
     settings.camHandler = camera;
     settings.cam = {camera.mainCamera->Owner().Get<LayerCulling>()};
     settings.city = city.root;
 
-    auto& minimap = scene.Add("Minimap").Add<Minimap>();
+    const CityMap map = BuildMap(scene);
+    Minimap& minimap = map.minimap;
     minimap.player = input.Owner();
     minimap.cam = camera.Owner();
-    minimap.playerIndicatorTransform = minimap.Owner().AddChild("Player arrow");
-    minimap.mapCam = minimap.Owner().AddChild("Map camera");
+    hub.Owner().Get<GameMenu>()->bigCam = map.bigCamera.Owner();
 
     AddCityScreens(scene, {.hub = hub,
                            .profile = profile,
@@ -74,13 +93,16 @@ void BuildCityScene(Scene& scene) {
                            .minimap = minimap,
                            .camera = camera,
                            .input = input,
-                           .player = *input.states});
+                           .player = *input.states,
+                           .minimapPicture = map.miniCamera.target,
+                           .bigMapPicture = map.bigCamera.target});
 }
 
 }  // namespace
 
 SceneDefinition CityScene() {
-    SceneDefinition definition{"City", BuildCityScene};
+    SceneDefinition definition{
+        "City", BuildCityScene, {PrepareMap, PrepareProps, PrepareSky, PrepareSea}};
     for (const auto& jobs : {CityPreparations(), SoundPreparations()}) {
         definition.preparations.insert(definition.preparations.end(), jobs.begin(), jobs.end());
     }
