@@ -160,6 +160,14 @@ void StatesManager::ResetPlayer() {
     ResumeWalking();
 }
 
+void StatesManager::SetOnFoot(bool onFoot) {
+    if (curWeapon->m_instance) curWeapon->m_instance->SetActive(onFoot);
+    curState = onFoot ? CharState::normal : CharState::car;
+    ShowBlobShadow(onFoot);
+    rigid->SetKinematic(!onFoot);
+    controllerCollider->SetEnabled(onFoot);
+}
+
 void StatesManager::ShowBlobShadow(bool show) {
     if (qualityLevel < kFirstQualityWithRealShadows) shadow->SetActive(show);
 }

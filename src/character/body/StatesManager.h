@@ -165,6 +165,9 @@ public:
     void ColliderValue(float height, float radius, Vec3 center);
     void CheckGround();
     void CheckWater();
+    /// Puts him on foot, or takes away his weapon, shadow and collider for a seat.
+    void SetOnFoot(bool onFoot);
+    void SetUpright() { Owner().SetRotation(YawOnly(Owner().Rotation())); }
     void Footstep();
     void Swimstep();
 
@@ -222,7 +225,6 @@ private:
     void BeginInteraction(float seconds);
     void TickInteraction();
     void StandUp() { ColliderValue(m_height, m_radius, m_center); }
-    void SetUpright() { Owner().SetRotation(YawOnly(Owner().Rotation())); }
     /// Only where the blob shadow is in use.
     void ShowBlobShadow(bool show);
     void ApplyDrag();

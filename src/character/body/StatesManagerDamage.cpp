@@ -14,6 +14,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/ParticleSystem.h"
 #include "services/analytics/AnalyticsEvent.h"
+#include "vehicles/boarding/DriveVehicle.h"
+#include "vehicles/damage/VehicleHit.h"
 
 namespace Corvane {
 namespace {
@@ -168,6 +170,7 @@ void StatesManager::DeathInVehicle(Fraction fract) {
     Owner().Move(-Owner().Right());
     GameManager::instance->playerCamera->DeathCamera(kVehicleDeathCameraMetres);
     GameManager::instance->OffGUI();
+    if (const auto boarding = Owner().Get<DriveVehicle>()) boarding->DeathInCar();
     PlayerManager::inst->Death(false);
 }
 
@@ -198,6 +201,8 @@ void StatesManager::HandleDamage(const RayHit& h, const RuntimeWeapon& c) {
     const bool leavesMarks = c.w_actual->weaponType != WeaponType::eye;
     const Ref<StatesManager> target = h.object->Get<StatesManager>();
     if (!target) {
+        if (const Ref<VehicleHit> vehicle = VehicleHit::Of(*h.object))
+            vehicle->HitVehicle(c.w_actual->damage, this, Fraction::Friend, false);
         if (leavesMarks) impacts::PlayEffect(impacts::kHit, h.point, LookRotation(h.normal));
         return;
     }

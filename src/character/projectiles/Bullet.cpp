@@ -6,6 +6,7 @@
 #include "game/hub/GameManager.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
+#include "vehicles/damage/VehicleHit.h"
 
 namespace Corvane {
 namespace {
@@ -14,6 +15,7 @@ constexpr float kLongestStepMetres = 10;
 constexpr float kBurstWithinSquared = 3;
 constexpr float kShakeWithinSquared = 400;
 constexpr float kImpulsePerMetre = 40;
+constexpr float kVehicleDamageFactor = 20;
 
 }  // namespace
 
@@ -66,6 +68,11 @@ void Bullet::DamageAround(Vec3 centre) const {
             character->ExplosionHit(Falloff(bullet.centerDamage, distance, bullet.explosionRadius),
                                     Fraction::Friend, StatesManager::ExplosFrom::Rocket, true);
         }
+    }
+    const Ref<StatesManager> player = GameManager::instance->player->Get<StatesManager>();
+    for (const Ref<VehicleHit>& vehicle : VehiclesInBlast(bullet.explosionRadius)) {
+        vehicle->HitVehicle(bullet.centerDamage * kVehicleDamageFactor, player, Fraction::Friend,
+                            true);
     }
 }
 

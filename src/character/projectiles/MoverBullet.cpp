@@ -2,14 +2,17 @@
 
 #include "character/body/StatesManager.h"
 #include "character/weapons/Impacts.h"
+#include "game/hub/GameManager.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
+#include "vehicles/damage/VehicleHit.h"
 
 namespace Corvane {
 namespace {
 
 constexpr float kBurstWithinSquared = 1;
 constexpr float kThrowNewtons = 10000;
+constexpr float kVehicleDamageFactor = 10;
 
 }  // namespace
 
@@ -21,6 +24,9 @@ void MoverBullet::Active() {
         if (!collider) continue;
         if (const Ref<StatesManager> character = collider->Owner().Get<StatesManager>())
             Strike(*character);
+    }
+    for (const Ref<VehicleHit>& vehicle : VehiclesInBlast(DamageRadius)) {
+        if (vehicle != vh) Strike(*vehicle);
     }
     Owner().SetActive(false);
 }
@@ -34,6 +40,13 @@ void MoverBullet::Strike(StatesManager& character) const {
     if (character.ragdollRigids.empty()) return;
     character.ragdollRigids.front()->AddForceAt(Normalize(feet + kUp - centre) * kThrowNewtons,
                                                 centre);
+}
+
+void MoverBullet::Strike(VehicleHit& vehicle) const {
+    const Ref<StatesManager> shooter =
+        player ? GameManager::instance->player->Get<StatesManager>() : nullptr;
+    vehicle.HitVehicle(bulDamage * kVehicleDamageFactor, shooter,
+                       player ? Fraction::Friend : Fraction::Enemy, true);
 }
 
 void MoverBullet::OnCreate() {

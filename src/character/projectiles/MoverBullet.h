@@ -15,6 +15,7 @@ public:
     // Set by the gun.
     float bulDamage = 300;
     bool player = false;
+    Ref<VehicleHit> vh;  ///< The vehicle that fired it, which it spares.
 
     /// Explodes now.
     void Active();
@@ -27,6 +28,7 @@ public:
 
 private:
     void Strike(StatesManager& character) const;
+    void Strike(VehicleHit& vehicle) const;
 
     Ref<Body> rb;
 };

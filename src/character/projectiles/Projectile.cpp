@@ -1,7 +1,9 @@
 #include "character/projectiles/Projectile.h"
 
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/CameraShake.h"
+#include "vehicles/damage/VehicleHit.h"
 
 namespace Corvane {
 
@@ -25,6 +27,16 @@ void Projectile::ForgetFlight() {
 std::vector<Ref<Collider>> Projectile::CollidersInBlast(float radius) const {
     return Physics::OverlapSphere(Owner().Position(), radius,
                                   MaskOf(layers::kHumans, layers::kPlayer, layers::kVehicles));
+}
+
+std::vector<Ref<VehicleHit>> Projectile::VehiclesInBlast(float radius) const {
+    std::vector<Ref<VehicleHit>> vehicles;
+    for (const Ref<Collider>& collider : CollidersInBlast(radius)) {
+        const Ref<VehicleHit> vehicle = VehicleHit::Of(collider->Owner());
+        if (vehicle && std::ranges::find(vehicles, vehicle) == vehicles.end())
+            vehicles.push_back(vehicle);
+    }
+    return vehicles;
 }
 
 void Projectile::ShakeCamera() {

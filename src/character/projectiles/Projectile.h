@@ -7,6 +7,8 @@
 
 namespace Corvane {
 
+class VehicleHit;
+
 /// What grenades, rockets and tank shells share: they note where they are heading, so that they
 /// burst there even if they skip the contact, and their blast fades the same way.
 class Projectile : public Component {
@@ -18,6 +20,8 @@ protected:
 
     /// The colliders of the people and vehicles within `radius`.
     std::vector<Ref<Collider>> CollidersInBlast(float radius) const;
+    /// Each once, however many of its colliders are within `radius`.
+    std::vector<Ref<VehicleHit>> VehiclesInBlast(float radius) const;
     /// All of `damage` at the centre, and half of it at `radius`.
     static float Falloff(float damage, float distance, float radius) {
         return damage * (1 - distance / (2 * radius));

@@ -6,6 +6,7 @@
 #include "platform/physics/Body.h"
 #include "platform/render/CameraShake.h"
 #include "population/pools/ObjectPooler.h"
+#include "vehicles/damage/VehicleHit.h"
 
 namespace Corvane {
 
@@ -23,6 +24,7 @@ void WeaponLauncher::Shoot(float d, bool pl) {
         MoverBullet& shell = *spawned->Get<MoverBullet>();
         shell.bulDamage = d;
         shell.player = pl;
+        shell.vh = Owner().GetInParents<VehicleHit>();
         spawned->Get<Body>()->AddForce(direction * ForceShoot);
     }
     if (audioSource && !SoundGun.empty()) audioSource->PlayOnce(Random().Pick(SoundGun));

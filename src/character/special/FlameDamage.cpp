@@ -4,6 +4,7 @@
 #include "character/control/ControlNames.h"
 #include "platform/input/Controls.h"
 #include "platform/render/ParticleSystem.h"
+#include "vehicles/damage/VehicleHit.h"
 
 namespace Corvane {
 
@@ -18,6 +19,10 @@ void FlameDamage::OnFrame() {
 
 void FlameDamage::OnParticleHit(Object& other) {
     if (const Ref<StatesManager> character = other.Get<StatesManager>()) character->FlameHit();
+    constexpr float kVehicleDamage = 8;
+    if (!other.HasTag(tags::kVehicle)) return;
+    if (const Ref<VehicleHit> vehicle = other.GetInParents<VehicleHit>())
+        vehicle->HitVehicle(kVehicleDamage, sm, Fraction::Friend, false);
 }
 
 }  // namespace Corvane

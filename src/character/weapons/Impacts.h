@@ -10,6 +10,7 @@ namespace Corvane::impacts {
 inline constexpr std::string_view kBlood = "Blood";
 inline constexpr std::string_view kHit = "Hit";
 inline constexpr std::string_view kExplosion = "Expl";
+inline constexpr std::string_view kBigExplosion = "BigExpl";
 inline constexpr std::string_view kMuzzle = "Muzzle";
 
 /// More than any armour and health together.

@@ -11,6 +11,7 @@
 #include "game/profile/PlayerManager.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "population/police/PoliceManager.h"
+#include "vehicles/boarding/DriveVehicle.h"
 
 namespace Corvane {
 namespace {
@@ -81,7 +82,10 @@ void PlayerManager::ShowMeshes(bool shown) {
 
 void PlayerManager::ResetUnderBlack() {
     GameManager& city = *GameManager::instance;
+    const Ref<DriveVehicle> boarding = player->Owner().Get<DriveVehicle>();
+    if (boarding && player->curState == CharState::car) boarding->FastOut();
     if (const auto police = PoliceManager::inst) police->MinusStar(police->stars, false);
+    if (boarding) boarding->Init();
     player->Init();
     city.ReInit();
     city.TeleportPlayer(saveID);

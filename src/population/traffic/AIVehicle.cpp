@@ -1,0 +1,75 @@
+#include "population/traffic/AIVehicle.h"
+
+#include "game/Show.h"
+#include "game/hub/GameManager.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
+#include "vehicles/boarding/DriveVehicle.h"
+#include "vehicles/cars/CarController.h"
+#include "vehicles/parts/BikeComponents.h"
+#include "vehicles/parts/CarComponents.h"
+
+using namespace Corvane;
+
+Ref<AIVehicle> AIVehicle::DrivenByPlayer(const Collider& part) {
+    const Object& root = part.Owner().Root();
+    const Ref<AIVehicle> vehicle = root.HasTag(tags::kVehicle) ? root.Get<AIVehicle>() : nullptr;
+    return vehicle && vehicle->vehicleStatus == VehicleStatus::Player ? vehicle : nullptr;
+}
+
+void AIVehicle::Init() {
+    init = true;
+    ResetCondition();
+    react = policeAI;
+    vehicleStatus = VehicleStatus::AI;
+    AIActive = true;
+    CheckWays();
+    currentFwdSpeed = forwardSpeed;
+    RearGear = false;
+    RightHitDistance = LeftHitDistance = wR = 0;
+}
+
+void AIVehicle::CheckWays() {
+    const Ref<Node> waypoint = currentNode ? currentNode->Get<Node>() : nullptr;
+    waysCur = currentNode && !waypoint;
+    if (waypoint && waypoint->mode == Node::kOneWay) oneWay = true;
+    waysNext = nextNode && !nextNode->Get<Node>();
+    waysActive = false;
+}
+
+void AIVehicle::OnEnable() {
+    if (std::exchange(awoken, true)) return;
+    if (awakeInit && !init) {
+        ResetCondition();
+        AIActive = false;
+    }
+    if (!rb) rb = Owner().Get<Body>();
+}
+
+void AIVehicle::OnPhysicsStep() {
+    CheckWater();
+}
+
+void AIVehicle::ResetCondition() {
+    if (GameManager::instance) player = GameManager::instance->player;
+    stop = notPol = dead = inWater = hitting = false;
+    Heal();
+}
+
+void AIVehicle::CheckWater() {
+    const bool driven =
+        vehicleStatus == VehicleStatus::AI || vehicleStatus == VehicleStatus::Player;
+    if (!inWater || !driven) return;
+    const Vec3 centre = rb->WorldCentreOfMass();
+    if (centre.y >= GameManager::instance->waterLevel) return;
+    for (const Ref<Object>& occupant : Occupants()) {
+        if (const auto boarding = occupant->Get<DriveVehicle>()) boarding->FastOut();
+    }
+}
+
+std::vector<Ref<Object>> AIVehicle::Occupants() const {
+    if (const auto car = Owner().Get<CarComponents>()) return car->Occupants();
+    const auto bike = Owner().Get<BikeComponents>();
+    if (bike && bike->Rider()) return {bike->Rider()};
+    return {};
+}

@@ -1,0 +1,128 @@
+// From the first dent to the wreck.
+
+#include "character/body/StatesManager.h"
+#include "character/control/CameraHandler.h"
+#include "character/weapons/Impacts.h"
+#include "game/Show.h"
+#include "game/hub/GameManager.h"
+#include "game/map/Minimap.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/CameraShake.h"
+#include "population/police/PoliceManager.h"
+#include "population/pools/PoolerForAI.h"
+#include "population/traffic/AIVehicle.h"
+#include "vehicles/camera/Views.h"
+#include "vehicles/parts/BikeComponents.h"
+#include "vehicles/parts/CarComponents.h"
+
+using namespace Corvane;
+
+namespace {
+
+constexpr float kCrashSpeedSquared = 100;
+constexpr float kCrashDamage = 5;
+constexpr float kShakeWithinSquared = 625;
+constexpr float kBlastDamage = 60;
+constexpr float kImpulsePerMetre = 30;
+constexpr float kWreckLiftNewtons = 15000;
+
+std::optional<PoolObjs> PolicePool(int hashPolVehicle) {
+    switch (hashPolVehicle) {
+        case 1: return PoolObjs::polVeh;
+        case 2: return PoolObjs::swatVeh;
+        case 3: return PoolObjs::soldVeh;
+        default: return std::nullopt;
+    }
+}
+
+Object& ShowCopy(const Object& original) {
+    Object& copy = Object::Spawn(original.MadeFrom(), original.Position(), original.Rotation());
+    copy.SetActive(true);
+    return copy;
+}
+
+}  // namespace
+
+void AIVehicle::HitVehicle(float damage, Ref<StatesManager> /*shooter*/, Fraction fr) {
+    mHealth -= damage;
+    const bool atLastPoint = currentPoint == std::ssize(missionPoints) - 1;
+    if (missionMove && agression && atLastPoint && Owner().Get<CarComponents>()) nextNode = nullptr;
+    if (mHealth < health / 3 && !std::exchange(smoke, true)) Show(smokeParticle);
+    if (mHealth <= 0 && !std::exchange(dead, true)) DestroyVehicle(fr);
+}
+
+void AIVehicle::Heal() {
+    smoke = false;
+    mHealth = health;
+    Hide(smokeParticle);
+}
+
+void AIVehicle::OnContactEnter(const Contact& contact) {
+    if (contact.otherObject->Layer() == layers::kLooseBodies || SqrLength(rb->Velocity()) < 1)
+        return;
+    if (SqrLength(contact.relativeVelocity) <= kCrashSpeedSquared) return;
+    const Ref<AIVehicle> other = contact.otherObject->Get<AIVehicle>();
+    const bool byPlayer = other && other->vehicleStatus == VehicleStatus::Player;
+    HitVehicle(kCrashDamage, nullptr, byPlayer ? Fraction::Friend : Fraction::Enemy);
+}
+
+void AIVehicle::DestroyVehicle(Fraction fract) {
+    GameManager& hub = *GameManager::instance;
+    if (const auto minimap = Minimap::Inst()) minimap->RemoveObject(Owner());
+    if (SqrDistance(hub.player->Position(), Owner().Position()) < kShakeWithinSquared)
+        CameraShake::Once(4, 6, 0.2f, 1.2f);
+    Blast(fract);
+    impacts::PlayEffect(impacts::kBigExplosion, Owner().Position() + kUp);
+    KillOccupants(fract, LeaveWreck());
+    Hide(hub.getInVehicle);
+    LeaveTraffic();
+}
+
+void AIVehicle::Blast(Fraction fract) const {
+    const Vec3 centre = Owner().Position();
+    const float reach = explsRadius * explsRadius;
+    for (const Ref<Collider>& collider :
+         Physics::OverlapSphere(centre, explsRadius, MaskOf(layers::kHumans, layers::kPlayer))) {
+        const Ref<StatesManager> character = collider->Owner().Get<StatesManager>();
+        const float distance = SqrDistance(collider->Owner().Position(), centre);
+        if (!character || distance > reach) continue;
+        character->ExplosionHit(kBlastDamage * (1 - distance / (2 * reach)), fract,
+                                StatesManager::ExplosFrom::Vehicle, true);
+    }
+    for (const Ref<Body>& body : impacts::LooseBodiesAround(centre, explsRadius)) {
+        body->AddForceAt((body->Owner().Position() - centre) * kImpulsePerMetre, centre,
+                         ForceMode::Impulse);
+    }
+}
+
+Object& AIVehicle::LeaveWreck() const {
+    Object& wreck = ShowCopy(*destrBody);
+    ShowCopy(*smokeParticle).SetParent(wreck);
+    wreck.Get<Body>()->AddForce(kUp * kWreckLiftNewtons);
+    return wreck;
+}
+
+void AIVehicle::KillOccupants(Fraction fract, Object& wreck) const {
+    const bool isBike = static_cast<bool>(Owner().Get<BikeComponents>());
+    for (const Ref<Object>& occupant : Occupants()) {
+        occupant->SetParent(isBike ? &wreck : nullptr);
+        const bool isPlayer = occupant->HasTag(tags::kPlayer);
+        occupant->Get<StatesManager>()->DeathInVehicle(isPlayer ? Fraction::Enemy : fract);
+        if (isPlayer) views::OnFoot();
+    }
+}
+
+void AIVehicle::LeaveTraffic() {
+    if (destroyAfterCrash) {
+        Owner().Destroy();
+    } else if (policeAI) {
+        if (const auto pool = PolicePool(hashPolVehicle))
+            PoolerForAI::instance->ReturnInPool(*pool, Owner());
+        if (!notPol) PoliceManager::inst->LosePoliceCar();
+    } else {
+        --GameManager::instance->currentVehicles;
+        PoolerForAI::instance->ReturnInPool(PoolObjs::vehicles, Owner());
+    }
+}

@@ -1,0 +1,172 @@
+// In by the nearer front door, and out by the driver's.
+
+#include "game/Show.h"
+#include "game/hub/GameManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/SoundSource.h"
+#include "population/police/PoliceLight.h"
+#include "population/police/PoliceManager.h"
+#include "population/traffic/AIVehicle.h"
+#include "vehicles/boarding/DriveVehicle.h"
+#include "vehicles/boarding/Seating.h"
+#include "vehicles/camera/Views.h"
+#include "vehicles/cars/CarController.h"
+#include "vehicles/parts/CarEnable.h"
+
+namespace Corvane {
+namespace {
+
+using seating::CarClip;
+
+/// Further from the handle than this, squared, he has lost the car.
+constexpr float kWithinReachSquared = 0.3f;
+
+}  // namespace
+
+void DriveVehicle::LightOffOn() {
+    if (pl) pl->LightOnOff();
+}
+
+bool DriveVehicle::BindCar(Object& car) {
+    if (const auto dormant = car.Get<CarEnable>()) dormant->Enable();
+    const Ref<CarComponents> parts = car.Get<CarComponents>();
+    if (!parts) return false;
+    carComponents = parts;
+    m_AIVehicle = car.Get<AIVehicle>();
+    handleTrigger = BoardingDoor().exit;
+    sitPoint = parts->sitPoint.at(0);
+    pl = parts->policeLight;
+    Show(migalkaBtn, static_cast<bool>(pl));
+    gettingOnCar = true;
+    gettingOnBike = false;
+    lastPosition = Owner().Position();
+    return true;
+}
+
+void DriveVehicle::GetinCar() {
+    const float progress = seating::Progress(*m_Animator);
+    switch (playerCarStatus) {
+        case PlayerCarStatus::Idle:
+            if (WalkToHandle()) ReachDoor();
+            break;
+        case PlayerCarStatus::OpenDoor:
+            if (seating::OpenFromOutside(BoardingDoor(), progress)) ClearSeat();
+            break;
+        case PlayerCarStatus::inCar:
+            if (!seating::ClimbIn(Owner(), *sitPoint, progress)) break;
+            seating::Play(*m_Animator, isLeftDoor ? CarClip::PullShutLeft : CarClip::PullShutRight);
+            playerCarStatus = PlayerCarStatus::RollDoor;
+            break;
+        case PlayerCarStatus::RollDoor:
+            if (seating::ShutFromInside(BoardingDoor(), progress)) TakeOverCar();
+            break;
+        case PlayerCarStatus::Sit:
+            if (progress >= 1 && !GameManager::driving) StartLeavingCar();
+            break;
+        case PlayerCarStatus::OutCar:
+            if (seating::ClimbOut(Owner(), DriversDoor(), progress)) ReleaseCarControls();
+            break;
+        case PlayerCarStatus::CloseDoor:
+            if (seating::ShutFromOutside(DriversDoor(), *m_Animator)) FinishLeavingCar();
+            break;
+        case PlayerCarStatus::Dead: break;
+    }
+}
+
+void DriveVehicle::ReachDoor() {
+    t = 0;
+    inOutEvent.Raise(true);
+    playerCarStatus = PlayerCarStatus::OpenDoor;
+    if (BoardingDoor().open) {
+        ClearSeat();
+        return;
+    }
+    seating::Play(*m_Animator, isLeftDoor ? CarClip::OpenLeft : CarClip::OpenRight);
+    carComponents->openDoor->Play();
+}
+
+/// With the door open: he waits until the driver is out, and then climbs in.
+void DriveVehicle::ClearSeat() {
+    BoardingDoor().open = true;
+    if (sitPoint->ChildCount() > 0) {
+        if (!std::exchange(waitOut, true)) seating::Play(*m_Animator, CarClip::PullDriverOut);
+        return;
+    }
+    if (SqrDistance(Owner().Position(), handleTrigger->Position()) >= kWithinReachSquared) {
+        GiveUpBoarding();
+        return;
+    }
+    waitOut = false;
+    Owner().SetParent(sitPoint);
+    seating::Play(*m_Animator, isLeftDoor ? CarClip::ClimbInLeft : CarClip::ClimbInRight);
+    playerCarStatus = PlayerCarStatus::inCar;
+}
+
+void DriveVehicle::TakeOverCar() {
+    BoardingDoor().open = false;
+    inOutEvent.Raise(false);
+    carComponents->closeDoor->Play();
+    HandControlsToCar();
+    MarkGarages(true);
+    // A police car that he takes for the second time was counted out the first time.
+    if (m_AIVehicle->policeAI && !std::exchange(m_AIVehicle->notPol, true))
+        PoliceManager::inst->LosePoliceCar();
+    gettingIntoOut = false;
+}
+
+void DriveVehicle::HandControlsToCar() {
+    seating::SitAtOnce(Owner(), *sitPoint);
+    seating::Play(*m_Animator, CarClip::Sit);
+    ShowHud(GameManager::instance->Car_UI);
+    views::BehindCar(carComponents->Owner());
+    m_CarControl->canControl = true;
+    m_AIVehicle->vehicleStatus = VehicleStatus::Player;
+    playerCarStatus = PlayerCarStatus::Sit;
+}
+
+void DriveVehicle::StartLeavingCar() {
+    inOutEvent.Raise(true);
+    gettingIntoOut = true;
+    DropPoliceLight();
+    MarkGarages(false);
+    GameManager::instance->canCheckObstcl = false;
+    seating::Play(*m_Animator, CarClip::GetOutLeft);
+    m_AIVehicle->vehicleStatus = VehicleStatus::EmptyOn;
+    carComponents->openDoor->Play();
+    playerCarStatus = PlayerCarStatus::OutCar;
+}
+
+/// The engine is left running.
+void DriveVehicle::ReleaseCarControls() {
+    seating::Play(*m_Animator, CarClip::PushShut);
+    views::OnFoot();
+    m_CarControl->canControl = false;
+    playerCarStatus = PlayerCarStatus::CloseDoor;
+}
+
+void DriveVehicle::FinishLeavingCar() {
+    inOutEvent.Raise(false);
+    DriversDoor().open = false;
+    carComponents->closeDoor->Play();
+    GameManager::instance->canCheckObstcl = true;
+    HideHud(GameManager::instance->Car_UI);
+    StandOnOwnFeet();
+    ForgetVehicle();
+    playerCarStatus = PlayerCarStatus::Idle;
+}
+
+void DriveVehicle::DropPoliceLight() {
+    if (pl) pl->LightOff();
+    pl = nullptr;
+    Hide(migalkaBtn);
+}
+
+Door& DriveVehicle::BoardingDoor() const {
+    return carComponents->doors.at(isLeftDoor ? 0 : 1);
+}
+
+Door& DriveVehicle::DriversDoor() const {
+    return carComponents->doors.at(0);
+}
+
+}  // namespace Corvane

@@ -1,0 +1,18 @@
+#include "vehicles/damage/VehicleHit.h"
+
+#include "population/traffic/AIVehicle.h"
+#include "vehicles/parts/CarEnable.h"
+
+namespace Corvane {
+
+Ref<VehicleHit> VehicleHit::Of(Object& struck) {
+    const Ref<VehicleHit> onRoot = struck.Root().Get<VehicleHit>();
+    return onRoot ? onRoot : struck.GetInParents<VehicleHit>();
+}
+
+void VehicleHit::HitVehicle(float damage, Ref<StatesManager> shooter, Fraction fr, bool /*expl*/) {
+    if (const auto dormant = Owner().Get<CarEnable>()) dormant->Enable();
+    if (const auto v = Owner().Get<AIVehicle>()) v->HitVehicle(damage, shooter, fr);
+}
+
+}  // namespace Corvane
