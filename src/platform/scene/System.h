@@ -8,7 +8,8 @@ namespace platform {
 enum class Stage {
     Input,       ///< First of all.
     UiEvents,    ///< Before pending `OnStart`.
-    Simulation,  ///< In each physics step, after `OnPhysicsStep`.
+    Wheels,      ///< In each physics step, after `OnPhysicsStep`.
+    Simulation,  ///< In each physics step, next.
     Navigation,  ///< After `OnFrame` and the due waits.
     Animation,   ///< Before `OnLateFrame`.
     Effects,     ///< After `OnLateFrame`, before destruction.

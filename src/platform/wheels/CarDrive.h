@@ -81,7 +81,7 @@ public:
     float handbrakeInput = 0;
     float clutchInput = 0;
     float fuelInput = 1;
-    /// From -1 to 1: the front wheels' angle as a share of the lock, to the right.
+    /// From -1, left, to 1. An external one tells which way the nose is to swing, also in reverse.
     float steerInput = 0;
     int direction = 1;
 
@@ -116,13 +116,16 @@ private:
     void ReadPedals();
     void Park();
     Demand ResolveInputs() const;
+    float UsableLock() const;
     void Steer();
     void Drive(float drive);
     void Brake(float brake);
-    void Assist();
+    void PressDown();
+    void CheckYaw();
+    void BendTravel();
     void RightIfOverturned();
-    float Wheelbase() const;
-    /// Degrees by which the car travels to the right of where it points.
+    bool IsGrounded() const;
+    /// Degrees by which the rear axle travels to the right of where the car points.
     float SlideAngle() const;
 
     void PoseWheels();
@@ -136,6 +139,9 @@ private:
     Vec3 localVelocity{0};
     std::array<float, 4> wheelTurns{};  ///< In degrees.
     Quat steeringWheelRest = kNoRotation;
+    Vec3 rearAxle{0};  ///< Its middle, in the car's space.
+    float wheelbase = 1;
+    float askedSteerAngle = 0;
     float engineRpm = 0;
     float overturnedSeconds = 0;
 };

@@ -26,6 +26,10 @@ public:
     float travel = 0.3f;
     float spring = 35000;  ///< Newtons per metre above full droop.
     float damper = 4500;   ///< Newtons per metre a second.
+    /// The share of `brakeTorque` that reaches the wheel.
+    float brakeGain = 1;
+    /// Whatever its curves say, it grips no harder than this.
+    static constexpr float kMostGrip = 2;
     FrictionCurve forwardFriction;
     FrictionCurve sidewaysFriction{
         .extremumSlip = 0.2f, .asymptoteSlip = 0.5f, .asymptoteValue = 0.75f};

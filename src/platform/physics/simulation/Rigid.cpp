@@ -74,6 +74,13 @@ void Rigid::Wake() {
     if (simulated) simulated->activate();
 }
 
+void Rigid::Sleep() {
+    if (!simulated) return;
+    simulated->setLinearVelocity({0, 0, 0});
+    simulated->setAngularVelocity({0, 0, 0});
+    simulated->forceActivationState(ISLAND_SLEEPING);
+}
+
 void Rigid::Build() {
     centre = body.CentreOfMass();
     agreed = body.Owner().WorldPose();

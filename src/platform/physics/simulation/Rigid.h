@@ -46,6 +46,7 @@ public:
     bool IsWalker() const { return walker; }
     bool IsAsleep() const { return simulated && !body.kinematic && !simulated->isActive(); }
     void Wake();
+    void Sleep();
 
     void BeforeStep();
     /// After that of every body above it.
