@@ -1,7 +1,6 @@
 #include "vehicles/cars/CarController.h"
 
 #include "game/hub/GameManager.h"
-#include "population/traffic/AIVehicle.h"
 
 namespace {
 
@@ -44,7 +43,6 @@ void CarController::OnPhysicsStep() {
                   .handbrake = GameManager::brake};
     }
     CarDrive::OnPhysicsStep();
-    if (HasWheels() && ActiveVehicle::Get() == this) PublishGauges();
 }
 
 Sequence CarController::ShortBrakeCoroutine() {

@@ -4,7 +4,7 @@
 #include "platform/wheels/CarDrive.h"
 
 /// The controller of every car: the platform's drive, worked by the on-screen pedals or by the AI
-/// driver. While the player has control it publishes the gauges of the car's AIVehicle.
+/// driver.
 class CarController final : public CarDrive {
 public:
     /// Hands the car, with its engine running, to the AI driver.
@@ -21,7 +21,6 @@ public:
 
 private:
     Sequence ShortBrakeCoroutine();
-    void PublishGauges() const;
 
     SequenceHandle shortBrake;
 };
