@@ -116,11 +116,6 @@ void Body::WakeUp() {
     if (rigid) rigid->Wake();
 }
 
-void Body::Sleep() {
-    Halt();
-    if (rigid) rigid->Sleep();
-}
-
 void Body::OnEnable() {
     rigid = std::make_unique<Rigid>(*this, PhysicsScene::Current());
     rigid->Invalidate();

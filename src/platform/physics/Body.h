@@ -89,8 +89,6 @@ public:
     /// A body that has lain still for a while sleeps until it is touched, pushed or moved.
     bool IsSleeping() const;
     void WakeUp();
-    /// Stops it and lets it sleep at once, even in mid-air.
-    void Sleep();
 
     void OnEnable() override;
     void OnDisable() override;

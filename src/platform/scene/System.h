@@ -8,8 +8,7 @@ namespace platform {
 enum class Stage {
     Input,       ///< First of all.
     UiEvents,    ///< Before pending `OnStart`.
-    Wheels,      ///< In each physics step, after `OnPhysicsStep`.
-    Simulation,  ///< In each physics step, next.
+    Simulation,  ///< In each physics step, after `OnPhysicsStep`.
     Navigation,  ///< After `OnFrame` and the due waits.
     Animation,   ///< Before `OnLateFrame`.
     Effects,     ///< After `OnLateFrame`, before destruction.

@@ -113,7 +113,6 @@ void World::RunPass(Component::Pass pass, void (Component::*hook)()) {
 void World::RunPhysicsStep() {
     Clock::state.inStep = true;
     RunPass(Component::Pass::PhysicsStep, &Component::OnPhysicsStep);
-    RunStage(Stage::Wheels);
     RunStage(Stage::Simulation);
     state->scheduler.ResumeWaitsFor(Wait::Kind::PhysicsStep);
     Clock::state.inStep = false;

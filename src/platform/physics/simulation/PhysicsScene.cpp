@@ -56,6 +56,7 @@ void PhysicsScene::Enlist(Link& link) {
 }
 
 void PhysicsScene::Step() {
+    if (beforeStep) beforeStep();
     Sync();
     BuildWhatIsMissing();
     for (Rigid* rigid : rigids) rigid->BeforeStep();

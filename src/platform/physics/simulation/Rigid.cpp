@@ -75,6 +75,7 @@ void Rigid::Wake() {
 }
 
 void Rigid::Sleep() {
+    body.Halt();
     if (!simulated) return;
     simulated->setLinearVelocity({0, 0, 0});
     simulated->setAngularVelocity({0, 0, 0});

@@ -46,6 +46,7 @@ public:
     bool IsWalker() const { return walker; }
     bool IsAsleep() const { return simulated && !body.kinematic && !simulated->isActive(); }
     void Wake();
+    /// Stops the body and lets it sleep at once, even in mid-air.
     void Sleep();
 
     void BeforeStep();

@@ -2,6 +2,7 @@
 
 #include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/simulation/Rigid.h"
 #include "platform/scene/Object.h"
 
 namespace platform {
@@ -37,7 +38,7 @@ void Undercarriage::Step() {
         return;
     } else if (HasSettled()) {
         for (const Ref<WheelCollider>& wheel : wheels) wheel->spin = 0;
-        return body->Sleep();
+        return Rigid::Of(body)->Sleep();
     }
 
     lifts.clear();

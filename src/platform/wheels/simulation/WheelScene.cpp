@@ -1,13 +1,14 @@
 #include "platform/wheels/simulation/WheelScene.h"
 
 #include "platform/physics/Body.h"
+#include "platform/physics/simulation/PhysicsScene.h"
 #include "platform/scene/Object.h"
 #include "platform/wheels/WheelCollider.h"
 
 namespace platform {
 
 WheelScene::WheelScene() {
-    RunAt(Stage::Wheels, [this] { Step(); });
+    PhysicsScene::Current().beforeStep = [this] { Step(); };
 }
 
 void WheelScene::Remove(WheelCollider& wheel) {
