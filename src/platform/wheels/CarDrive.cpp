@@ -114,9 +114,10 @@ void CarDrive::ReadPedals() {
     gasInput = pedals.forward;
     brakeInput = pedals.back;
     handbrakeInput = pedals.handbrake ? 1 : 0;
-    const bool goingOut = pedals.steer * steerInput >= 0 && std::abs(pedals.steer) > std::abs(steerInput);
-    steerInput = MoveTowards(steerInput, pedals.steer,
-                             (goingOut ? kSteerOutRate : kSteerBackRate) * kStep);
+    const bool goingOut =
+        pedals.steer * steerInput >= 0 && std::abs(pedals.steer) > std::abs(steerInput);
+    steerInput =
+        MoveTowards(steerInput, pedals.steer, (goingOut ? kSteerOutRate : kSteerBackRate) * kStep);
 }
 
 void CarDrive::Park() {
@@ -129,7 +130,8 @@ void CarDrive::Park() {
 CarDrive::Demand CarDrive::ResolveInputs() const {
     const float power = engineRunning ? fuelInput * (1 - clutchInput) : 0;
     if (direction > 0) return {.drive = gasInput * (1 - brakeInput) * power, .brake = brakeInput};
-    if (localVelocity.z > kStandstill || power == 0) return {.brake = std::max(brakeInput, gasInput)};
+    if (localVelocity.z > kStandstill || power == 0)
+        return {.brake = std::max(brakeInput, gasInput)};
     return {.drive = brakeInput * (1 - gasInput) * power, .brake = gasInput};
 }
 
@@ -151,7 +153,8 @@ void CarDrive::Steer() {
 }
 
 void CarDrive::Drive(float drive) {
-    const float limit = (direction > 0 ? tuning.topSpeed : tuning.reverseSpeed) / kKmhPerMetreASecond;
+    const float limit =
+        (direction > 0 ? tuning.topSpeed : tuning.reverseSpeed) / kKmhPerMetreASecond;
     const float force = body->Mass() * tuning.acceleration * drive *
                         (gearbox.IsChanging() ? kDriveWhileChanging : 1);
     for (int corner = 0; corner < std::ssize(wheels); ++corner) {
@@ -201,7 +204,8 @@ void CarDrive::BendTravel() {
 
 void CarDrive::RightIfOverturned() {
     const bool driven = engineRunning && (canControl || externalInput);
-    const bool stranded = driven && Owner().Up().y < kOverturned && Length(localVelocity) < kStandstill;
+    const bool stranded =
+        driven && Owner().Up().y < kOverturned && Length(localVelocity) < kStandstill;
     overturnedSeconds = stranded ? overturnedSeconds + kStep : 0;
     if (overturnedSeconds < kRightingSeconds) return;
     overturnedSeconds = 0;
@@ -211,7 +215,8 @@ void CarDrive::RightIfOverturned() {
 }
 
 bool CarDrive::IsGrounded() const {
-    return std::ranges::count_if(wheels, [](const Wheel& w) { return w.collider->IsGrounded(); }) > 2;
+    return std::ranges::count_if(wheels, [](const Wheel& w) { return w.collider->IsGrounded(); }) >
+           2;
 }
 
 float CarDrive::SlideAngle() const {

@@ -58,7 +58,8 @@ void CarDrive::OnContactEnter(const Contact& contact) {
     if (!bodySound || crashClips.empty() || jolt < kLightestCrash) return;
     const float weight = InverseLerp(kLightestCrash, kHeaviestCrash, jolt);
     const SoundClipPtr& clip = crashClips[RoundToInt(weight * (crashClips.size() - 1))];
-    if (!bodySound->IsPlaying(clip)) bodySound->PlayOnce(clip, Lerp(kQuietestCrashVolume, 1, weight));
+    if (!bodySound->IsPlaying(clip))
+        bodySound->PlayOnce(clip, Lerp(kQuietestCrashVolume, 1, weight));
 }
 
 void CarDrive::PoseWheels() {
@@ -91,7 +92,8 @@ void CarDrive::SoundEngine() {
     const float wanted = engineRunning ? Lerp(kIdleRpm, kHighestRpm, revs) : 0;
     engineRpm = Lerp(engineRpm, wanted, kRpmRate * Clock::Delta());
     if (!engineSound) return;
-    engineSound->pitch = Lerp(kIdlePitch, kHighestPitch, InverseLerp(kIdleRpm, kHighestRpm, engineRpm));
+    engineSound->pitch =
+        Lerp(kIdlePitch, kHighestPitch, InverseLerp(kIdleRpm, kHighestRpm, engineRpm));
     FadeLoop(*engineSound, engineRunning ? Lerp(kIdleVolume, 1, load) : 0);
 }
 

@@ -23,10 +23,8 @@ void AIVehicle::Init() {
     react = policeAI;
     vehicleStatus = VehicleStatus::AI;
     AIActive = true;
+    ResetDriver();
     CheckWays();
-    currentFwdSpeed = forwardSpeed;
-    RearGear = false;
-    RightHitDistance = LeftHitDistance = wR = 0;
 }
 
 void AIVehicle::CheckWays() {
@@ -48,6 +46,7 @@ void AIVehicle::OnEnable() {
 
 void AIVehicle::OnPhysicsStep() {
     CheckWater();
+    if (AIActive) Drive();
 }
 
 void AIVehicle::ResetCondition() {

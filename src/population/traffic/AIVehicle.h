@@ -42,7 +42,6 @@ public:
     Ref<SoundSource> horn;  ///< Optional.
 
     // The driver's tuning.
-    float forwardSpeed = 1;
     float steerSpeed = 1;
     float maxSpeed = 25;  ///< Where the gas reaches 0, in the car controller's units.
     float nextNodeDistance = 10;
@@ -113,8 +112,15 @@ public:
     void OnEnable() override;
     void OnPhysicsStep() override;
     void OnContactEnter(const Contact& contact) override;
+    void OnDrawGizmos() override;
 
 private:
+    enum class Feeler { Ahead, Left, Behind, Right };
+    enum class Pedal { Gas, Brake, Reverse };
+
+    /// In the order in which they are cast. What the driver remembers is the last one's result.
+    static constexpr Feeler kFeelers[]{Feeler::Ahead, Feeler::Left, Feeler::Behind, Feeler::Right};
+
     void ResetCondition();
     void CheckWater();
     /// Everyone in its seats or on its saddle.
@@ -126,23 +132,42 @@ private:
     void KillOccupants(Corvane::Fraction fract, Object& wreck) const;
     void LeaveTraffic();
 
+    void Drive();
+    void ResetDriver();
+    /// With its length, which is negative for the one behind.
+    std::pair<Ray, float> RayOf(Feeler feeler) const;
+    void LookForObstacles();
+    void NoteObstacle(Feeler feeler, float distance);
+    /// Sounds the horn and starts a wait, unless the vehicle is blocked already.
+    void Block(float leastSeconds, float mostSeconds);
+    bool SparesPlayer() const;
+    /// Tells whether the block has just ended.
+    bool WaitOutBlock();
+    float Gas() const;
+    void WorkPedals(Pedal pedal);
+    void Steer();
+
+    Ref<Object> ChooseTarget();
+    void AIControl();
+    /// Any way but the one it came by, if there is another. Empty at a junction without ways.
+    Ref<Object> RandomWay(const Object& node, int maxWays);
+    void widthDistanceRefrash(Ref<Node> node);
+    void MissionControl();
+    void FollowRoute();
+    void ReleaseCrew();
+
     bool awoken = false;
     bool init = false;
     Ref<Object> player;
 
     // The driver's way along the roads.
-    Ref<Node> nodeComponenet;
     bool waysCur = false;     ///< `currentNode` is a junction.
     bool waysNext = false;    ///< `nextNode` is a junction.
     bool waysActive = false;  ///< The target after `currentNode` has been chosen.
-    bool wayActive = false;
-    int randomWays = 0;
     bool oneWay = false;
     float widthDistance = 0;     ///< Metres to the right of the target.
     float maxWidthDistance = 0;  ///< The width for which the one-way offset was drawn.
     float targetAngle = 0;
-    float currentFwdSpeed = 0;
-    bool trafficStop = false;
 
     // What the driver does about obstacles.
     float wR = 0;  ///< Seconds since the last pass of the rays.
@@ -158,5 +183,4 @@ private:
     // The driver on a mission's route.
     float ts = 1;   ///< Times the pulses of the brake.
     float tss = 3;  ///< Seconds until the crew is released.
-    float misForSpeed = 0;
 };

@@ -112,7 +112,8 @@ void BikeControl::OnDrawGizmos() {
 BikeControl::WheelComponent BikeControl::SetWheelComponent(Object& model, Object& axle, bool back) {
     WheelCollider& collider = AddCollider(model);
     collider.Owner().SetLocalPosition(collider.Owner().LocalPosition() * Vec3{0, 1, 1});
-    collider.forwardFriction = {.extremumSlip = 0.4f, .asymptoteSlip = 0.8f, .asymptoteValue = 0.5f};
+    collider.forwardFriction = {
+        .extremumSlip = 0.4f, .asymptoteSlip = 0.8f, .asymptoteValue = 0.5f};
     collider.sidewaysFriction = {
         .extremumSlip = 0.2f, .extremumValue = 3, .asymptoteSlip = 0.5f, .asymptoteValue = 1};
     FitCollider(collider, bikeWheels.setting);
@@ -173,7 +174,8 @@ void BikeControl::StepWheel(WheelComponent& wheel) {
     CountRevs(wheel, kNeutralRevFactor);
     if (!BrakeWheel(wheel, bikeSetting.slipBrake) && !brake) RollFreely(wheel);
     if (wheel.back) {
-        collider.forwardFriction.stiffness = collider.sidewaysFriction.stiffness = StiffnessAt(slip);
+        collider.forwardFriction.stiffness = collider.sidewaysFriction.stiffness =
+            StiffnessAt(slip);
     }
     shifting = RunNitro(true, bikeSetting.bikePower, kNitroVolume);
     SpinModel(wheel);

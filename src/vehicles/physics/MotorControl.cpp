@@ -24,7 +24,8 @@ constexpr float kQuietestCrash = 0.1f;
 
 void MotorControl::ShiftUp() {
     const Setting& setting = GetSetting();
-    if (Clock::SinceSceneLoad() < shiftDelay || currentGear + 1 >= std::ssize(setting.gears)) return;
+    if (Clock::SinceSceneLoad() < shiftDelay || currentGear + 1 >= std::ssize(setting.gears))
+        return;
     if (setting.automaticGear || currentGear > 0) {
         ++currentGear;
     } else {

@@ -143,7 +143,7 @@ private:
     float wantedRPM = 0;
     float rpm = 0;  ///< Of the driven wheels.
     int motorizedWheels = 0;
-    float shiftDelay = 0;  ///< No gear is changed before this time in the scene.
+    float shiftDelay = 0;    ///< No gear is changed before this time in the scene.
     bool shifmotor = false;  ///< The nitro is armed.
     bool Backward = false;
     bool muted = true;

@@ -107,5 +107,6 @@ void MotorControl::SoundEngine() const {
     const Setting& setting = GetSetting();
     const float revs = (motorRPM - setting.idleRPM) / (setting.shiftUpRPM - setting.idleRPM);
     engine->pitch = Clamp(revs * kPitchUpToShift + kIdlePitch, 0, kHighestPitch);
-    engine->volume = MoveTowards(engine->volume, Clamp01(std::abs(accel) + kIdleVolume), kVolumePerStep);
+    engine->volume =
+        MoveTowards(engine->volume, Clamp01(std::abs(accel) + kIdleVolume), kVolumePerStep);
 }

@@ -81,7 +81,8 @@ void VehicleControl::OnPhysicsStep() {
     myRigidbody->SetCentreOfMass(carSetting.shiftCentre);
     TakeInputs();
     if (carSetting.carSteer) {
-        carSetting.carSteer->SetLocalEuler(steerCurAngle + kForward * (steer * kSteeringWheelDegrees));
+        carSetting.carSteer->SetLocalEuler(steerCurAngle +
+                                           kForward * (steer * kSteeringWheelDegrees));
     }
     ShiftAutomatically(kReverseBelowSpeed);
     TurnThrottleInReverse();
@@ -115,7 +116,8 @@ void VehicleControl::OnDrawGizmos() {
     constexpr Color kRed{1, 0, 0, 0.5f};
     const Mat4 space = Owner().LocalToWorld();
     Gizmos::Box(kUp / 1.5f, {2.5f, 2, 6}, kRed, Gizmos::Style::Solid, space);
-    Gizmos::Sphere(carSetting.shiftCentre / Owner().Scale().x, 0.2f, kRed, Gizmos::Style::Solid, space);
+    Gizmos::Sphere(carSetting.shiftCentre / Owner().Scale().x, 0.2f, kRed, Gizmos::Style::Solid,
+                   space);
 }
 
 VehicleControl::WheelComponent VehicleControl::SetWheelComponent(Object& model,
@@ -147,7 +149,8 @@ Sequence VehicleControl::ShortBrakeCoroutine() {
 }
 
 void VehicleControl::FeelCrash() {
-    if (speed < lastSpeed - kCrashSpeedLoss && slip < kMostSlip) slip = lastSpeed / kSpeedPerCrashSlip;
+    if (speed < lastSpeed - kCrashSpeedLoss && slip < kMostSlip)
+        slip = lastSpeed / kSpeedPerCrashSlip;
     lastSpeed = speed;
     slip2 = MoveTowards(slip2, 0, kKnockRecoveryPerStep);
 }

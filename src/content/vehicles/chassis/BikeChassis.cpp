@@ -64,7 +64,8 @@ void Tune(BikeControl& control, float wheelRadius, const Suspension& suspension)
 }  // namespace
 
 BikeControl& AddBikeChassis(Object& root, const BikeMeasures& bike) {
-    const Vec3 middle = root.ToLocalPoint((bike.frontWheel->Position() + bike.backWheel->Position()) / 2.0f);
+    const Vec3 middle =
+        root.ToLocalPoint((bike.frontWheel->Position() + bike.backWheel->Position()) / 2.0f);
     const Vec3 centre{0, kCentreHeight, middle.z};
     AddBody(root, kMassKg, centre, {2 * kHalfWidth, kHeight, bike.nose - bike.tail});
     FitDriver(root, bike.nose, kHalfWidth);

@@ -53,7 +53,8 @@ float TrackOf(const CarMeasures& car) {
 
 /// Between the axles, so that the car stands level.
 Vec3 CentreOfMass(const Object& root, const CarMeasures& car, float topHeaviness) {
-    const Vec3 middle = root.ToLocalPoint((car.frontLeft->Position() + car.rearRight->Position()) / 2.0f);
+    const Vec3 middle =
+        root.ToLocalPoint((car.frontLeft->Position() + car.rearRight->Position()) / 2.0f);
     return {0, topHeaviness * TrackOf(car), middle.z};
 }
 
@@ -76,7 +77,8 @@ WheelCollider& AddCollider(Object& holder, const Object& model, const Suspension
     return collider;
 }
 
-void FitWheel(WheelCollider& wheel, const CarMeasures& car, const Suspension& suspension, float grip) {
+void FitWheel(WheelCollider& wheel, const CarMeasures& car, const Suspension& suspension,
+              float grip) {
     wheel.radius = car.wheelRadius;
     wheel.mass = car.massKg * kWheelMassShare;
     wheel.travel = suspension.travel;
@@ -176,7 +178,8 @@ CarChassis AddNitroChassis(Object& root, const CarMeasures& car) {
     control.carLights = {car.brakeLights, car.reverseLights};
     control.carParticles.brakeParticlePerfab = SkidEffect();
     FitSounds(root, Sound::EngineSports, control.carSounds);
-    FitFlames(root, {0, kGroundClearance + 0.08f, car.tail}, TrackOf(car) / 4, control.carParticles);
+    FitFlames(root, {0, kGroundClearance + 0.08f, car.tail}, TrackOf(car) / 4,
+              control.carParticles);
     return chassis;
 }
 

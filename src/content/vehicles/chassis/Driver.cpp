@@ -32,7 +32,8 @@ void FitDriver(Object& root, float nose, float halfTrack) {
     vehicle.nextNodeDistance = driver.nextNodeDistance;
     vehicle.rayCastLentgh = driver.rayLength;
     vehicle.rayCastAngle = driver.rayAngle;
-    vehicle.layerMask = MaskOf(layers::kDefault, layers::kHumans, layers::kPlayer, layers::kVehicles);
+    vehicle.layerMask =
+        MaskOf(layers::kDefault, layers::kHumans, layers::kPlayer, layers::kVehicles);
     vehicle.policeLayerMask = MaskOf(layers::kDefault, layers::kVehicles);
 
     // The side rays start one unit to either side of it.

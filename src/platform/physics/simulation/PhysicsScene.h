@@ -44,7 +44,8 @@ public:
     FixtureTree sensors;
     Dynamics dynamics;
     TriggerTracker triggers{*this};
-    /// Runs after every `OnPhysicsStep`, ahead of the simulation: the wheels push their bodies here.
+    /// Runs after every `OnPhysicsStep`, ahead of the simulation: the wheels push their bodies
+    /// here.
     std::function<void()> beforeStep;
 
 private:

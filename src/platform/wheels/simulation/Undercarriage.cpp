@@ -78,7 +78,8 @@ Vec3 Undercarriage::Suspend(WheelCollider& wheel) const {
     const float spring = std::min(wheel.spring, share / (2 * kStep * kStep));
     const float damper = std::min(wheel.damper, share / (2 * kStep));
     float load = spring * (wheel.travel - wheel.droop) + damper * sinking;
-    if (droop < 0) load += std::max(sinking - droop * kStopRecovery / kStep, 0.0f) * share / kStep / 2;
+    if (droop < 0)
+        load += std::max(sinking - droop * kStopRecovery / kStep, 0.0f) * share / kStep / 2;
     load = std::max(load, 0.0f);
 
     wheel.hit = GroundHit{.point = ground->point, .normal = ground->normal, .load = load};
