@@ -1,0 +1,105 @@
+#include "content/screens/front/MainMenuScreen.h"
+
+#include "content/screens/front/Logo.h"
+#include "content/screens/front/PrivacyPanel.h"
+#include "content/screens/panels/FreeMoneyPanel.h"
+#include "content/screens/panels/SettingsPanel.h"
+#include "game/menus/MenuManager.h"
+#include "game/menus/settings/SettingsMenu.h"
+#include "platform/ui/ScreenStick.h"
+
+namespace content {
+namespace {
+
+using Corvane::MainMenu::MenuManager;
+using Corvane::MainMenu::SettingsMenu;
+
+constexpr float kColumnWidth = 400;
+constexpr float kGap = 14;
+
+/// The panels that the menu's buttons open.
+struct Panels {
+    Object& settings;
+    Object& privacy;
+    Object& startOver;
+};
+
+Object& AddSettings(UiRect& canvas, SettingsMenu& settings) {
+    const Dialog dialog = AddSettingsPanel(canvas, settings);
+    settings.graph->onChange.Add(settings, &SettingsMenu::GraphLevel);
+    settings.rend->onChange.Add(settings, &SettingsMenu::RenderDistance);
+    settings.vehTraf->onChange.Add(settings, &SettingsMenu::TrafficVehicle);
+    settings.humTraf->onChange.Add(settings, &SettingsMenu::TrafficPeople);
+    settings.sens->onChange.Add(settings, &SettingsMenu::TouchSensitivity);
+    settings.music->onChange.Add(settings, &SettingsMenu::MusicVolume);
+    settings.SFX->onChange.Add(settings, &SettingsMenu::SFXVolume);
+    CloseOnClick(dialog.AddOnlyButton({"Done", Icon::Check}), dialog.root);
+    return dialog.root;
+}
+
+Object& AddPrivacy(UiRect& canvas, MenuManager& menu) {
+    const PrivacyPanel panel = AddPrivacyPanel(canvas);
+    panel.accept.onClick.Add(menu, &MenuManager::Accept);
+    panel.decline.onClick.Add(menu, &MenuManager::Renouncement);
+    menu.privacyPanel = panel.root;
+    return panel.root;
+}
+
+/// One stray tap must not cost the player his game.
+Object& AddStartOver(UiRect& canvas, MenuManager& menu) {
+    const Dialog dialog = AddDialog(canvas, "New game", Icon::Flag, {540, 84 + kDialogFootHeight});
+    AddParagraph(dialog.body, "Start from the beginning? You lose your money, your weapons and your progress.", {anchor::kTop, {0, 0}, {500, 84}});
+    CloseOnClick(dialog.AddBackButton({"Keep my game", Icon::Left}), dialog.root);
+    dialog.AddMainButton({"Start over", Icon::Flag, Tone::Danger}).onClick.Add(menu, &MenuManager::NewGame);
+    return dialog.root;
+}
+
+void AddFreeMoney(UiRect& canvas, MenuManager& menu) {
+    const FreeMoneyPanel panel = AddFreeMoneyPanel(canvas);
+    panel.watch.onClick.Add(menu, &MenuManager::FreeMoneyButton);
+    CloseOnClick(panel.close, panel.root);
+    menu.panelADFree = panel.root;
+    menu.textAD = panel.text;
+    menu.watchBtn = panel.watch.Owner();
+}
+
+void AddTurningArea(UiRect& canvas) {
+    UiRect& area = canvas.AddChild("Turntable").SetAnchors(anchor::kBottom, anchor::kTopRight);
+    auto& stick = area.Add<ScreenStick>();
+    stick.range = 140;
+    stick.keys = ScreenStick::Keys{};
+}
+
+void AddColumn(UiRect& canvas, MenuManager& menu, const Panels& panels) {
+    UiRect& column = canvas.AddChild("Entries").PlaceCentre(anchor::kCentre, {-330, 0}, {kColumnWidth, 640});
+    AddLogo(column, anchor::kTop, {0, 0}, 540);
+
+    Button& play = AddButton(column, {"Play", Icon::Play, Tone::Main, {Key::Enter}}, {anchor::kTop, {0, -300}, {kColumnWidth, 92}});
+    play.onClick.Add(menu, &MenuManager::Continue);
+    menu.buttonText = LabelOf(play);
+
+    const Vec2 half{(kColumnWidth - kGap) / 2, 58};
+    OpenOnClick(AddButton(column, {"Settings", Icon::Gear}, {anchor::kTopLeft, {0, -406}, half}), panels.settings);
+    OpenOnClick(AddButton(column, {"Privacy", Icon::Privacy}, {anchor::kTopRight, {0, -406}, half}), panels.privacy);
+    AddButton(column, {"Exit", Icon::Power}, {anchor::kTopLeft, {0, -478}, half}).onClick.Add(menu, &MenuManager::Exit);
+    Button& newGame = AddButton(column, {"New game", Icon::Flag}, {anchor::kTopRight, {0, -478}, half});
+    OpenOnClick(newGame, panels.startOver);
+    menu.newGame = newGame.Owner();
+}
+
+}  // namespace
+
+void AddMainMenuScreen(Scene& scene, MenuManager& menu, SettingsMenu& settings) {
+    UiRect& canvas = AddCanvas(scene, "Main menu");
+    UiRect& above = AddCanvas(scene, "Panels", 1);
+    AddTurningArea(canvas);
+    AddColumn(canvas, menu, {AddSettings(above, settings), AddPrivacy(above, menu), AddStartOver(above, menu)});
+
+    const Purse purse = AddPurse(canvas, Vec2{-theme::kMargin});
+    purse.more.onClick.Add(menu, &MenuManager::CheckVideo);
+    menu.money = purse.amount;
+    AddFreeMoney(above, menu);
+    menu.stopPanel = AddAdvertBlocker(above);
+}
+
+}  // namespace content
