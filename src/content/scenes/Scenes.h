@@ -6,6 +6,6 @@
 namespace content {
 
 /// Gives the world the game's scenes, and has one of them loaded with the next frame.
-void StartGame(int firstScene = scene_index::kCity);
+void StartGame(int firstScene = scene_index::kSplash);
 
 }  // namespace content
