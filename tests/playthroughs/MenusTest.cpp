@@ -68,10 +68,12 @@ TEST_F(Playthrough, FirstLaunch) {
     ASSERT_TRUE(RunUntil([] { return Shows("加载中.."); }, 1));
     const Ref<Image> bar = FindOnScreen("Bar")->Get<Image>();
     std::vector<float> progress;
-    ASSERT_TRUE(RunUntil([&] {
-        if (bar) progress.push_back(bar->FillAmount());
-        return InCity();
-    }, kLongestLoadSeconds));
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (bar) progress.push_back(bar->FillAmount());
+            return InCity();
+        },
+        kLongestLoadSeconds));
     EXPECT_TRUE(std::ranges::is_sorted(progress));
     EXPECT_THAT(progress, Contains(testing::FloatNear(0.45f, 0.2f)));
 
@@ -104,7 +106,8 @@ TEST_F(Playthrough, SaveAndContinue) {
         return RunUntil([&] { return Shows(mainButton); }, kLongestLoadSeconds);
     };
     const auto reachPlay = [&] {
-        const bool arrived = RunUntil([] { return InCity() && FindOnScreen("On foot"); }, kLongestLoadSeconds);
+        const bool arrived =
+            RunUntil([] { return InCity() && FindOnScreen("On foot"); }, kLongestLoadSeconds);
         RunSeconds(1);
         return arrived;
     };

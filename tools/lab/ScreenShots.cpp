@@ -55,13 +55,14 @@ void ShootFront(Studio& studio) {
     tour.Shoot("privacy");
     tour.Press(Key::Enter);
     tour.Shoot("logo");
-    while (!FindByName("Loading")) studio.RunFrames();
-    tour.Shoot("loading");
-    studio.RunSeconds(3);
+    while (!FindByName("Turntable")) studio.RunFrames();
+    studio.RunSeconds(1);
     tour.Shoot("menu");
     tour.Visit("Settings", "menu-settings");
     tour.Visit("New game", "menu-new-game");
     tour.Visit("Free money", "free-money");
+    tour.Press(Key::Enter);
+    tour.Shoot("loading");
 }
 
 void ShootHud(Studio& studio) {
@@ -131,9 +132,11 @@ constexpr IVec2 kSmall{854, 480};
 constexpr IVec2 kWide{2560, 1080};
 
 const Subject kSubjects[] = {
-    {"screens-front", ShootFront}, {"screens-hud", ShootHud}, {"screens-panels", ShootPanels},
-    {"small-front", ShootFront, kSmall}, {"small-hud", ShootHud, kSmall}, {"small-panels", ShootPanels, kSmall},
-    {"wide-front", ShootFront, kWide}, {"wide-hud", ShootHud, kWide}, {"wide-panels", ShootPanels, kWide},
+    {"screens-front", ShootFront},       {"screens-hud", ShootHud},
+    {"screens-panels", ShootPanels},     {"small-front", ShootFront, kSmall},
+    {"small-hud", ShootHud, kSmall},     {"small-panels", ShootPanels, kSmall},
+    {"wide-front", ShootFront, kWide},   {"wide-hud", ShootHud, kWide},
+    {"wide-panels", ShootPanels, kWide},
 };
 
 }  // namespace

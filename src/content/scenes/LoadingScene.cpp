@@ -15,13 +15,18 @@ constexpr Vec2 kBarSize{720, 14};
 Sprite BarSprite() {
     constexpr Vec2 kPixels = kBarSize * 2.0f;
     Painter painter{IVec2{kPixels}};
-    painter.Box({0, 0}, kPixels, kPixels.y / 2).Fill(Brush::Linear({0, 0}, palette::kCoral, {kPixels.x, 0}, theme::kAccent));
+    painter.Box({0, 0}, kPixels, kPixels.y / 2)
+        .Fill(Brush::Linear({0, 0}, palette::kCoral, {kPixels.x, 0}, theme::kAccent));
     return {painter.Finish()};
 }
 
 void AddProgress(UiRect& canvas, LoadingManager& loading) {
-    UiRect& track = AddBox(canvas, "Progress", {anchor::kBottom, {0, 40}, kBarSize + 8.0f}, theme::kDeep);
-    loading.progressBar = AddArea(track, "Bar", {anchor::kCentre, {0, 0}, kBarSize}).Add<Image>(BarSprite()).SetFill(Image::Fill::FromLeft).SetFillAmount(0);
+    UiRect& track =
+        AddBox(canvas, "Progress", {anchor::kBottom, {0, 40}, kBarSize + 8.0f}, theme::kDeep);
+    loading.progressBar = AddArea(track, "Bar", {anchor::kCentre, {0, 0}, kBarSize})
+                              .Add<Image>(BarSprite())
+                              .SetFill(Image::Fill::FromLeft)
+                              .SetFillAmount(0);
 
     UiRect& line = AddArea(track, "Status", {anchor::kTop, {0, 48}, {kBarSize.x, 40}});
     const Spot iconSpot{anchor::kCentre, {16 - kBarSize.x / 2, 0}, {32, 32}};
@@ -29,8 +34,11 @@ void AddProgress(UiRect& canvas, LoadingManager& loading) {
     loading.loadingIcon->Owner().Add<RotateLoad>();
     loading.loadingDoneIcon = AddIcon(line, Icon::Check, iconSpot, theme::kGood);
     loading.loadingDoneIcon->Owner().SetActive(false);
-    loading.loadingText = AddLabel(line, "", {anchor::kLeft, {44, 0}, {160, 40}}, 24);
-    AddLabel(line, "Your rope hooks any wall. Try the roofs.", {anchor::kRight, {0, 0}, {480, 40}}, 20).SetBold(false);
+    loading.loadingText =
+        AddLabel(line, "", {anchor::kLeft, {44, 0}, {160, 40}}, 24).SetOutline(theme::kPanel, 3);
+    AddLabel(line, "Your rope hooks any wall. Try the roofs.", {anchor::kRight, {0, 0}, {480, 40}},
+             20)
+        .SetOutline(theme::kPanel, 3);
 }
 
 void Build(Scene& scene) {

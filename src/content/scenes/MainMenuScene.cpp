@@ -24,16 +24,19 @@ constexpr float kTurnDegreesPerFrame = -3.5f;
 
 void AddHero(Object& turntable, MenuManager& menu) {
     turntable.Add<RotatePlayer>().speedRotate = kTurnDegreesPerFrame;
-    const HumanoidParts hero = AddHumanoid(turntable.AddChild("Hero", kUp * kTurntableHeight), looks::Hero());
+    const HumanoidParts hero =
+        AddHumanoid(turntable.AddChild("Hero", kUp * kTurntableHeight), looks::Hero());
     hero.model.Add<TitleLooking>();
     menu.smr = hero.skin;
-    for (int outfit = 0; outfit < looks::kHeroOutfitCount; ++outfit) menu.skines.push_back(PersonMaterial(looks::Hero(outfit)));
+    for (int outfit = 0; outfit < looks::kHeroOutfitCount; ++outfit)
+        menu.skines.push_back(PersonMaterial(looks::Hero(outfit)));
 }
 
 void AddSounds(Object& object, MenuManager& menu) {
     menu.click = AddFlatSource(object, mixer::kInterface, Clip(Sound::Click));
     menu.coins = Clip(Sound::Coins);
-    SoundSource& music = AddFlatSource(object.AddChild("Music"), mixer::kMusic, Clip(Sound::MenuMusic));
+    SoundSource& music =
+        AddFlatSource(object.AddChild("Music"), mixer::kMusic, Clip(Sound::MenuMusic));
     music.loop = music.playOnEnable = true;
 }
 

@@ -8,7 +8,6 @@
 namespace content {
 namespace {
 
-
 void Build(Scene& scene) {
     UiRect& canvas = AddSkylineScreen(scene);
     Image& logo = AddLogo(canvas, anchor::kCentre, {0, 120}, 760);

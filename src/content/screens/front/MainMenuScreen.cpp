@@ -48,9 +48,12 @@ Object& AddPrivacy(UiRect& canvas, MenuManager& menu) {
 /// One stray tap must not cost the player his game.
 Object& AddStartOver(UiRect& canvas, MenuManager& menu) {
     const Dialog dialog = AddDialog(canvas, "New game", Icon::Flag, {540, 84 + kDialogFootHeight});
-    AddParagraph(dialog.body, "Start from the beginning? You lose your money, your weapons and your progress.", {anchor::kTop, {0, 0}, {500, 84}});
+    AddParagraph(dialog.body,
+                 "Start from the beginning? You lose your money, your weapons and your progress.",
+                 {anchor::kTop, {0, 0}, {500, 84}});
     CloseOnClick(dialog.AddBackButton({"Keep my game", Icon::Left}), dialog.root);
-    dialog.AddMainButton({"Start over", Icon::Flag, Tone::Danger}).onClick.Add(menu, &MenuManager::NewGame);
+    dialog.AddMainButton({"Start over", Icon::Flag, Tone::Danger})
+        .onClick.Add(menu, &MenuManager::NewGame);
     return dialog.root;
 }
 
@@ -71,18 +74,24 @@ void AddTurningArea(UiRect& canvas) {
 }
 
 void AddColumn(UiRect& canvas, MenuManager& menu, const Panels& panels) {
-    UiRect& column = canvas.AddChild("Entries").PlaceCentre(anchor::kCentre, {-330, 0}, {kColumnWidth, 640});
+    UiRect& column =
+        canvas.AddChild("Entries").PlaceCentre(anchor::kCentre, {-330, 0}, {kColumnWidth, 640});
     AddLogo(column, anchor::kTop, {0, 0}, 540);
 
-    Button& play = AddButton(column, {"Play", Icon::Play, Tone::Main, {Key::Enter}}, {anchor::kTop, {0, -300}, {kColumnWidth, 92}});
+    Button& play = AddButton(column, {"Play", Icon::Play, Tone::Main, {Key::Enter}},
+                             {anchor::kTop, {0, -300}, {kColumnWidth, 92}});
     play.onClick.Add(menu, &MenuManager::Continue);
     menu.buttonText = LabelOf(play);
 
     const Vec2 half{(kColumnWidth - kGap) / 2, 58};
-    OpenOnClick(AddButton(column, {"Settings", Icon::Gear}, {anchor::kTopLeft, {0, -406}, half}), panels.settings);
-    OpenOnClick(AddButton(column, {"Privacy", Icon::Privacy}, {anchor::kTopRight, {0, -406}, half}), panels.privacy);
-    AddButton(column, {"Exit", Icon::Power}, {anchor::kTopLeft, {0, -478}, half}).onClick.Add(menu, &MenuManager::Exit);
-    Button& newGame = AddButton(column, {"New game", Icon::Flag}, {anchor::kTopRight, {0, -478}, half});
+    OpenOnClick(AddButton(column, {"Settings", Icon::Gear}, {anchor::kTopLeft, {0, -406}, half}),
+                panels.settings);
+    OpenOnClick(AddButton(column, {"Privacy", Icon::Privacy}, {anchor::kTopRight, {0, -406}, half}),
+                panels.privacy);
+    AddButton(column, {"Exit", Icon::Power}, {anchor::kTopLeft, {0, -478}, half})
+        .onClick.Add(menu, &MenuManager::Exit);
+    Button& newGame =
+        AddButton(column, {"New game", Icon::Flag}, {anchor::kTopRight, {0, -478}, half});
     OpenOnClick(newGame, panels.startOver);
     menu.newGame = newGame.Owner();
 }
@@ -93,7 +102,8 @@ void AddMainMenuScreen(Scene& scene, MenuManager& menu, SettingsMenu& settings) 
     UiRect& canvas = AddCanvas(scene, "Main menu");
     UiRect& above = AddCanvas(scene, "Panels", 1);
     AddTurningArea(canvas);
-    AddColumn(canvas, menu, {AddSettings(above, settings), AddPrivacy(above, menu), AddStartOver(above, menu)});
+    AddColumn(canvas, menu,
+              {AddSettings(above, settings), AddPrivacy(above, menu), AddStartOver(above, menu)});
 
     const Purse purse = AddPurse(canvas, Vec2{-theme::kMargin});
     purse.more.onClick.Add(menu, &MenuManager::CheckVideo);

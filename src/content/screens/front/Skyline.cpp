@@ -34,28 +34,38 @@ void PaintSky(Painter& p, RandomGenerator& random) {
         float height;
         Color color;
     };
-    constexpr Stop kStops[] = {{kShore, kAfterglow}, {370, Color::Hex(0xF79478)}, {540, Color::Hex(0xB2629A)}, {730, Color::Hex(0x54489A)}, {kSize.y, kNight}};
+    constexpr Stop kStops[] = {{kShore, kAfterglow},
+                               {370, Color::Hex(0xF79478)},
+                               {540, Color::Hex(0xB2629A)},
+                               {730, Color::Hex(0x54489A)},
+                               {kSize.y, kNight}};
     for (int i = 1; i < std::ssize(kStops); ++i) {
         const Stop low = kStops[i - 1];
         const Stop high = kStops[i];
-        p.Box({0, low.height - 1}, {kSize.x, high.height - low.height + 1}).Fill(Brush::Linear({0, low.height}, low.color, {0, high.height}, high.color));
+        p.Box({0, low.height - 1}, {kSize.x, high.height - low.height + 1})
+            .Fill(Brush::Linear({0, low.height}, low.color, {0, high.height}, high.color));
     }
     const Vec2 sun{kDowntown + 120, kShore + 40};
-    p.Circle(sun, 620).Fill(Brush::Radial(sun, 620, kAfterglow.WithAlpha(0.65f), kAfterglow.WithAlpha(0)));
+    p.Circle(sun, 620).Fill(
+        Brush::Radial(sun, 620, kAfterglow.WithAlpha(0.65f), kAfterglow.WithAlpha(0)));
     for (int i = 0; i < 130; ++i) {
         const Vec2 star{random.Float(0, kSize.x), random.Float(640, kSize.y)};
-        p.Circle(star, random.Float(0.8f, 1.9f)).Fill(kWhite.WithAlpha(0.8f * InverseLerp(620, 900, star.y)));
+        p.Circle(star, random.Float(0.8f, 1.9f))
+            .Fill(kWhite.WithAlpha(0.8f * InverseLerp(620, 900, star.y)));
     }
 }
 
 void PaintClouds(Painter& p) {
     // Left end, height and width.
-    constexpr Vec3 kClouds[] = {{90, 560, 380}, {330, 450, 300}, {720, 500, 220}, {1440, 600, 360}, {1660, 470, 330}};
+    constexpr Vec3 kClouds[] = {
+        {90, 560, 380}, {330, 450, 300}, {720, 500, 220}, {1440, 600, 360}, {1660, 470, 330}};
     for (const Vec3 cloud : kClouds) {
         const Vec2 foot{cloud};
-        p.Box(foot, {cloud.z, 22}, 11).Box(foot + Vec2{cloud.z * 0.18f, 8}, {cloud.z * 0.5f, 32}, 16);
+        p.Box(foot, {cloud.z, 22}, 11)
+            .Box(foot + Vec2{cloud.z * 0.18f, 8}, {cloud.z * 0.5f, 32}, 16);
         p.Box(foot + Vec2{cloud.z * 0.45f, -12}, {cloud.z * 0.75f, 18}, 9);
-        p.Fill(Brush::Linear(foot - Vec2{0, 12}, Color::Hex(0xFFC29A, 0.6f), foot + Vec2{0, 44}, Color::Hex(0xF2A0B4, 0.25f)));
+        p.Fill(Brush::Linear(foot - Vec2{0, 12}, Color::Hex(0xFFC29A, 0.6f), foot + Vec2{0, 44},
+                             Color::Hex(0xF2A0B4, 0.25f)));
     }
 }
 
@@ -72,8 +82,12 @@ void TraceRoof(Painter& p, const Rect& wall, RandomGenerator& random) {
     const Vec2 top{wall.Centre().x, wall.max.y - 1};
     const float half = wall.Size().x / 2;
     switch (random.Int(0, 5)) {
-        case 0: p.Box(top - Vec2{half * 0.6f, 0}, {half * 1.2f, 16}).Box(top - Vec2{1.5f, 0}, {3, 48}); break;
-        case 1: p.Polygon({top + Vec2{half, 0}, top + Vec2{0, half * 0.7f}, top - Vec2{half, 0}}); break;
+        case 0:
+            p.Box(top - Vec2{half * 0.6f, 0}, {half * 1.2f, 16}).Box(top - Vec2{1.5f, 0}, {3, 48});
+            break;
+        case 1:
+            p.Polygon({top + Vec2{half, 0}, top + Vec2{0, half * 0.7f}, top - Vec2{half, 0}});
+            break;
         case 2: p.Box(top, {half * 0.6f, 10}); break;
         default: break;
     }
@@ -84,8 +98,10 @@ void PaintRank(Painter& p, const Rank& rank, RandomGenerator& random) {
     for (float x = -20; x < kSize.x;) {
         const float width = std::round(random.Float(38, 76));
         const float fromDowntown = (x - kDowntown) / 520;
-        const float ceiling = Lerp(rank.lowest * 1.7f, rank.tallest, std::exp(-fromDowntown * fromDowntown));
-        const Rect wall{{x, kShore}, {x + width, std::round(kShore + ceiling * random.Float(0.5f, 1))}};
+        const float ceiling =
+            Lerp(rank.lowest * 1.7f, rank.tallest, std::exp(-fromDowntown * fromDowntown));
+        const Rect wall{{x, kShore},
+                        {x + width, std::round(kShore + ceiling * random.Float(0.5f, 1))}};
         p.Box(wall.min, wall.Size());
         TraceRoof(p, wall, random);
         p.Fill(walls);
@@ -96,18 +112,25 @@ void PaintRank(Painter& p, const Rank& rank, RandomGenerator& random) {
 
 void PaintCrane(Painter& p, float x) {
     p.Save().Translate({x, kShore});
-    p.Polyline({{-22, 0}, {-16, 96}, {0, 140}, {16, 96}, {22, 0}}).Polyline({{-44, 96}, {104, 96}}).Stroke(kNight, 6);
-    p.Polyline({{-42, 96}, {0, 140}, {96, 96}}).Polyline({{-20, 30}, {18, 62}, {-16, 92}}).Polyline({{74, 96}, {74, 66}}).Stroke(kNight, 2.5f);
+    p.Polyline({{-22, 0}, {-16, 96}, {0, 140}, {16, 96}, {22, 0}})
+        .Polyline({{-44, 96}, {104, 96}})
+        .Stroke(kNight, 6);
+    p.Polyline({{-42, 96}, {0, 140}, {96, 96}})
+        .Polyline({{-20, 30}, {18, 62}, {-16, 92}})
+        .Polyline({{74, 96}, {74, 66}})
+        .Stroke(kNight, 2.5f);
     p.Box({60, 54}, {28, 13}).Fill(palette::kBrick).Circle({0, 143}, 3).Fill(palette::kSignalRed);
     p.Restore();
 }
 
 void PaintSea(Painter& p, RandomGenerator& random) {
-    p.Box({0, 0}, {kSize.x, kShore}).Fill(Brush::Linear({0, kShore}, Color::Hex(0x6C5396), {0, 30}, theme::kPanel));
+    p.Box({0, 0}, {kSize.x, kShore})
+        .Fill(Brush::Linear({0, kShore}, Color::Hex(0x6C5396), {0, 30}, theme::kPanel));
     p.Box({0, kShore - 5}, {kSize.x, 9}).Fill(kNight);
     for (int i = 0; i < 380; ++i) {
         const float depth = random.Value() * random.Value();
-        const float x = i % 2 ? random.Float(0, kSize.x) : kDowntown + random.Float(-1, 1) * random.Float(0, 520);
+        const float x = i % 2 ? random.Float(0, kSize.x)
+                              : kDowntown + random.Float(-1, 1) * random.Float(0, 520);
         p.Box({x, kShore - 12 - depth * 170}, {random.Float(14, 50) * (1 + depth), 2.5f}, 1.2f);
         p.Fill((i % 3 ? kAfterglow : palette::kCoral).WithAlpha(0.4f * (1 - depth)));
     }
@@ -138,7 +161,8 @@ UiRect& AddSkylineScreen(Scene& scene) {
     eye.Add<Camera>().background = kNight;
     eye.Add<SoundListener>();
     UiRect& canvas = AddCanvas(scene, "Screen");
-    AddArea(canvas, "Skyline", {anchor::kBottom, {0, -20}, kShownSize}).Add<Image>(Sprite{SkylinePicture()});
+    AddArea(canvas, "Skyline", {anchor::kBottom, {0, -20}, kShownSize})
+        .Add<Image>(Sprite{SkylinePicture()});
     return canvas;
 }
 

@@ -16,7 +16,7 @@ constexpr Vec2 kRestingSpread{60, 60};
 
 void AddMark(UiRect& parent, Vec2 place, Vec2 size) {
     UiRect& mark = parent.AddChild("Mark").PlaceCentre(place, {0, 0}, size + 2.0f);
-    PaintBox(mark, theme::kDeep.WithAlpha(0.55f));
+    PaintBox(mark, theme::kDeep.WithAlpha(0.8f));
     PaintBox(mark.AddChild("Core").Stretch(1), kWhite);
 }
 
@@ -24,8 +24,8 @@ Object& AddCrosshair(UiRect& hud, const InputHandler& input) {
     UiRect& cross = AddArea(hud, "Crosshair", {anchor::kCentre, {0, 0}, kRestingSpread});
     AddMark(cross, anchor::kCentre, {4, 4});
     for (const float side : {0.28f, 0.72f}) {
-        AddMark(cross, {side, 0.5f}, {9, 2});
-        AddMark(cross, {0.5f, side}, {2, 9});
+        AddMark(cross, {side, 0.5f}, {10, 3});
+        AddMark(cross, {0.5f, side}, {3, 10});
     }
     // On the HUD itself, so that the spread relaxes behind the scope too.
     auto& crosshair = hud.Add<Crosshair>();

@@ -72,7 +72,7 @@ Image& AddGauge(UiRect& parent, const Gauge& gauge) {
 void AddNorth(UiRect& map) {
     UiRect& north = map.AddChild("North").PlaceCentre(anchor::kTop, {0, -9}, {18, 18});
     north.Add<Image>(IconSprite(Icon::Disc), theme::kDeep);
-    AddLabel(north, "N", {anchor::kCentre, {0, 0}, {18, 18}}, 12, theme::kAccent);
+    AddIcon(north, Icon::Up, {anchor::kCentre, {0, 0}, {12, 12}}, theme::kAccent);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ UIWeapon AddSlot(UiRect& row, const Slot& slot, int index) {
     if (slot.id == kFists) return {.weapUI = picture, .ID = slot.id};
 
     UiRect& lock = card.AddChild("Lock");
-    PaintBox(lock, theme::kPanel.WithAlpha(0.66f), 12);
+    PaintBox(lock, theme::kPanel.WithAlpha(0.55f), 12);
     AddIcon(lock, Icon::Lock, {anchor::kTopRight, {-7, -7}, {22, 22}}, theme::kAccent);
     return {.weapUI = picture, .block = lock.Owner(), .ID = slot.id};
 }
@@ -144,7 +144,7 @@ void AddPanel(UiRect& root, AnimationWeapon& selector, PlayerManager& profile) {
     UiRect& panel = AddHidden(root, "Weapon panel");
     panel.Add<Panel>();
     UiRect& outside = panel.AddChild("Outside");
-    outside.Add<Image>(theme::kDeep.WithAlpha(0.55f));
+    outside.Add<Image>(theme::kVeil);
     auto& close = outside.Add<Button>();
     close.keys = {Key::Tab, Key::Escape};
     close.look = {.hovered = kWhite, .pressed = kWhite, .pressedScale = 1};

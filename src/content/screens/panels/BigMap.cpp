@@ -34,17 +34,25 @@ void AddLegend(UiRect& frame) {
     constexpr float kRowHeight = 32;
     constexpr float kPadding = 10;
     const city::MapIcons& icons = city::SharedMapIcons();
-    const std::pair<Sprite, const char*> entries[] = {
-        {icons.player, "You"}, {icons.save, "Save point"}, {icons.missionStarts.front(), "Mission"},
-        {icons.objective, "Objective"}, {icons.enemy, "Enemy"}, {icons.cashMachine, "Cash machine"},
-        {icons.garage, "Garage"}, {icons.policeStation, "Police station"}, {icons.partner, "Partner"},
-        {icons.tank, "Your tank"}, {icons.jetpack, "Jetpack"}};
+    const std::pair<Sprite, const char*> entries[] = {{icons.player, "You"},
+                                                      {icons.save, "Save point"},
+                                                      {icons.missionStarts.front(), "Mission"},
+                                                      {icons.objective, "Objective"},
+                                                      {icons.enemy, "Enemy"},
+                                                      {icons.cashMachine, "Cash machine"},
+                                                      {icons.garage, "Garage"},
+                                                      {icons.policeStation, "Police station"},
+                                                      {icons.partner, "Partner"},
+                                                      {icons.tank, "Your tank"},
+                                                      {icons.jetpack, "Jetpack"}};
     const Vec2 size{172, std::size(entries) * kRowHeight + 2 * kPadding};
-    UiRect& legend = AddBox(frame, "Legend", {anchor::kBottomLeft, {16, 16}, size}, theme::kDeep.WithAlpha(0.85f));
+    UiRect& legend = AddBox(frame, "Legend", {anchor::kBottomLeft, {16, 16}, size},
+                            theme::kDeep.WithAlpha(0.85f));
     float top = -kPadding;
     for (const auto& [sprite, name] : entries) {
         AddArea(legend, name, {anchor::kTopLeft, {kPadding, top - 2}, {28, 28}}).Add<Image>(sprite);
-        AddLabel(legend, name, {anchor::kTopLeft, {46, top}, {120, kRowHeight}}, theme::kSmallSize).SetBold(false);
+        AddLabel(legend, name, {anchor::kTopLeft, {46, top}, {120, kRowHeight}}, theme::kSmallSize)
+            .SetBold(false);
         top -= kRowHeight;
     }
 }

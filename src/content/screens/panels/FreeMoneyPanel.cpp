@@ -13,10 +13,13 @@ FreeMoneyPanel AddFreeMoneyPanel(UiRect& canvas) {
     Text& text = AddParagraph(dialog.body, "", {anchor::kTopRight, {0, 0}, {340, 150}});
     text.SetFontSize(28).SetAlignment(anchor::kLeft);
 
-    // Enter closes the panel unless the watch button, which lies on top, is there to take it.
-    Button& close = dialog.AddBackButton({"Close", Icon::Cross});
-    close.keys.push_back(Key::Enter);
-    return {dialog.root, text, dialog.AddMainButton({"Watch", Icon::Video}), close};
+    // When there is a video, its button lies over the one that closes, and takes Enter from it.
+    Button& close = dialog.AddOnlyButton({"Close", Icon::Check});
+    Button& watch = dialog.AddOnlyButton({"Watch", Icon::Video});
+    watch.keys = {Key::Enter};
+    AddIconButton(dialog.heading, {"Dismiss", Icon::Cross}, {anchor::kRight, {0, -2}, {48, 46}})
+        .onClick.Add(close, &Button::Press);
+    return {dialog.root, text, watch, close};
 }
 
 Object& AddAdvertBlocker(UiRect& canvas) {

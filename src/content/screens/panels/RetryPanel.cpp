@@ -12,7 +12,7 @@ void AddRetryPanel(UiRect& canvas, PlayerManager& profile) {
     AddParagraph(dialog.body, "Try again with the health and the weapons that you set out with?",
                  {anchor::kTop, {0, 0}, {500, 84}});
     dialog.AddBackButton({"Give up", Icon::Flag}).onClick.Add(profile, &PlayerManager::StopDeath);
-    dialog.AddMainButton({"Retry", Icon::Reload}).onClick.Add(profile, &PlayerManager::RepeatMis);
+    dialog.AddMainButton({"Retry", Icon::Play}).onClick.Add(profile, &PlayerManager::RepeatMis);
     profile.repeatPanel = dialog.root;
 }
 
