@@ -3,6 +3,7 @@
 #include "character/body/StatesManager.h"
 #include "platform/physics/Collider.h"
 #include "population/traffic/AIVehicle.h"
+#include "vehicles/tank/Tank.h"
 
 namespace Corvane {
 
@@ -12,6 +13,7 @@ void Water::SetInWater(const Collider& collider, bool inWater) {
         if (const auto character = object.Get<StatesManager>()) character->states.inWater = inWater;
     } else if (object.HasTag(tags::kVehicle)) {
         if (const auto vehicle = object.Root().Get<AIVehicle>()) vehicle->inWater = inWater;
+        if (const auto tank = object.Root().Get<Tank>()) tank->inWater = inWater;
     }
 }
 

@@ -23,6 +23,8 @@ public:
 
     Missions::CurrentMission currentMission;
     bool missionOn = false;
+    /// How many of the mission's targets are gone.
+    int counter = 0;
 
     /// False in a scene without missions.
     static bool IsMissionOn() { return inst && inst->missionOn; }

@@ -1,0 +1,34 @@
+#include "vehicles/damage/Wrecking.h"
+
+#include "character/body/StatesManager.h"
+#include "game/hub/GameManager.h"
+#include "platform/render/CameraShake.h"
+#include "vehicles/camera/Views.h"
+
+namespace Corvane::wrecking {
+namespace {
+
+constexpr float kShakeWithinSquared = 625;
+
+}  // namespace
+
+void ShakeIfNear(Vec3 blast) {
+    if (SqrDistance(GameManager::instance->player->Position(), blast) < kShakeWithinSquared)
+        CameraShake::Once(4, 6, 0.2f, 1.2f);
+}
+
+void KillPlayerIn(Object& seat) {
+    Object& player = *GameManager::instance->player;
+    if (player.IsWithin(seat)) player.SetParent({});
+    player.Get<StatesManager>()->DeathInVehicle(Fraction::Enemy);
+    views::OnFoot();
+}
+
+Object& LeaveWreck(const Object& pattern, const Pose& pose, Object& smoke) {
+    Object& wreck = Object::Spawn(pattern.MadeFrom(), pose.position, pose.rotation);
+    smoke.SetParent(wreck);
+    wreck.SetActive(true);
+    return wreck;
+}
+
+}  // namespace Corvane::wrecking

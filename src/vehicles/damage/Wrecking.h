@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+/// The steps that vehicles share when they blow up.
+namespace Corvane::wrecking {
+
+void ShakeIfNear(Vec3 blast);
+/// Kills the player, who sits in `seat` or is on his way there, and gives him his own camera back.
+void KillPlayerIn(Object& seat);
+/// Spawns an active copy of `pattern`, which was made from a recipe, and moves `smoke` into it.
+Object& LeaveWreck(const Object& pattern, const Pose& pose, Object& smoke);
+
+}  // namespace Corvane::wrecking
