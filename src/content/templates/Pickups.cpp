@@ -127,7 +127,7 @@ Recipe Ammo(int weaponId, Life life) {
 
 Recipe SavePoint(int number) {
     constexpr Aura kColumn{
-        .color = Color::Hex(0x3CE6D8), .radius = 0.9f, .height = 1.6f, .tokenHeight = 1.5f};
+        .color = Color::Hex(0x3CE6D8), .radius = 0.9f, .height = 1.1f, .tokenHeight = 1.6f};
     return {"Save point", [=](Object& root) {
                 ShowToken(AddStand(root, kColumn), SharedPickupShapes().house);
                 Finish(root, Items::save, number, Life::Placed);

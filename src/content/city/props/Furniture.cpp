@@ -67,17 +67,22 @@ PropModel LanternModel() {
 }
 
 PropModel TrafficLightModel() {
-    constexpr Color kUnlit[]{Color::Hex(0x24503C), Color::Hex(0x665424), Color::Hex(0x66282A)};
+    constexpr Color kUnlit[]{Color::Hex(0x2C684C), Color::Hex(0x866C28), Color::Hex(0x863032)};
     constexpr Vec3 kMiddle{0, kSignalCentre.y, 0};
     MeshBuilder post;
     post.Paint(kPost).Lathe({{0.16f, 0}, {0.14f, 0.7f}, {0.07f, 0.85f}, {0.07f, 2.7f}}, 6);
     MeshBuilder head;
     head.Paint(kCabYellow).Box(kMiddle, {0.56f, 1.42f, 0.26f});
-    head.Paint(kInk).Box(kMiddle + kForward * 0.14f, {0.46f, 1.3f, 0.04f});
-    for (int lamp = 0; lamp < 3; ++lamp) {
-        const Vec3 centre = kSignalCentre + kUp * (kSignalStep * (lamp - 1));
-        head.Paint(kUnlit[lamp]).Cylinder(centre - kForward * 0.04f, centre, 0.15f, 0, 8);
-        head.Paint(kInk).Box(centre + Vec3{0, 0.18f, 0.06f}, {0.34f, 0.03f, 0.22f});
+    head.Paint(kInk).Box(kMiddle, {0.46f, 1.3f, 0.32f});
+    // It shows its lamps to the front and to the back.
+    for (float yaw : {0.0f, 180.0f}) {
+        head.Push(Vec3{0}, Euler(0, yaw, 0));
+        for (int lamp = 0; lamp < 3; ++lamp) {
+            const Vec3 centre = kSignalCentre + kUp * (kSignalStep * (lamp - 1));
+            head.Paint(kUnlit[lamp]).Cylinder(centre - kForward * 0.035f, centre, 0.15f, 0, 8);
+            head.Paint(kInk).Box(centre + Vec3{0, 0.18f, 0.06f}, {0.34f, 0.03f, 0.22f});
+        }
+        head.Pop();
     }
     return {.pieces = {post.Finish(), head.Finish()},
             .height = 4,

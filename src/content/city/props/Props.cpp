@@ -26,10 +26,16 @@ constexpr float kSignalRange = 90;
 /// The trigger reaches this far beyond the solid post: more than a fast car covers in one step.
 constexpr float kTriggerMargin = 0.8f;
 constexpr Color kLampLight = Color::Hex(0xFFB85C);
+/// Added to blue moonlight, it comes out golden.
+constexpr Color kPoolLight = Color::Hex(0xFFA828, 0.5f);
 
-MeshPtr SignalLens() {
-    static const MeshPtr mesh =
-        MeshBuilder{}.Ellipsoid(Vec3{0}, {0.16f, 0.16f, 0.07f}, 8, 4).Finish();
+/// One on each face of a signal.
+MeshPtr SignalLenses() {
+    constexpr Vec3 kRadii{0.16f, 0.16f, 0.07f};
+    static const MeshPtr mesh = MeshBuilder{}
+                                    .Ellipsoid(Vec3{0}, kRadii, 6, 5)
+                                    .Ellipsoid(kForward * (-2 * kSignalCentre.z), kRadii, 6, 5)
+                                    .Finish();
     return mesh;
 }
 
@@ -70,7 +76,7 @@ private:
         show(PropLayer::Near, batch.Owner(), solid, {.to = kNearRange});
         show(PropLayer::Far, batch.Owner(), solid, {.from = kNearRange});
         show(PropLayer::Shade, batch.Owner(), shade, {.to = kNearRange});
-        show(PropLayer::LightPools, lights, pool, {});
+        show(PropLayer::LightPools, lights, pool, {.to = kLightRange});
         return batch;
     }
 
@@ -107,7 +113,7 @@ private:
         Object& signal = post.AddChild("Signal", kSignalCentre);
         const auto addLamp = [&](const char* name, float step, const MaterialPtr& material) {
             Object& lamp = signal.AddChild(name, kUp * (step * kSignalStep));
-            lamp.Add<MeshRenderer>(SignalLens(), material).drawRange.to = kSignalRange;
+            lamp.Add<MeshRenderer>(SignalLenses(), material).drawRange.to = kSignalRange;
             lamp.SetActive(false);
             return Ref<Object>{lamp};
         };
@@ -125,7 +131,7 @@ private:
                                             .texture = SoftDot(),
                                             .blend = Material::Blend::Alpha,
                                             .decal = true});
-    const MaterialPtr pool = MakeMaterial({.color = kLampLight.WithAlpha(0.4f),
+    const MaterialPtr pool = MakeMaterial({.color = kPoolLight,
                                            .texture = SoftDot(),
                                            .blend = Material::Blend::Additive,
                                            .lit = false,

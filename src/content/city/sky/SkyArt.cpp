@@ -161,17 +161,17 @@ TexturePtr MoonFace() {
 }
 
 SkyArt MakeSkyArt() {
-    constexpr Color kCore = Color::Hex(0xFFFCE6);
-    constexpr Color kGlow = Color::Hex(0xFFC470);
+    constexpr Color kCore = Color::Hex(0xFFFFF4);
+    constexpr Color kGlow = Color::Hex(0xFFB058);
     return {.dome = Dome(),
             .gradient = Gradient(),
             .clouds = Clouds(),
             .cloudShapes = CloudShapes(),
             .stars = Stars(),
             .sun = Disc({{0, kCore}, {3.6f, kCore}, {4.1f, kCore.WithAlpha(0)}}),
-            .sunGlow = Disc({{0, kGlow.WithAlpha(0.8f)},
-                             {7, kGlow.WithAlpha(0.4f)},
-                             {14, kGlow.WithAlpha(0.2f)},
+            .sunGlow = Disc({{0, kGlow.WithAlpha(0.5f)},
+                             {7, kGlow.WithAlpha(0.24f)},
+                             {14, kGlow.WithAlpha(0.13f)},
                              {26, kGlow.WithAlpha(0.07f)},
                              {44, kGlow.WithAlpha(0)}}),
             .moon = Moon(),

@@ -41,8 +41,8 @@ constexpr SkyColors kNight{.zenith = Color::Hex(0x0A1236),
                            .horizon = Color::Hex(0x2F4682),
                            .cloud = Color::Hex(0x3C5090),
                            .sunlight = {0.42f, 0.52f, 0.7f},
-                           .skyLight = {0.34f, 0.41f, 0.64f},
-                           .groundLight = {0.25f, 0.28f, 0.46f}};
+                           .skyLight = {0.39f, 0.46f, 0.69f},
+                           .groundLight = {0.3f, 0.33f, 0.5f}};
 
 constexpr Key kKeys[]{{0, kDay},          {0.28f, kDay},   {0.5f, kGolden}, {0.65f, kSunset},
                       {0.76f, kTwilight}, {0.85f, kNight}, {1, kNight}};
