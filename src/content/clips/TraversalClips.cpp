@@ -7,7 +7,7 @@ namespace {
 
 using enum Side;
 
-constexpr float kClimbSpeed = 2;
+constexpr float kClimbSpeed = 3.2f;
 
 /// Half a cycle later on the right than on the left.
 float PhaseOn(Side side, float progress) {
@@ -89,7 +89,7 @@ Stance Clinging() {
 
 /// Each hand moves with the opposite foot, and holds still on the wall for half of the cycle.
 ClipPtr Scrambling(Vec2 direction) {
-    const float seconds = direction.y == 0 ? 0.42f : 0.52f;
+    const float seconds = direction.y == 0 ? 0.28f : 0.35f;
     const float reach = kClimbSpeed * seconds / 2;
     return Cycle(seconds, [=](float progress) {
         const auto shift = [&](float phase) {

@@ -55,8 +55,8 @@ Corvane::StatesManager& AddCharacter(Object& character, const PersonLook& look) 
     GiveVoice(body, look.shape.sex == Sex::Woman);
 
     auto& melee = parts.model.Add<Corvane::MeleeFight>();
-    melee.humanForce = 350;
-    melee.carForce = 200;
+    melee.humanForce = 480;
+    melee.carForce = 330;
     return body;
 }
 

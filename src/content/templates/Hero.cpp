@@ -2,18 +2,19 @@
 
 #include "character/body/GroundStay.h"
 #include "character/rope/Harpoon.h"
-#include "content/art/Palette.h"
+#include "character/special/LaserColor.h"
 #include "content/art/people/Looks.h"
 #include "content/city/Places.h"
-#include "content/sound/AudioService.h"
+#include "content/gear/EyeLaser.h"
+#include "content/gear/Jetpacks.h"
+#include "content/gear/RopeHook.h"
 #include "content/sound/Sounds.h"
 #include "content/templates/Character.h"
 #include "content/templates/PlayerValues.h"
 #include "platform/animation/Animator.h"
-#include "platform/audio/SoundSource.h"
 #include "platform/navigation/NavObstacle.h"
-#include "platform/render/LineRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "vehicles/boarding/DriveVehicle.h"
 
 namespace content {
 namespace {
@@ -21,26 +22,6 @@ namespace {
 using namespace Corvane;
 
 constexpr LayerMask kFooting = MaskOf(layers::kDefault, layers::kProps, layers::kVehicles);
-
-Harpoon& AddRopeHook(StatesManager& body) {
-    Object& holder = body.Owner().AddChild("Rope hook");
-    AddPlacedSource(holder, 40, Clip(Sound::RopePullLoop)).loop = true;
-    auto& harpoon = holder.Add<Harpoon>();
-    harpoon.rope = holder.Add<LineRenderer>();
-    harpoon.rope->width = 0.03f;
-    harpoon.rope->gradient = {{0, palette::kInk}};
-    harpoon.hook = holder.AddChild("Hook");
-    harpoon.hand = body.anim->GetBone(Bone::LeftHand);
-    harpoon.mask = MaskOf(layers::kDefault, layers::kHumans, layers::kVehicles);
-    harpoon.range = 110;
-    harpoon.waitAnimTime = 0.3f;
-    harpoon.hookSpeed = 120;
-    harpoon.raduisActiveClimb = 3.2f;
-    harpoon.humanForce = 40;
-    harpoon.carForce = 20;
-    harpoon.startHook = Clip(Sound::RopeThrow);
-    return harpoon;
-}
 
 PlayerManager& AddProfile(StatesManager& body) {
     auto& profile = body.Owner().Add<PlayerManager>();
@@ -57,6 +38,12 @@ PlayerManager& AddProfile(StatesManager& body) {
     return profile;
 }
 
+void AddGear(StatesManager& body, PlayerManager& profile) {
+    profile.laser = AddEyeLaser(*body.anim->GetBone(Bone::Head));
+    AddJetpacks(body.Owner(), *body.anim->GetBone(Bone::Chest));
+    for (int id = 0; id < kJetpackCount; ++id) profile.jetpacks.push_back(JetpackPickup(id));
+}
+
 }  // namespace
 
 InputHandler& AddHero(Scene& scene) {
@@ -66,6 +53,9 @@ InputHandler& AddHero(Scene& scene) {
     StatesManager& body = AddCharacter(hero, looks::Hero());
     body.fraction = Fraction::Friend;
     body.stats.rotateSpeed = 12;
+    body.stats.flyingSpeed = 28;
+    body.stats.climbSpeed = 3.2f;
+    body.stats.jetSpeed = 9;
     hero.Add<NavObstacle>();
 
     auto& ground = hero.Add<GroundStay>();
@@ -75,9 +65,13 @@ InputHandler& AddHero(Scene& scene) {
     auto& input = hero.Add<InputHandler>();
     input.states = body;
     input.p_references = PlayerValues::Shared().references;
-    input.harpoon = AddRopeHook(body);
+    input.harpoon = AddRopeHook(hero, *body.anim->GetBone(Bone::LeftHand));
     input.p_manager = AddProfile(body);
     input.p_manager->ih = input;
+    AddGear(body, *input.p_manager);
+    input.p_manager->jetPos =
+        scene.Add("Jetpack stand", places::kHomeJetpack.position, places::kHomeJetpack.Rotation());
+    hero.Add<DriveVehicle>();
     return input;
 }
 

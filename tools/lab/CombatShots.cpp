@@ -1,0 +1,137 @@
+#include "character/control/CameraHandler.h"
+#include "content/art/people/Looks.h"
+#include "content/gear/Jetpacks.h"
+#include "content/templates/Person.h"
+#include "game/hub/GameManager.h"
+#include "lab/CitySet.h"
+#include "platform/input/InputFeed.h"
+
+namespace lab {
+namespace {
+
+using namespace content;
+using namespace Corvane;
+
+constexpr IVec2 kSize{960, 540};
+constexpr Place kStreet = places::OnRoad(-150, 2, 90);
+
+void AimAt(Studio& studio, Vec3 point) {
+    CameraHandler& rig = *GameManager::instance->playerCamera;
+    for (int frame = 0; frame < 20; ++frame) {
+        const Vec3 angles = ToEuler(LookRotation(point - rig.camObst->Position()));
+        rig.LookAngle(angles.y);
+        rig.TiltAngle(CameraHandler::CheckAngle(angles.x));
+        studio.RunFrames();
+    }
+}
+
+void Press(Studio& studio, Key key) {
+    InputFeed::KeyDown(key);
+    studio.RunFrames();
+    InputFeed::KeyUp(key);
+}
+
+/// As the player sees it, and from a place in the hero's own frame.
+void ShootBothWays(Studio& studio, const StatesManager& hero, std::string_view name, Vec3 eye) {
+    const Object& body = hero.Owner();
+    const Quat heading = YawOnly(body.Rotation());
+    studio.ShootFrom(fmt::format("{}-close", name), body.Position() + heading * eye,
+                     body.Position() + heading * Vec3{0, 1.25f, 0.35f}, 40);
+    studio.Shoot(name);
+}
+
+Object& StandTarget(Vec3 position) {
+    const Recipe thug{"Thug", [](Object& root) { AddPerson(root, looks::GangMembers().front()); }};
+    Object& person = Object::Spawn(thug, position, Euler(0, 270, 0));
+    person.Get<StatesManager>()->Init();
+    return person;
+}
+
+void ShootWeaponInUse(Studio& studio, StatesManager& hero, const Weapon& weapon) {
+    const bool isFists = weapon.id == weapon_id::kFists;
+    const bool isStream = weapon.weaponType >= WeaponType::flame;
+    const float metres = isFists ? 1.1f : weapon.useGren || weapon.scope ? 22 : 8;
+    PlaceHero(studio, kStreet);
+    Object& target = StandTarget(kStreet.position + Vec3{metres, 0, isFists ? -0.3f : 0});
+    hero.EquipRuntimeWeapon(weapon.id);
+    hero.curWeapon->curAmmo = weapon.magazineAmmo;
+    studio.RunSeconds(0.5f);
+
+    InputFeed::KeyDown(Key::MouseRight);
+    const float height = weapon.id == weapon_id::kGrenade ? 5 : 1.2f;
+    AimAt(studio, isFists ? kStreet.position + kRight * 30.0f : target.Position() + kUp * height);
+    studio.RunSeconds(0.5f);
+    const std::string name = fmt::format("weapon-{:02}", weapon.id);
+    if (weapon.useGren) ShootBothWays(studio, hero, name + "-aimed", {3, 1.6f, 1.6f});
+
+    InputFeed::KeyDown(Key::MouseLeft);
+    while (hero.curWeapon->lastFired == 0) studio.RunFrames();
+    studio.RunSeconds(isStream ? 0.7f : isFists || weapon.useGren ? 0.17f : 0);
+    ShootBothWays(studio, hero, name, {3, 1.6f, 1.6f});
+    InputFeed::KeyUp(Key::MouseLeft);
+    InputFeed::KeyUp(Key::MouseRight);
+    if (weapon.useGren || weapon.weaponType == WeaponType::flame) {
+        studio.RunSeconds(weapon.id == weapon_id::kGrenade ? 1.05f : 0.5f);
+        studio.Shoot(name + "-effect");
+        studio.RunSeconds(0.8f);
+        studio.Shoot(name + "-aftermath");
+    }
+    studio.RunSeconds(2);
+    target.DestroyNow();
+}
+
+void ShootWeapons(Studio& studio) {
+    StatesManager& hero = EnterCity(studio);
+    hero.godMod = true;
+    for (const WeaponPtr& weapon : hero.r_manager->all_weapons)
+        ShootWeaponInUse(studio, hero, *weapon);
+}
+
+void ShootRope(Studio& studio) {
+    StatesManager& hero = EnterCity(studio);
+    const auto runUntil = [&](CharState state) {
+        for (int frame = 0; frame < 600 && hero.curState != state; ++frame) studio.RunFrames();
+    };
+    PlaceHero(studio, places::OnRoad(-125, 2, 90));
+    AimAt(studio, places::kHotelWall.position + Vec3{2, 24, 0});
+    Press(studio, Key::Q);
+    studio.RunSeconds(0.3f);
+    ShootBothWays(studio, hero, "rope-throw", {-4, 1.6f, 1});
+    runUntil(CharState::flying);
+    studio.RunSeconds(0.9f);
+    ShootBothWays(studio, hero, "rope-flight", {-4, 1.6f, 1});
+    runUntil(CharState::climb);
+    InputFeed::KeyDown(Key::W);
+    studio.RunSeconds(0.7f);
+    ShootBothWays(studio, hero, "rope-climb", {3, 2, -2.5f});
+    runUntil(CharState::climbUp);
+    studio.RunSeconds(0.4f);
+    ShootBothWays(studio, hero, "rope-ledge", {3.5f, 3, -2});
+    InputFeed::KeyUp(Key::W);
+}
+
+void ShootJetpacks(Studio& studio) {
+    StatesManager& hero = EnterCity(studio);
+    for (int id = 0; id < kJetpackCount; ++id) {
+        PlaceHero(studio, kStreet);
+        const std::string name = fmt::format("jetpack-{}", id + 1);
+        Object::Spawn(JetpackPickup(id), kStreet.position + Vec3{0.8f, 0, -0.9f});
+        studio.RunSeconds(1.2f);
+        studio.Shoot(name + "-standing");
+        Press(studio, Key::F);
+        studio.RunSeconds(0.2f);
+        for (const Key key : {Key::Space, Key::W}) InputFeed::KeyDown(key);
+        studio.RunSeconds(2);
+        ShootBothWays(studio, hero, name, {3, 1.8f, 2});
+        for (const Key key : {Key::Space, Key::W}) InputFeed::KeyUp(key);
+        Press(studio, Key::F);
+        studio.RunSeconds(3);
+    }
+}
+
+const Subject kWeapons{"combat-weapons", ShootWeapons, kSize};
+const Subject kRope{"combat-rope", ShootRope, kSize};
+const Subject kJetpacks{"combat-jetpacks", ShootJetpacks, kSize};
+
+}  // namespace
+}  // namespace lab
