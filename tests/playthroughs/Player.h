@@ -5,6 +5,7 @@
 #include "character/body/StatesManager.h"
 #include "content/city/Places.h"
 #include "support/Hands.h"
+#include "vehicles/parts/HandleTags.h"
 
 /// Plays the hero with the keyboard and the mouse, watching the game as a person would.
 class Player {
@@ -26,7 +27,21 @@ public:
     /// Holds the keys down for so long, and lets go.
     void Hold(std::initializer_list<Key> keys, float seconds);
 
+    /// Walks up to the vehicle's handle of that tag, and presses F when the ride is offered.
+    void ReachFor(Object& vehicle, std::string_view handleTag = tags::kLeftHandle);
+    /// `ReachFor`, and then waits until he has the controls. Fails the test if he never does.
+    void Board(Object& vehicle, std::string_view handleTag = tags::kLeftHandle);
+    /// Presses F as soon as it counts, and waits until he is on foot.
+    void GetOut();
+    /// Steers his car or bike for `point`, whatever is in the way, at about that speed, and lets go
+    /// of the keys while still rolling. Fails the test if he does not get there.
+    void DriveTo(Vec3 point, float metresPerSecond = 10, float withinMetres = 5);
+    /// Brakes until the vehicle stands.
+    void Stop();
+
 private:
+    /// False if `done` is still false after so many seconds.
+    bool WaitUntil(const std::function<bool()>& done, float seconds);
     /// Moves the mouse a part of the way towards the direction, and returns the degrees left.
     Vec2 NudgeViewTowards(Vec3 direction);
 

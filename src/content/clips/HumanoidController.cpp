@@ -3,6 +3,7 @@
 #include "content/clips/DanceClips.h"
 #include "content/clips/FightClips.h"
 #include "content/clips/FootClips.h"
+#include "content/clips/SeatClips.h"
 #include "content/clips/TraversalClips.h"
 #include "content/clips/WeaponClips.h"
 
@@ -157,18 +158,28 @@ AnimatorLayer JoltLayer() {
 }
 
 AnimatorLayer OverrideLayer() {
-    return {.states = {{"Empty Override"}}};
+    // The rules clear a flag early, and still read the clip's progress up to `until`.
+    const auto release = [](const char* flag, float until) {
+        return Transition{"Empty Override", {Off(flag)}, 0.2f, until};
+    };
+    return {.states = {{"Empty Override"},
+                       {"Drive Car", InCar(), {release("DriveCar", 0.5f)}},
+                       {"Drive Bike", OnBike(), {release("DriveBike", 0.8f)}},
+                       {"Passenger", InTaxi(), {release("PasTaxi", 0.5f)}},
+                       {"Pulled", PulledOut(), {release("Pulled", 0)}}}};
 }
 
 }  // namespace
 
 ControllerPtr HumanoidController() {
     static const ControllerPtr controller = MakeController(
-        {.parameters = {"ClimbUp",      "Climb",    "Flying",      "Water",      "JetPack",
-                        "Falling",      "aiming",   "ropeHook",    "weaponType", "crouch",
-                        "sprint",       "vertical", "horizontal",  "JetUp",      "isFly",
-                        "isFall",       "punch",    "punchRandom", "Kick",       "damage",
-                        "damageRandom", "Flame",    "Laser",       "Fear"},
+        {.parameters = {"ClimbUp",      "Climb",       "Flying",      "Water",      "JetPack",
+                        "Falling",      "aiming",      "ropeHook",    "weaponType", "crouch",
+                        "sprint",       "vertical",    "horizontal",  "JetUp",      "isFly",
+                        "isFall",       "punch",       "punchRandom", "Kick",       "damage",
+                        "damageRandom", "Flame",       "Laser",       "Fear",       "DriveCar",
+                        "CarStatus",    "DriveBike",   "BikeStatus",  "PasTaxi",    "PasStatus",
+                        "Pulled",       "PulledStatus"},
          .layers = {BodyLayer(), WeaponLayer(), ActionLayer(), JoltLayer(), OverrideLayer()}});
     return controller;
 }

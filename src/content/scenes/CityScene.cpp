@@ -24,8 +24,10 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LayerCulling.h"
+#include "platform/wheels/CarCamera.h"
 #include "population/police/PoliceManager.h"
 #include "population/pools/ObjectPooler.h"
+#include "vehicles/camera/VehicleCamera.h"
 
 namespace content {
 namespace {
@@ -69,6 +71,8 @@ void BuildCityScene(Scene& scene) {
     PlayerManager& profile = *input.p_manager;
     CameraHandler& camera = AddCameraRig(scene);
     input.camHandler = hub.playerCamera = camera;
+    hub.vehicleCamera = camera.Owner().Get<VehicleCamera>();
+    hub.cam = AddCarCamera(scene);
     profile.cinema = AddIntroRig(scene);
     profile.cinematic = true;
     PlaceSavePoints(scene, hub, profile);
@@ -76,13 +80,15 @@ void BuildCityScene(Scene& scene) {
 
     Settings& settings = *hub.Owner().Get<Settings>();
     settings.camHandler = camera;
-    settings.cam = {camera.mainCamera->Owner().Get<LayerCulling>()};
+    settings.cam = {camera.mainCamera->Owner().Get<LayerCulling>(),
+                    hub.cam->Owner().GetInChildren<LayerCulling>()};
     settings.city = city.root;
 
     const CityMap map = BuildMap(scene);
     Minimap& minimap = map.minimap;
     minimap.player = input.Owner();
     minimap.cam = camera.Owner();
+    minimap.quarnCam = hub.cam->Owner();
     hub.Owner().Get<GameMenu>()->bigCam = map.bigCamera.Owner();
 
     AddCityScreens(scene, {.hub = hub,

@@ -1,5 +1,6 @@
 #include "content/templates/CameraRig.h"
 
+#include "character/control/ControlNames.h"
 #include "content/city/Places.h"
 #include "content/templates/PlayerValues.h"
 #include "platform/animation/Animator.h"
@@ -7,6 +8,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/CameraShake.h"
 #include "platform/render/LayerCulling.h"
+#include "platform/wheels/CarCamera.h"
+#include "vehicles/camera/VehicleCamera.h"
 
 namespace content {
 namespace {
@@ -59,6 +62,18 @@ void FlyIntro(Object& camera, float t) {
     camera.LookAt(AlongCurve(path.target, t));
 }
 
+void AddVehicleCamera(const Corvane::CameraHandler& onFoot) {
+    auto& rig = onFoot.Owner().Add<Corvane::VehicleCamera>();
+    rig.SetEnabled(false);
+    rig.pivot = onFoot.pivot;
+    rig.camTrans = onFoot.camTrans;
+    rig.camObst = onFoot.camObst;
+    rig.cam = onFoot.mainCamera;
+    rig.lineOfSightMask = MaskOf(layers::kDefault);
+    rig.smooth = 0.22f;
+    rig.damping = 0.12f;
+}
+
 }  // namespace
 
 Camera& AddCityCamera(Object& object) {
@@ -100,6 +115,15 @@ Corvane::CameraHandler& AddCameraRig(Scene& scene) {
     rig.isScope = shared.references.isScope;
     rig.grenadeVerticalAngleInput = shared.grenadeVerticalAngle;
     rig.grenadeHorizontalAngleInput = shared.grenadeHorizontalAngle;
+    AddVehicleCamera(rig);
+    return rig;
+}
+
+CarCamera& AddCarCamera(Scene& scene) {
+    auto& rig = scene.Add("Car camera").Add<CarCamera>();
+    AddCityCamera(rig.Owner().AddChild("View"));
+    rig.lookAxisX = Corvane::control::kLookX;
+    rig.lookAxisY = Corvane::control::kLookY;
     return rig;
 }
 

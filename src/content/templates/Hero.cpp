@@ -57,6 +57,7 @@ InputHandler& AddHero(Scene& scene) {
     body.stats.climbSpeed = 3.2f;
     body.stats.jetSpeed = 9;
     hero.Add<NavObstacle>();
+    hero.Add<DriveVehicle>();
 
     auto& ground = hero.Add<GroundStay>();
     ground.mask = kFooting;

@@ -25,6 +25,10 @@ void AIVehicle::Init() {
     AIActive = true;
     ResetDriver();
     CheckWays();
+    if (!carCon) carCon = Owner().Get<CarController>();
+    if (!carCon) return;
+    carCon->AIInit();
+    carCon->SSSInit(false);
 }
 
 void AIVehicle::CheckWays() {
@@ -42,6 +46,7 @@ void AIVehicle::OnEnable() {
         AIActive = false;
     }
     if (!rb) rb = Owner().Get<Body>();
+    if (!carCon) carCon = Owner().Get<CarController>();
 }
 
 void AIVehicle::OnPhysicsStep() {
@@ -59,7 +64,7 @@ void AIVehicle::CheckWater() {
     const bool driven =
         vehicleStatus == VehicleStatus::AI || vehicleStatus == VehicleStatus::Player;
     if (!inWater || !driven) return;
-    const Vec3 centre = rb->WorldCentreOfMass();
+    const Vec3 centre = carCon ? carCon->CentreOfMass() : rb->WorldCentreOfMass();
     if (centre.y >= GameManager::instance->waterLevel) return;
     for (const Ref<Object>& occupant : Occupants()) {
         if (const auto boarding = occupant->Get<DriveVehicle>()) boarding->FastOut();

@@ -17,6 +17,8 @@ namespace Corvane {
 namespace {
 
 constexpr float kLongestApproachSeconds = 3;
+/// The share of a run that his legs show on the way.
+constexpr float kApproachGait = 0.5f;
 constexpr float kSaveEveryMetres = 50;
 
 /// A kind of handle: the button that it shows, and the request that the button makes.
@@ -215,7 +217,9 @@ bool DriveVehicle::WalkToHandle() {
     gettingIntoOut = true;
     GameManager::instance->canCheckObstcl = false;
     ComponentsStatus(false);
-    if (seating::StepTowards(Owner(), handleTrigger->WorldPose())) return true;
+    const bool arrived = seating::StepTowards(Owner(), handleTrigger->WorldPose());
+    m_Animator->SetFloat(sm->hashAnim.vertical, arrived ? 0 : kApproachGait);
+    if (arrived) return true;
     t += Clock::Delta();
     if (t > kLongestApproachSeconds) GiveUpBoarding();
     return false;

@@ -33,6 +33,7 @@ bool DriveVehicle::BindCar(Object& car) {
     if (!parts) return false;
     carComponents = parts;
     m_AIVehicle = car.Get<AIVehicle>();
+    m_CarControl = car.Get<CarController>();
     handleTrigger = BoardingDoor().exit;
     sitPoint = parts->sitPoint.at(0);
     pl = parts->policeLight;
@@ -107,6 +108,7 @@ void DriveVehicle::TakeOverCar() {
     inOutEvent.Raise(false);
     carComponents->closeDoor->Play();
     HandControlsToCar();
+    m_CarControl->SSSInit(true);
     MarkGarages(true);
     // A police car that he takes for the second time was counted out the first time.
     if (m_AIVehicle->policeAI && !std::exchange(m_AIVehicle->notPol, true))
@@ -120,6 +122,7 @@ void DriveVehicle::HandControlsToCar() {
     ShowHud(GameManager::instance->Car_UI);
     views::BehindCar(carComponents->Owner());
     m_CarControl->canControl = true;
+    m_CarControl->StartEngine();
     m_AIVehicle->vehicleStatus = VehicleStatus::Player;
     playerCarStatus = PlayerCarStatus::Sit;
 }
@@ -141,6 +144,7 @@ void DriveVehicle::ReleaseCarControls() {
     seating::Play(*m_Animator, CarClip::PushShut);
     views::OnFoot();
     m_CarControl->canControl = false;
+    m_CarControl->SSSInit(false);
     playerCarStatus = PlayerCarStatus::CloseDoor;
 }
 

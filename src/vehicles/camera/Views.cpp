@@ -41,6 +41,7 @@ void OnFoot() {
 void BehindCar(Object& car) {
     SwitchMainCamera(false);
     GameManager::instance->QuarnCam(true, car);
+    ActiveVehicle::Set(car.Get<CarDrive>());
 }
 
 void Following(Object& target) {

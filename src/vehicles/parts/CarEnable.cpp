@@ -20,7 +20,7 @@ void EnableParts(Object& car) {
 void CarEnable::Enable() {
     wheels->SetActive(true);
     Owner().Get<Body>()->SetKinematic(false);
-    EnableParts<CarComponents, AIVehicle, CarCameraSettings, VehicleHit>(Owner());
+    EnableParts<CarComponents, AIVehicle, CarController, CarCameraSettings, VehicleHit>(Owner());
     DestroyNow();
 }
 
