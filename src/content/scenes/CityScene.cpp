@@ -15,6 +15,8 @@
 #include "content/sound/Sounds.h"
 #include "content/templates/CameraRig.h"
 #include "content/templates/Hero.h"
+#include "content/vehicles/Fleet.h"
+#include "content/vehicles/ParkedVehicles.h"
 #include "game/hub/GameManager.h"
 #include "game/map/Minimap.h"
 #include "game/menus/GameMenu.h"
@@ -77,6 +79,7 @@ void BuildCityScene(Scene& scene) {
     profile.cinematic = true;
     PlaceSavePoints(scene, hub, profile);
     PlacePickups(scene);
+    PlaceVehicles(scene, profile);
 
     Settings& settings = *hub.Owner().Get<Settings>();
     settings.camHandler = camera;
@@ -109,7 +112,7 @@ void BuildCityScene(Scene& scene) {
 SceneDefinition CityScene() {
     SceneDefinition definition{
         "City", BuildCityScene, {PrepareMap, PrepareProps, PrepareSky, PrepareSea}};
-    for (const auto& jobs : {CityPreparations(), SoundPreparations()}) {
+    for (const auto& jobs : {CityPreparations(), SoundPreparations(), fleet::Preparations()}) {
         definition.preparations.insert(definition.preparations.end(), jobs.begin(), jobs.end());
     }
     return definition;

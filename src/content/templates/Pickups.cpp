@@ -135,6 +135,19 @@ Recipe SavePoint(int number) {
             }};
 }
 
+void AddDisplay(Object& root, MeshPtr token, Color glow, float size) {
+    Aura aura{glow};
+    aura.radius *= size * size;
+    aura.height *= size;
+    aura.tokenHeight *= size;
+    Object& stand = AddStand(root, aura);
+    stand.SetLocalScale(Vec3{size * 1.2f});
+    ShowToken(stand, std::move(token));
+    for (const Ref<Renderer>& renderer : root.GetAllInChildren<Renderer>()) {
+        renderer->drawRange.to = kDrawRange;
+    }
+}
+
 std::vector<Recipe> Loot(const std::vector<Corvane::WeaponPtr>& weapons) {
     std::vector<Recipe> loot;
     for (const Corvane::WeaponPtr& weapon : weapons) {

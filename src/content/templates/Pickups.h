@@ -4,6 +4,7 @@
 
 #include "character/weapons/Weapon.h"
 #include "game/Prelude.h"
+#include "platform/render/Mesh.h"
 
 /// Each has its Item on its root, and stands on the ground at its origin.
 namespace content::pickups {
@@ -25,6 +26,10 @@ Recipe Star(Life life);
 /// The weapon, with one magazine.
 Recipe Ammo(int weaponId, Life life);
 Recipe SavePoint(int number);
+
+/// The trigger, light and turning `token` of a pickup whose rule the caller adds. At `size` 1 it
+/// suits a person.
+void AddDisplay(Object& root, MeshPtr token, Color glow, float size);
 
 /// What the dead may drop: the ammunition of those `weapons` that use any, and then money.
 std::vector<Recipe> Loot(const std::vector<Corvane::WeaponPtr>& weapons);

@@ -15,6 +15,8 @@ void AddReadOuts(UiRect& hud, const CityRules& rules);
 /// The message box and the large caption.
 void AddMessages(UiRect& hud, const CityRules& rules);
 
+/// For cars and bikes: pedals, steering and gauges.
+void AddCarHud(UiRect& hud, const CityRules& rules);
 void AddFootHud(UiRect& hud, const CityRules& rules);
 void AddJetpackHud(UiRect& hud, const CityRules& rules);
 /// The HUD roots of the car, helicopter, tank and boat, each with its get-out button.
@@ -22,6 +24,7 @@ void AddVehicleHuds(UiRect& hud, const CityRules& rules);
 
 // Parts of the HUD on foot.
 void AddBoardingButtons(UiRect& hud, const CityRules& rules);
+void AddGetInCarButton(UiRect& hud, const CityRules& rules);
 /// The weapon in hand, and the panel that it opens. Open, it covers all that was added before.
 void AddWeaponSelector(UiRect& hud, const CityRules& rules);
 

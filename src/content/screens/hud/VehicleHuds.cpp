@@ -44,7 +44,7 @@ void AddJetpackHud(UiRect& hud, const CityRules& rules) {
 
 void AddVehicleHuds(UiRect& hud, const CityRules& rules) {
     GameManager& hub = rules.hub;
-    AddVehicleHud(hud, "Car", hub.Car_UI, hub.outVeh);
+    AddCarHud(hud, rules);
     AddVehicleHud(hud, "Helicopter", hub.Heli_UI, hub.outHeli);
     AddVehicleHud(hud, "Tank", hub.Tank_UI, hub.outTank);
     AddVehicleHud(hud, "Boat", hub.Boat_UI, hub.outBoat);
@@ -52,7 +52,7 @@ void AddVehicleHuds(UiRect& hud, const CityRules& rules) {
 
 void AddBoardingButtons(UiRect& hud, const CityRules& rules) {
     GameManager& hub = rules.hub;
-    hub.getInVehicle = AddHidden(hud, "Get in car").Owner();
+    AddGetInCarButton(hud, rules);
     hub.getInHelic = AddHidden(hud, "Get in helicopter").Owner();
     hub.getInTank = AddHidden(hud, "Get in tank").Owner();
     hub.getInBoat = AddHidden(hud, "Get in boat").Owner();

@@ -1,0 +1,20 @@
+#include "content/vehicles/fleet/Headlamps.h"
+
+#include "game/world/SkyCycle.h"
+#include "population/traffic/AIVehicle.h"
+
+namespace content {
+
+void Headlamps::OnStart() {
+    sky = FindByType<SkyCycle>();
+}
+
+void Headlamps::OnLateFrame() {
+    constexpr float kUprightCosine = 0.8f;
+    const bool on = sky && !sky->sun && vehicle->vehicleStatus != VehicleStatus::EmptyOff;
+    glow->SetActive(on);
+    beam->SetActive(on && Owner().Up().y > kUprightCosine);
+    if (on) beam->SetRotation(YawOnly(Owner().Rotation()));
+}
+
+}  // namespace content
