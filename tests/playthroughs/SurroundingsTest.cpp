@@ -134,4 +134,16 @@ TEST_F(Playthrough, ThePistolAtHomeAndEverySavePointCanBeUsed) {
     }
 }
 
+TEST_F(Playthrough, TheEdgeOfTheWorldHoldsASwimmer) {
+    EnterCity();
+    for (city::Compass side : city::kCompass) {
+        const Vec3 outwards = city::AtHeight(city::DirectionOf(side), 0);
+        player.PlaceAt(
+            {outwards * (city::kSeaReach - 2) + kUp * city::kSeaLevel, city::YawOf(side)});
+        player.Hold({Key::W}, 5);
+        EXPECT_NEAR(Dot(player.Position(), outwards), city::kSeaReach, 0.2f);
+        EXPECT_NEAR(player.Position().y, city::kSeaLevel, 2);
+    }
+}
+
 }  // namespace

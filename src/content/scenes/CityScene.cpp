@@ -6,8 +6,8 @@
 #include "content/city/props/PlacedPickups.h"
 #include "content/city/props/Props.h"
 #include "content/city/sky/Aircraft.h"
-#include "content/city/sky/Beacon.h"
 #include "content/city/sky/Sea.h"
+#include "content/city/sky/TurningLandmarks.h"
 #include "content/effects/Effects.h"
 #include "content/scenes/CollisionLayers.h"
 #include "content/screens/CityScreens.h"
@@ -54,7 +54,7 @@ void AddSurroundings(Scene& scene, const City& city, const RoadGraph& roads) {
     NightLights nightLights{.materials = city.windowMaterials};
     BuildSea(scene);
     BuildProps(scene, roads, nightLights);
-    BuildBeacon(scene, nightLights);
+    BuildTurningLandmarks(scene, nightLights);
     BuildAircraft(scene);
     BuildSky(scene, std::move(nightLights));
 }

@@ -146,8 +146,8 @@ void RaiseBigWheel(Site& site) {
     mason.SolidBox({-5, 0, -3}, {5, 1.2f, 3}, tiles::Awning(0), {tiles::kPlanks, kWood});
 }
 
+/// Its sails turn, so `BuildTurningLandmarks` adds them.
 void RaiseWindmill(Site& site) {
-    constexpr float kSail = 11;
     const Mason mason = site.mason.Far();
     const float top = site.top;
     const Skin cap{tiles::kRoofTiles, kTerracotta};
@@ -161,11 +161,6 @@ void RaiseWindmill(Site& site) {
     mason.Near().Sign({0, 1.4f, -4.25f}, {1.6f, 2.6f}, tiles::kDoor);
     mason.Near().Sign({0, 7, -3.85f}, {1.2f, 1.4f}, tiles::kSmallWindow);
     mason.Beam({0, top + 1, -3}, {0, top + 1, -5.2f}, 0.8f, kDarkWood);
-    for (float roll = 25; roll < 360; roll += 90) {
-        const Mason sail = mason.At({0, top + 1, -4.9f}, Euler(0, 0, roll));
-        sail.Beam(Vec3{0}, kUp * kSail, 0.35f, kDarkWood);
-        sail.Box({0.15f, 2.2f, -0.05f}, {2.4f, kSail, 0.05f}, {tiles::kMasonry, kCream}, kCream);
-    }
 }
 
 }  // namespace content::city
