@@ -99,6 +99,7 @@ void ShootHud(Studio& studio) {
     PlayerManager::inst->Death(false);
     studio.RunSeconds(0.5f);
     hero.blood->Blood();
+    studio.RunFrames();
     studio.Shoot(fmt::format("screen-wasted-{}", Screen::Size().x));
 }
 
@@ -116,6 +117,9 @@ void ShootPanels(Studio& studio) {
     tour.Shoot("gifts");
     tour.Press(Key::Enter);
 
+    PlayerManager::inst->MassiveText("任务\n失败");
+    tour.Shoot("caption");
+    studio.RunSeconds(2.5f);
     PlayerManager::inst->repeatPanel->SetActive(true);
     tour.Shoot("retry");
     PlayerManager::inst->repeatPanel->SetActive(false);

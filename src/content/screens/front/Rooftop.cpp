@@ -121,7 +121,7 @@ void AddTerrace(Scene& scene) {
     BuildCrates(mesh, {1.45f, 0, 1.0f});
     BuildPlanter(mesh, {-1.15f, 0, 2.7f}, 0.85f);
     BuildPlanter(mesh, {2.35f, 0, 0.1f}, 1.05f);
-    BuildPlanter(mesh, {-5.7f, 0, 2.2f}, 1.1f);
+    BuildPlanter(mesh, {-6, 0, 2.2f}, 1.1f);
     BuildFestoon(mesh, lights, {1.8f, 2.4f, 2.3f}, {-1.4f, 4.2f, 2.6f}, 0.6f);
     BuildFestoon(mesh, lights, {3.1f, 2.4f, 2.3f}, {7, 3.4f, 2.2f}, 0.5f);
     lights.Paint(theme::kAccent).Lathe({{0.93f, 0.075f}, {0.93f, 0.115f}}, 48);
@@ -135,7 +135,7 @@ void AddTerrace(Scene& scene) {
 void AddBackcloth(Scene& scene) {
     constexpr float kDistance = 100;
     constexpr Vec2 kSize{164, 82};
-    constexpr float kShoreBelowEye = 6;
+    constexpr float kShoreBelowEye = 8;
     const Vec3 low =
         kEye + Vec3{-kSize.x / 2, -kShoreBelowEye - kSkylineShore * kSize.y, kDistance};
     MeshBuilder mesh;
@@ -156,7 +156,7 @@ void AddLightAndCamera(Scene& scene) {
     scene.Add("Key light", {0, 0, 0}, Euler(28, -38, 0)).Add<Light>(Light::Kind::Sun).color =
         Color::Hex(0xFFDCAE);
 
-    Object& eye = scene.Add("Camera", kEye, Euler(2.5f, 0, 0));
+    Object& eye = scene.Add("Camera", kEye, Euler(3.8f, 0, 0));
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 36;
     camera.background = theme::kPanel;

@@ -8,6 +8,8 @@ namespace {
 
 constexpr Vec2 kMessageSize{520, 68};
 constexpr float kSlideSeconds = 0.3f;
+constexpr Vec2 kCaptionPosition{0, 130};
+constexpr float kCaptionHeight = 190;
 
 ClipPtr Slide(float fromHeight, float toHeight) {
     const auto setHeight = [](Object& box, float y) {
@@ -35,14 +37,22 @@ Object& AddMessageBox(UiRect& hud) {
 Object& AddCaption(UiRect& hud) {
     constexpr float kSeconds = 2.5f;
     UiRect& root = AddHidden(hud, "Caption");
-    Text& text = AddLabel(root, "", {anchor::kCentre, {0, 70}, {900, 280}}, 104, theme::kAccent);
+    UiRect& band = root.AddChild("Band").SetAnchors(anchor::kLeft, anchor::kRight);
+    band.SetExtraSize({0, kCaptionHeight})
+        .SetAnchoredPosition(kCaptionPosition)
+        .Add<Image>(theme::kVeil);
+    Text& text = AddLabel(root, "", {anchor::kCentre, kCaptionPosition, {900, kCaptionHeight}}, 104,
+                          theme::kAccent);
     text.SetOutline(theme::kDeep, 6).SetShadow(theme::kDeep.WithAlpha(0.6f), {0, -9});
     const Track stamp = Track::Scale("Label", {{0, Vec3{1.7f}},
                                                {0.18f, Vec3{0.94f}},
                                                {0.3f, Vec3{1}},
                                                {kSeconds - 0.2f, Vec3{1.05f}},
                                                {kSeconds, Vec3{0}}});
-    const ClipPtr clip = MakeClip({.seconds = kSeconds, .tracks = {stamp}});
+    constexpr Vec3 kShut{1, 0, 1};
+    const Track unfold = Track::Scale(
+        "Band", {{0, kShut}, {0.18f, Vec3{1}}, {kSeconds - 0.2f, Vec3{1}}, {kSeconds, kShut}});
+    const ClipPtr clip = MakeClip({.seconds = kSeconds, .tracks = {stamp, unfold}});
     root.Add<Animator>(MakeController({.layers = {{.states = {{"Up", clip}}}}})).realTime = true;
     return root.Owner();
 }

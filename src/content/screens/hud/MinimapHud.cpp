@@ -57,7 +57,7 @@ Image& AddGauge(UiRect& parent, const Gauge& gauge) {
     constexpr float kBadgeDegrees = 5;
     const float start = gauge.startDegrees;
     const float end = start + 360 * gauge.fullFill - kCapDegrees;
-    Image& track = AddBand(parent, "Track", kArcRadius, 16, {start, end}, theme::kGlass);
+    Image& track = AddBand(parent, "Track", kArcRadius, 17, {start, end}, theme::kDeep);
     // Cut down to its sector, so that no clear pixels are blended.
     track.SetFill(Image::Fill::Anticlockwise, start).SetFillAmount(gauge.fullFill + 0.01f);
     Image& bar = AddBand(parent, gauge.name, kArcRadius, 10, {start, end}, gauge.color);

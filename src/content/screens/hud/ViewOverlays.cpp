@@ -14,10 +14,23 @@ using namespace Corvane;
 constexpr Color kScopeBody = Color::Hex(0x07090F);
 constexpr float kScopeSize = 720;
 
-/// A red that fades inwards from one edge of the screen. The middle stays clear, because the
-/// faint rest of a flash lingers, and blending it over the whole view would cost every frame.
+/// A flash never fades quite away. Its faint rest would be blended in every frame from then on.
+class HideFaintBlood : public Component {
+public:
+    HideFaintBlood(UiGroup& flash, Object& edges) : flash(flash), edges(edges) {}
+
+    void OnLateFrame() override { edges->SetActive(flash->Alpha() >= kFaintAlpha); }
+
+private:
+    static constexpr float kFaintAlpha = 0.1f;
+
+    Ref<UiGroup> flash;
+    Ref<Object> edges;
+};
+
+/// A red that fades inwards from one edge of the screen.
 void AddBloodEdge(UiRect& parent, Vec2 edge) {
-    constexpr float kDepth = 70;
+    constexpr float kDepth = 110;
     constexpr float kPixels = 32;
     const Vec2 inwards = (anchor::kCentre - edge) * 2.0f;
     const Vec2 along = 1.0f - glm::abs(inwards);
@@ -33,11 +46,13 @@ void AddBloodEdge(UiRect& parent, Vec2 edge) {
 
 BloodScreen& AddBlood(UiRect& hud) {
     UiRect& root = hud.AddChild("Blood");
+    UiRect& edges = AddHidden(root, "Edges");
     for (const Vec2 edge : {anchor::kLeft, anchor::kRight, anchor::kTop, anchor::kBottom})
-        AddBloodEdge(root, edge);
+        AddBloodEdge(edges, edge);
     auto& blood = root.Add<BloodScreen>();
     blood.gridBlood = root.Add<UiGroup>();
     blood.gridBlood->SetAlpha(0);
+    root.Add<HideFaintBlood>(*blood.gridBlood, edges.Owner());
     return blood;
 }
 

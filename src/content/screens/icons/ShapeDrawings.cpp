@@ -38,9 +38,9 @@ void Glow(Painter& p) {
 
 void ControlFace(Painter& p) {
     p.Circle(kMiddle, 49.5f)
-        .Fill(Brush::Linear({50, 100}, theme::kRaised.WithAlpha(0.62f), {50, 0},
-                            theme::kDeep.WithAlpha(0.72f)));
-    p.Circle(kMiddle, 46.5f).Stroke(theme::kText.WithAlpha(0.72f), 2.6f);
+        .Fill(Brush::Linear({50, 100}, theme::kRaised.WithAlpha(0.8f), {50, 0},
+                            theme::kPanel.WithAlpha(0.86f)));
+    p.Circle(kMiddle, 46.5f).Stroke(theme::kText.WithAlpha(0.85f), 2.6f);
 }
 
 constexpr Drawing kDrawings[] = {

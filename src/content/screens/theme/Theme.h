@@ -11,7 +11,7 @@ inline constexpr Color kPanel = Color::Hex(0x1F2A4E);
 inline constexpr Color kRaised = Color::Hex(0x2E3D6E);
 inline constexpr Color kEdge = Color::Hex(0x4A5E9E);
 /// Behind a read-out that lies over the game.
-inline constexpr Color kGlass = kDeep.WithAlpha(0.72f);
+inline constexpr Color kGlass = kPanel.WithAlpha(0.86f);
 /// Over whatever a dialog interrupts.
 inline constexpr Color kVeil = kDeep.WithAlpha(0.7f);
 

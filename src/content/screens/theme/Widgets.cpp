@@ -26,7 +26,7 @@ Paintwork PaintworkOf(Tone tone) {
         case Tone::Danger: return {theme::kBad, Color::Hex(0xA53236), kWhite};
         case Tone::Plain: break;
     }
-    return {Color::Hex(0x41569C), Color::Hex(0x2A3970), kWhite};
+    return {Color::Hex(0x465EB0), Color::Hex(0x2A3970), kWhite};
 }
 
 /// A dropdown draws its rows' borders a unit to a pixel, so they need a box of their own.
