@@ -15,7 +15,7 @@ namespace content {
 namespace {
 
 constexpr Corvane::CameraValues kOnFoot{.turnSmooth = 0.03f,
-                                        .moveSpeed = 14,
+                                        .moveSpeed = 22,
                                         .aimSpeed = 30,
                                         .minAngle = -70,
                                         .maxAngle = 60,
@@ -34,6 +34,15 @@ constexpr Corvane::CameraValues kOnFoot{.turnSmooth = 0.03f,
 
 constexpr float kHorizonMetres = 2500;
 constexpr float kIntroSeconds = 8;
+
+/// Lifts its object out of the water: the sea has no underside, and stops no camera.
+class KeepAboveSea final : public Component {
+    void OnLateFrame() override {
+        constexpr float kLowest = city::kSeaLevel + 0.5f;
+        const Vec3 place = Owner().Parent()->Position();
+        Owner().SetPosition({place.x, std::max(place.y, kLowest), place.z});
+    }
+};
 
 /// The intro's camera comes in over the pier, rounds the towers and settles behind the hero.
 struct IntroPath {
@@ -99,7 +108,9 @@ Corvane::CameraHandler& AddCameraRig(Scene& scene) {
     rig.pivot = rig.Owner().AddChild("Pivot", {kOnFoot.normalX, kOnFoot.normalY, 0});
     rig.camTrans = rig.pivot->AddChild("Distance", {0, 0, kOnFoot.normalZ});
     rig.camObst = rig.camTrans->AddChild("Pull-in");
-    rig.mainCamera = AddCityCamera(rig.camObst->AddChild("Main camera"));
+    Object& holder = rig.camObst->AddChild("Above the sea");
+    holder.Add<KeepAboveSea>();
+    rig.mainCamera = AddCityCamera(holder.AddChild("Main camera"));
     rig.values = kOnFoot;
     rig.offsetSpeed = 1.5f;
     rig.radiusCheck = 0.25f;

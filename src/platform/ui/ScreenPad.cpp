@@ -8,6 +8,10 @@
 namespace platform {
 
 void ScreenPad::Feed(Vec2 drag) {
+    Report(drag * fingerGain);
+}
+
+void ScreenPad::Report(Vec2 drag) const {
     auto& board = World::Use<ControlBoard>();
     board.AddDrag(xAxis, drag.x * sensitivity);
     board.AddDrag(yAxis, drag.y * sensitivity);
@@ -18,7 +22,7 @@ void ScreenPad::OnPointerMove(const PointerEvent& event) {
 }
 
 void ScreenPad::OnKeys(BoundKeys& keys) {
-    if (followsMouse) Feed(keys.MouseMovement());
+    if (followsMouse) Report(keys.MouseMovement());
 }
 
 }  // namespace platform

@@ -14,13 +14,16 @@ public:
 
     /// Multiplies all that it reports.
     float sensitivity = 1;
+    /// Multiplies a finger's drags once more: a thumb has less room than a mouse.
+    float fingerGain = 1;
     /// While it works the mouse is captured, and each pixel of its movement is a unit of drag.
     bool followsMouse = false;
 
-    /// Adds a drag, in canvas units, that was made elsewhere.
+    /// Adds a finger's drag, in canvas units, that was made elsewhere.
     void Feed(Vec2 drag);
 
 private:
+    void Report(Vec2 drag) const;
     void OnPointerMove(const PointerEvent& event) override;
     void OnKeys(BoundKeys& keys) override;
     bool CapturesMouse() const override { return followsMouse; }

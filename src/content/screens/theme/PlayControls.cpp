@@ -64,6 +64,7 @@ ScreenPad& AddLookPad(UiRect& hud, std::string xAxis, std::string yAxis) {
     constexpr float kPurseHeight = 74;
     UiRect& area = hud.AddChild("Look pad").Stretch(kMinimapWidth, 0, 0, kPurseHeight);
     auto& pad = area.Add<ScreenPad>(std::move(xAxis), std::move(yAxis));
+    pad.fingerGain = 2.8f;
     pad.followsMouse = true;
     return pad;
 }

@@ -1,0 +1,104 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <thread>
+#include <utility>
+
+#include "platform/store/PrefsDatabase.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using platform::PrefsDatabase;
+
+/// A shell command that runs until it is told to end.
+class Process {
+public:
+    explicit Process(const std::string& command) : id(fork()) {
+        if (id != 0) return;
+        execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), nullptr);
+        _exit(127);
+    }
+    ~Process() { End(); }
+
+    bool IsRunning() {
+        if (id > 0 && waitpid(id, &ending, WNOHANG) == id) id = 0;
+        return id > 0;
+    }
+
+    /// Its exit status, or -1 if it crashed.
+    int End() {
+        if (id > 0 && kill(id, SIGTERM) == 0) waitpid(std::exchange(id, 0), &ending, 0);
+        return WIFEXITED(ending) ? WEXITSTATUS(ending) : -1;
+    }
+
+private:
+    pid_t id;
+    int ending = 0;
+};
+
+/// The real program in a real window, seen only through what it saves.
+class RealWindow : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::string numberFile = folder.Path() / "display";
+        server.emplace(fmt::format("Xvfb -displayfd 3 -screen 0 854x480x24 -nolisten tcp 3>'{}'", numberFile));
+        int number = -1;
+        while (!(std::ifstream{numberFile} >> number)) {
+            ASSERT_TRUE(server->IsRunning());
+            std::this_thread::sleep_for(50ms);
+        }
+        display = fmt::format("env DISPLAY=:{} ALSOFT_DRIVERS=null", number);
+        game.emplace(fmt::format("{} '{}' --data-dir '{}' --size 854x480 --seed 1 --probe-url= 2>'{}'", display,
+                                 CORVANE_PROGRAM, folder.Path().string(), LogFile().string()));
+    }
+
+    std::filesystem::path LogFile() const { return folder.Path() / "log"; }
+
+    int Stored(const std::string& key) const {
+        const std::filesystem::path file = folder.Path() / "profile.sqlite";
+        if (!std::filesystem::exists(file.string() + "-wal")) return 0;
+        try {
+            const platform::Prefs::Values values = PrefsDatabase{file, PrefsDatabase::Access::Shared}.ReadAll();
+            return values.contains(key) ? std::get<int>(values.at(key)) : 0;
+        } catch (const PrefsDatabase::Failure&) {
+            return 0;  // The game is writing.
+        }
+    }
+
+    /// Sends the events over and over, however slow the machine is, until the key is above 0.
+    bool RepeatUntilStored(std::string_view events, const std::string& key) {
+        constexpr int kMostTries = 400;
+        for (int i = 0; i < kMostTries && game->IsRunning() && Stored(key) == 0; ++i) {
+            EXPECT_EQ(std::system(fmt::format("{} xdotool {}", display, events).c_str()), 0);
+        }
+        return Stored(key) > 0;
+    }
+
+    TemporaryFolder folder;
+    std::string display;
+    std::optional<Process> server;
+    std::optional<Process> game;
+};
+
+TEST_F(RealWindow, EnterAloneLeadsIntoTheCityWhereTheKeysWork) {
+    ASSERT_TRUE(RepeatUntilStored("key Return sleep 0.5", "FirstPlay"));
+    EXPECT_EQ(Stored("GDPR"), 1);
+    // The intro, the welcome and then the daily gift, which pays.
+    ASSERT_TRUE(RepeatUntilStored("key Return sleep 0.5", "money"));
+    // Straight ahead lies the pistol, and the pause menu saves.
+    ASSERT_TRUE(RepeatUntilStored("keydown w sleep 0.7 keyup w key Escape sleep 0.3", "Weap1"));
+
+    EXPECT_EQ(game->End(), 0);
+    std::ifstream log{LogFile()};
+    for (std::string line; std::getline(log, line);) EXPECT_FALSE(line.starts_with("error:")) << line;
+}
+
+}  // namespace

@@ -1,0 +1,122 @@
+#include "character/body/StatesManager.h"
+
+#include "character/control/CameraHandler.h"
+#include "game/hub/GameManager.h"
+#include "game/profile/PlayerManager.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "playthroughs/Playthrough.h"
+#include "support/AnalyticsWatch.h"
+
+namespace Corvane {
+namespace {
+
+using ExplosFrom = StatesManager::ExplosFrom;
+using testing::ElementsAre;
+
+/// The rules of the body, called directly on the real hero.
+using HeroBody = Playthrough;
+
+RuntimeWeapon WeaponOf(float damage) {
+    return {.w_actual = std::make_shared<Weapon>(Weapon{.id = 7, .damage = damage, .randomDamage = 0})};
+}
+
+TEST_F(HeroBody, ArmourAbsorbsFirstAndGodModeStopsOnlyRealHarm) {
+    struct Case {
+        const char* what;
+        bool godMod;
+        std::function<void(StatesManager&)> harm;
+        int armour;
+        int health;
+    };
+    const auto shot = [](float damage) {
+        return [damage](StatesManager& hero) { hero.GetHit(WeaponOf(damage), Fraction::Enemy, StatesManager::DeathKind::People, {}); };
+    };
+    const auto blast = [](float damage, Fraction side, bool real) {
+        return [=](StatesManager& hero) { hero.ExplosionHit(damage, side, ExplosFrom::Rocket, real); };
+    };
+    const Case cases[]{
+        {"within the armour", false, shot(15), 5, 100},
+        {"through the armour", false, shot(35), 0, 85},
+        {"a half rounds to even", false, shot(2.5f), 18, 100},
+        {"his own blast is a fifth", false, blast(199, Fraction::Friend, true), 0, 80},
+        {"a blast never heals", false, blast(-30, Fraction::Enemy, true), 20, 100},
+        {"friends do not burn", false, &StatesManager::FlameHit, 20, 100},
+        {"a god is not shot", true, shot(35), 20, 100},
+        {"a god is not blown up", true, blast(35, Fraction::Enemy, true), 20, 100},
+        {"a god is still kicked", true, blast(35, Fraction::Enemy, false), 0, 85},
+    };
+    EnterCity();
+    for (const Case& each : cases) {
+        Hero().TakeHeal(INT_MAX);
+        Hero().curArmor = 20;
+        Hero().godMod = each.godMod;
+        each.harm(Hero());
+        EXPECT_EQ(Hero().curArmor, each.armour) << each.what;
+        EXPECT_EQ(Hero().curHealth, each.health) << each.what;
+    }
+}
+
+TEST_F(HeroBody, HeDiesOnceAndIsPutTogetherAgain) {
+    EnterCity();
+    const AnalyticsWatch analytics;
+    const std::size_t bones = Hero().ragdollRigids.size();
+    std::vector<Fraction> deaths;
+    Hero().deathEvent.Add(Hero(), [&](Fraction side) { deaths.push_back(side); });
+    Hero().ColliderValue(0.88f, 0.6f, kUp);
+
+    Hero().ExplosionHit(999, Fraction::Friend, ExplosFrom::Rocket, true);
+    Hero().ExplosionHit(999, Fraction::Friend, ExplosFrom::Rocket, true);
+    Hero().DeathInVehicle(Fraction::Enemy);
+    EXPECT_THAT(deaths, ElementsAre(Fraction::Enemy));
+    EXPECT_THAT(analytics.Sent(), ElementsAre("death_from_explosion", "death_without_mis"));
+    RunSeconds(1.9f);
+    EXPECT_LT(Hero().pelColPos->Position().y, 0.5f);
+
+    RunSeconds(2);
+    EXPECT_FALSE(Hero().states.isDead);
+    EXPECT_GT(Hero().pelColPos->Position().y, 0.9f);
+    EXPECT_EQ(Hero().ragdollRigids.size(), bones);
+    EXPECT_FLOAT_EQ(Hero().cc->Radius(), 0.3f);
+}
+
+TEST_F(HeroBody, AShotFromTheHipWaitsForTheWeaponAndAnEmptyOneReloads) {
+    Own(weapon_id::kPistol, 0);
+    EnterCity();
+    Hero().EquipRuntimeWeapon(weapon_id::kPistol);
+    RuntimeWeapon& pistol = *Hero().curWeapon;
+    pistol.curAmmo = 2;
+    pistol.curCarrying = 3;
+    RunSeconds(0.5f);
+
+    hands.Press(Key::MouseLeft);
+    RunSeconds(0.2f);
+    EXPECT_EQ(pistol.curAmmo, 2);
+    RunSeconds(0.2f);
+    EXPECT_EQ(pistol.curAmmo, 1);
+
+    RunSeconds(1);
+    hands.Hold(Key::MouseRight);
+    hands.Press(Key::MouseLeft);
+    EXPECT_EQ(pistol.curAmmo, 0) << "An aimed shot leaves at once";
+    hands.Press(Key::MouseLeft);
+    EXPECT_EQ(pistol.curAmmo, 3);
+    EXPECT_EQ(pistol.curCarrying, 0);
+    player.Hold({Key::MouseLeft}, 1.3f);
+    EXPECT_EQ(pistol.curAmmo, 3) << "He fired while reloading";
+}
+
+TEST_F(HeroBody, TheCameraKeepsItsTiltInBoundsAndSwingsBehindAnIdlePlayer) {
+    EnterCity();
+    const CameraHandler& rig = *GameManager::instance->playerCamera;
+    const auto yawOffTheHero = [&] { return Angle(rig.Owner().Forward(), Hero().Owner().Forward()); };
+    hands.MoveMouse({700, -50'000});
+    RunSeconds(9);
+    EXPECT_NEAR(rig.pivot->LocalEuler().x, rig.values.maxAngle, 0.01f);
+    EXPECT_GT(yawOffTheHero(), 40);
+    RunSeconds(6);
+    EXPECT_LT(yawOffTheHero(), 1);
+    EXPECT_LT(rig.pivot->LocalEuler().x, 1);
+}
+
+}  // namespace
+}  // namespace Corvane
