@@ -49,15 +49,17 @@ class RealWindow : public testing::Test {
 protected:
     void SetUp() override {
         const std::string numberFile = folder.Path() / "display";
-        server.emplace(fmt::format("Xvfb -displayfd 3 -screen 0 854x480x24 -nolisten tcp 3>'{}'", numberFile));
+        server.emplace(
+            fmt::format("Xvfb -displayfd 3 -screen 0 854x480x24 -nolisten tcp 3>'{}'", numberFile));
         int number = -1;
         while (!(std::ifstream{numberFile} >> number)) {
             ASSERT_TRUE(server->IsRunning());
             std::this_thread::sleep_for(50ms);
         }
         display = fmt::format("env DISPLAY=:{} ALSOFT_DRIVERS=null", number);
-        game.emplace(fmt::format("{} '{}' --data-dir '{}' --size 854x480 --seed 1 --probe-url= 2>'{}'", display,
-                                 CORVANE_PROGRAM, folder.Path().string(), LogFile().string()));
+        game.emplace(
+            fmt::format("{} '{}' --data-dir '{}' --size 854x480 --seed 1 --probe-url= 2>'{}'",
+                        display, CORVANE_PROGRAM, folder.Path().string(), LogFile().string()));
     }
 
     std::filesystem::path LogFile() const { return folder.Path() / "log"; }
@@ -66,7 +68,8 @@ protected:
         const std::filesystem::path file = folder.Path() / "profile.sqlite";
         if (!std::filesystem::exists(file.string() + "-wal")) return 0;
         try {
-            const platform::Prefs::Values values = PrefsDatabase{file, PrefsDatabase::Access::Shared}.ReadAll();
+            const platform::Prefs::Values values =
+                PrefsDatabase{file, PrefsDatabase::Access::Shared}.ReadAll();
             return values.contains(key) ? std::get<int>(values.at(key)) : 0;
         } catch (const PrefsDatabase::Failure&) {
             return 0;  // The game is writing.
@@ -98,7 +101,8 @@ TEST_F(RealWindow, EnterAloneLeadsIntoTheCityWhereTheKeysWork) {
 
     EXPECT_EQ(game->End(), 0);
     std::ifstream log{LogFile()};
-    for (std::string line; std::getline(log, line);) EXPECT_FALSE(line.starts_with("error:")) << line;
+    for (std::string line; std::getline(log, line);)
+        EXPECT_FALSE(line.starts_with("error:")) << line;
 }
 
 }  // namespace

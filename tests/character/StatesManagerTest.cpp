@@ -1,5 +1,4 @@
 #include "character/body/StatesManager.h"
-
 #include "character/control/CameraHandler.h"
 #include "game/hub/GameManager.h"
 #include "game/profile/PlayerManager.h"
@@ -17,7 +16,8 @@ using testing::ElementsAre;
 using HeroBody = Playthrough;
 
 RuntimeWeapon WeaponOf(float damage) {
-    return {.w_actual = std::make_shared<Weapon>(Weapon{.id = 7, .damage = damage, .randomDamage = 0})};
+    return {.w_actual =
+                std::make_shared<Weapon>(Weapon{.id = 7, .damage = damage, .randomDamage = 0})};
 }
 
 TEST_F(HeroBody, ArmourAbsorbsFirstAndGodModeStopsOnlyRealHarm) {
@@ -29,10 +29,13 @@ TEST_F(HeroBody, ArmourAbsorbsFirstAndGodModeStopsOnlyRealHarm) {
         int health;
     };
     const auto shot = [](float damage) {
-        return [damage](StatesManager& hero) { hero.GetHit(WeaponOf(damage), Fraction::Enemy, StatesManager::DeathKind::People, {}); };
+        return [damage](StatesManager& hero) {
+            hero.GetHit(WeaponOf(damage), Fraction::Enemy, StatesManager::DeathKind::People, {});
+        };
     };
     const auto blast = [](float damage, Fraction side, bool real) {
-        return [=](StatesManager& hero) { hero.ExplosionHit(damage, side, ExplosFrom::Rocket, real); };
+        return
+            [=](StatesManager& hero) { hero.ExplosionHit(damage, side, ExplosFrom::Rocket, real); };
     };
     const Case cases[]{
         {"within the armour", false, shot(15), 5, 100},
@@ -108,7 +111,9 @@ TEST_F(HeroBody, AShotFromTheHipWaitsForTheWeaponAndAnEmptyOneReloads) {
 TEST_F(HeroBody, TheCameraKeepsItsTiltInBoundsAndSwingsBehindAnIdlePlayer) {
     EnterCity();
     const CameraHandler& rig = *GameManager::instance->playerCamera;
-    const auto yawOffTheHero = [&] { return Angle(rig.Owner().Forward(), Hero().Owner().Forward()); };
+    const auto yawOffTheHero = [&] {
+        return Angle(rig.Owner().Forward(), Hero().Owner().Forward());
+    };
     hands.MoveMouse({700, -50'000});
     RunSeconds(9);
     EXPECT_NEAR(rig.pivot->LocalEuler().x, rig.values.maxAngle, 0.01f);
