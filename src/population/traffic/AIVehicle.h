@@ -143,6 +143,7 @@ private:
     bool SparesPlayer() const;
     /// Tells whether the block has just ended.
     bool WaitOutBlock();
+    void TurnBackIfStuck(Pedal pedal);
     float Gas() const;
     void WorkPedals(Pedal pedal);
     void Steer();
@@ -179,6 +180,7 @@ private:
     float waitingTime = 0;
     float stopTimer = 0;
     float hittingTimer = 0;
+    float stuckTimer = 0;
 
     // The driver on a mission's route.
     float ts = 1;   ///< Times the pulses of the brake.

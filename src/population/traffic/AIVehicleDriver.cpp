@@ -26,6 +26,9 @@ constexpr float kNearPlayerSquared = 25;
 
 constexpr float kBrakeSecondsBeforeReversing = 3;
 constexpr float kClearSecondsBeforeGoingOn = 1;
+constexpr float kStuckSpeed = 0.4f;  ///< In m/s.
+constexpr float kStuckSeconds = 1.5f;
+constexpr float kBackOffSeconds = 1.4f;
 
 constexpr float kKmhPerMetreASecond = 3.6f;
 constexpr float kFullGasBelowKmh = 10;
@@ -54,7 +57,9 @@ void AIVehicle::Drive() {
     if (hold || SparesPlayer()) AIBrake = true;
     const bool free = !RearGear || WaitOutBlock();
     const bool backwards = !hold && (missionMove || stopTimer >= kBrakeSecondsBeforeReversing);
-    WorkPedals(free && !AIBrake ? Pedal::Gas : backwards ? Pedal::Reverse : Pedal::Brake);
+    const Pedal pedal = free && !AIBrake ? Pedal::Gas : backwards ? Pedal::Reverse : Pedal::Brake;
+    WorkPedals(pedal);
+    if (!missionMove) TurnBackIfStuck(pedal);
     Steer();
 }
 
@@ -130,7 +135,9 @@ bool AIVehicle::SparesPlayer() const {
 bool AIVehicle::WaitOutBlock() {
     if (missionMove) return false;
     if (waitingTime > 0) {
-        waitingTime = MoveTowards(waitingTime, 0, kStep);
+        // It ends below 0, where no new wait starts: of two cars that block each other, one goes
+        // on.
+        waitingTime -= kStep;
     } else if (hitting) {
         hittingTimer = 0;
         if (stopTimer <= kBrakeSecondsBeforeReversing) {
@@ -144,6 +151,18 @@ bool AIVehicle::WaitOutBlock() {
         stopTimer = 0;
     }
     return !RearGear;
+}
+
+/// The rays miss much, such as a wall at the left corner or anything behind. A driver who pushes
+/// against something without moving tries the other way.
+void AIVehicle::TurnBackIfStuck(Pedal pedal) {
+    const bool stuck = pedal != Pedal::Brake && Length(rb->Velocity()) < kStuckSpeed;
+    stuckTimer = stuck ? stuckTimer + kStep : 0;
+    if (stuckTimer < kStuckSeconds) return;
+    stuckTimer = 0;
+    RearGear = pedal == Pedal::Gas;
+    stopTimer = RearGear ? kBrakeSecondsBeforeReversing + kStep : 0;
+    if (RearGear) hittingTimer = kClearSecondsBeforeGoingOn - kBackOffSeconds;
 }
 
 float AIVehicle::Gas() const {
@@ -187,6 +206,6 @@ void AIVehicle::Steer() {
 void AIVehicle::ResetDriver() {
     RearGear = oneWay = AIBrake = false;
     RightHitDistance = LeftHitDistance = wR = raycastSteer = 0;
-    waitingTime = stopTimer = 0;
+    waitingTime = stopTimer = stuckTimer = 0;
     AISteer = targetAngle = widthDistance = maxWidthDistance = 0;
 }

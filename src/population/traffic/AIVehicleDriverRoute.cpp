@@ -52,6 +52,8 @@ void AIVehicle::AIControl() {
         currentNode = nextNode;
         waysCur = waysNext;
         waysActive = false;
+        // Having got on, the driver will wait again at the next block.
+        waitingTime = std::max(waitingTime, 0.0f);
     }
     if (!currentNode || waysActive) return;
 

@@ -48,12 +48,12 @@ void Tune(BikeControl& control, float wheelRadius, const Suspension& suspension)
     setting.dampers = suspension.damper;
     setting.bikePower = heft * 0.095f;
     setting.shiftPower = heft * 0.2f;
-    setting.brakePower = 15000;
+    setting.brakePower = 14000;
     setting.maxSteerAngle = 22;
     setting.maxTurn = 2.2f;
     setting.maxWheelie = 22;
     setting.slipBrake = 1.5f;
-    setting.stiffness = 1.6f;
+    setting.stiffness = 2.3f;
     setting.gears = {-5, 9, 6.5f, 5, 4, 3.2f};
     setting.shiftUpRPM = 3200;
     setting.shiftDownRPM = 1800;

@@ -30,13 +30,13 @@ struct Feel {
 /// By `Handling`.
 constexpr Feel kFeels[]{
     // acceleration, top, reverse, gears, front drive, braking, lock, cornering
-    {{4.6f, 120, 32, 4, 0.8f, 11,    40, 13.5f}, 1.5f,  0.26f, 0.25f, Sound::EngineSmall},
-    {{5.1f, 145, 35, 5, 0.4f, 11,    37, 13},    1.5f,  0.28f, 0.25f, Sound::EngineSaloon},
-    {{8,    190, 45, 6, 0.3f, 14,    36, 16},    1.8f,  0.2f,  0.2f,  Sound::EngineSports},
-    {{4.9f, 130, 35, 4, 0.3f, 10,    38, 11.5f}, 1.35f, 0.34f, 0.27f, Sound::EngineSaloon},
-    {{4,    115, 30, 4, 0.5f, 9.5f,  40, 11},    1.3f,  0.32f, 0.29f, Sound::EngineSmall},
-    {{3,    95,  25, 5, 0.4f, 8.5f,  44, 10},    1.2f,  0.32f, 0.3f,  Sound::EngineTruck, Sound::TruckHorn},
-    {{6.6f, 170, 42, 5, 0.4f, 13,    39, 15},    1.7f,  0.24f, 0.22f, Sound::EngineSports},
+    {{4.6f, 120, 32, 4, 0.8f, 11,    40, 13.5f}, 1.5f,  0.26f, 0.19f, Sound::EngineSmall},
+    {{5.1f, 145, 35, 5, 0.4f, 11,    37, 13},    1.5f,  0.28f, 0.19f, Sound::EngineSaloon},
+    {{8,    190, 45, 6, 0.3f, 14,    36, 16},    1.8f,  0.2f,  0.15f, Sound::EngineSports},
+    {{4.9f, 130, 35, 4, 0.3f, 10,    38, 11.5f}, 1.35f, 0.34f, 0.21f, Sound::EngineSaloon},
+    {{4,    115, 30, 4, 0.5f, 9.5f,  40, 11},    1.3f,  0.32f, 0.22f, Sound::EngineSmall},
+    {{3,    95,  25, 5, 0.4f, 8.5f,  44, 10},    1.2f,  0.32f, 0.23f, Sound::EngineTruck, Sound::TruckHorn},
+    {{6.6f, 170, 42, 5, 0.4f, 13,    39, 15},    1.7f,  0.24f, 0.17f, Sound::EngineSports},
 };
 // clang-format on
 
@@ -112,9 +112,9 @@ void TuneNitroCar(VehicleControl& control, const CarMeasures& car, const Suspens
     setting.dampers = suspension.damper;
     setting.carPower = heft * 0.03f;
     setting.shiftPower = heft * 0.075f;
-    setting.brakePower = 9000;
-    setting.maxSteerAngle = 26;
-    setting.stiffness = 5;
+    setting.brakePower = 6500;
+    setting.maxSteerAngle = 28;
+    setting.stiffness = 7;
     setting.gears = {-7, 9, 6.5f, 5, 4, 3.2f};
     setting.shiftUpRPM = 3200;
     setting.shiftDownRPM = 1800;
@@ -150,7 +150,7 @@ CarChassis AddNitroChassis(Object& root, const CarMeasures& car) {
     constexpr float kTopHeaviness = 0.15f;
     constexpr float kTravel = 0.2f;
     /// Its tyres give way as they are steered, and this keeps the tail from swinging on.
-    constexpr float kAngularDrag = 2.5f;
+    constexpr float kAngularDrag = 3.5f;
 
     const CarChassis chassis = AddFrame(root, car, kTopHeaviness);
     chassis.body.SetAngularDrag(kAngularDrag);
