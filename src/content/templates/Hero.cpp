@@ -15,6 +15,7 @@
 #include "platform/navigation/NavObstacle.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "vehicles/boarding/DriveVehicle.h"
+#include "vehicles/tank/TankController.h"
 
 namespace content {
 namespace {
@@ -57,7 +58,6 @@ InputHandler& AddHero(Scene& scene) {
     body.stats.climbSpeed = 3.2f;
     body.stats.jetSpeed = 9;
     hero.Add<NavObstacle>();
-    hero.Add<DriveVehicle>();
 
     auto& ground = hero.Add<GroundStay>();
     ground.mask = kFooting;
@@ -73,6 +73,7 @@ InputHandler& AddHero(Scene& scene) {
     input.p_manager->jetPos =
         scene.Add("Jetpack stand", places::kHomeJetpack.position, places::kHomeJetpack.Rotation());
     hero.Add<DriveVehicle>();
+    hero.Add<TankController>();
     return input;
 }
 

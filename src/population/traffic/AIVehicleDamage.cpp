@@ -1,7 +1,6 @@
 // From the first dent to the wreck.
 
 #include "character/body/StatesManager.h"
-#include "character/control/CameraHandler.h"
 #include "character/weapons/Impacts.h"
 #include "game/Show.h"
 #include "game/hub/GameManager.h"
@@ -9,11 +8,11 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "platform/render/CameraShake.h"
 #include "population/police/PoliceManager.h"
 #include "population/pools/PoolerForAI.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/camera/Views.h"
+#include "vehicles/damage/Wrecking.h"
 #include "vehicles/parts/BikeComponents.h"
 #include "vehicles/parts/CarComponents.h"
 
@@ -23,7 +22,6 @@ namespace {
 
 constexpr float kCrashSpeedSquared = 100;
 constexpr float kCrashDamage = 5;
-constexpr float kShakeWithinSquared = 625;
 constexpr float kBlastDamage = 60;
 constexpr float kImpulsePerMetre = 30;
 constexpr float kWreckLiftNewtons = 15000;
@@ -69,14 +67,12 @@ void AIVehicle::OnContactEnter(const Contact& contact) {
 }
 
 void AIVehicle::DestroyVehicle(Fraction fract) {
-    GameManager& hub = *GameManager::instance;
     if (const auto minimap = Minimap::Inst()) minimap->RemoveObject(Owner());
-    if (SqrDistance(hub.player->Position(), Owner().Position()) < kShakeWithinSquared)
-        CameraShake::Once(4, 6, 0.2f, 1.2f);
+    wrecking::ShakeIfNear(Owner().Position());
     Blast(fract);
     impacts::PlayEffect(impacts::kBigExplosion, Owner().Position() + kUp);
     KillOccupants(fract, LeaveWreck());
-    Hide(hub.getInVehicle);
+    Hide(GameManager::instance->getInVehicle);
     LeaveTraffic();
 }
 

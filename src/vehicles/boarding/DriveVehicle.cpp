@@ -7,7 +7,6 @@
 #include "missions/repeat/RepeatMissionManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
-#include "platform/ui/Image.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/boarding/Seating.h"
 #include "vehicles/camera/Views.h"
@@ -79,7 +78,21 @@ void DriveVehicle::FastIn(Vehicle vehicle, Object& vehObject) {
             BindBike(vehObject);
             HandControlsToBike();
             break;
-        default: break;
+        case Vehicle::Heli:
+            GameManager::helicFlying = true;
+            BindHeli(vehObject);
+            HandControlsToHeli();
+            break;
+        case Vehicle::Tank:
+            GameManager::tank = true;
+            BindTank(vehObject);
+            HandControlsToTank();
+            break;
+        case Vehicle::Boat:
+            GameManager::boat = true;
+            BindBoat(vehObject);
+            HandControlsToBoat();
+            break;
     }
 }
 
@@ -124,12 +137,17 @@ void DriveVehicle::OnCreate() {
     m_Animator = sm->anim ? sm->anim : Owner().GetInChildren<Animator>();
 }
 
+void DriveVehicle::OnPhysicsStep() {
+    if (gettingOnHeli) RaiseHeliKeys();
+}
+
 void DriveVehicle::OnFrame() {
     // Ahead of the machine, which must not reach for a door that has been blown away.
     if (gettingIntoOut && (!m_AIVehicle || m_AIVehicle->dead)) DieWithVehicle();
     if (sm->states.isDead) return;
     RunMachine();
     if (gettingOnCar || gettingOnBike) CountDistance();
+    if (gettingOnTank) PlaceTankAim();
 }
 
 void DriveVehicle::OnTriggerStay(Collider& other) {
@@ -145,7 +163,10 @@ void DriveVehicle::OnTriggerExit(Collider& other) {
 
 /// False if he is not free to, or the handle is on nothing that he can ride.
 bool DriveVehicle::TakeOffer(Object& handle) {
+    if (handle.HasTag(tags::kBoatHandle)) return BindBoat(handle.Root());
     if (!CanGetIn()) return false;
+    if (handle.HasTag(tags::kHelicHandle)) return BindHeli(handle.Root());
+    if (handle.HasTag(tags::kTankHandle)) return BindTank(handle.Root());
     if (handle.HasTag(tags::kJetPack)) {
         sm->JetSet(handle.Name() == "Jet_2" ? 1 : 0);
         handle.Destroy();
@@ -160,6 +181,12 @@ void DriveVehicle::RunMachine() {
         GetinCar();
     } else if (gettingOnBike) {
         GetinBike();
+    } else if (gettingOnHeli) {
+        GetInHeli();
+    } else if (gettingOnTank) {
+        GetInTank();
+    } else if (gettingOnBoat) {
+        GetInBoat();
     }
 }
 
@@ -178,6 +205,7 @@ void DriveVehicle::DieWithVehicle() {
 
 void DriveVehicle::StopMachines() {
     gettingOnCar = gettingOnBike = gettingOnHeli = gettingOnTank = gettingOnBoat = false;
+    EndFade();
 }
 
 void DriveVehicle::ResetMachines() {
@@ -189,12 +217,8 @@ void DriveVehicle::ResetMachines() {
     playerTankStatus = PlayerTankStatus::inTank;
     playerBoatStatus = PlayerBoatStatus::inBoat;
     ForgetVehicle();
+    ReleaseCraft();
     seating::Cut(*m_Animator);
-}
-
-std::optional<Vec3> DriveVehicle::PlaceToLeaveAt() const {
-    if ((gettingOnCar || gettingOnBike) && handleTrigger) return handleTrigger->Position();
-    return std::nullopt;
 }
 
 void DriveVehicle::StandOnOwnFeet() {

@@ -40,7 +40,7 @@ public:
 
     // Set by the scene. A piece of the HUD that it leaves out is skipped.
     Ref<UiRect> tankAim;
-    /// Pixels by which the tank's marker is raised, without and with zoom.
+    /// Canvas units by which the tank's marker is raised, without and with zoom.
     float heightAim = 0;
     float heightAimZoom = 0;
     /// Covers the getting into and out of a helicopter or tank.
@@ -93,6 +93,7 @@ public:
     void Init();
 
     void OnCreate() override;
+    void OnPhysicsStep() override;
     void OnFrame() override;
     void OnTriggerStay(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
@@ -133,6 +134,32 @@ private:
     void HandControlsToBike();
     void StartLeavingBike();
     void FinishLeavingBike();
+
+    bool BindHeli(Object& root);
+    void GetInHeli();
+    void HandControlsToHeli();
+    void LeaveHeli();
+    void RaiseHeliKeys();
+
+    bool BindTank(Object& root);
+    void GetInTank();
+    void HandControlsToTank();
+    void LeaveTank();
+    void PlaceTankAim() const;
+
+    bool BindBoat(Object& root);
+    void GetInBoat();
+    void HandControlsToBoat();
+
+    // What helicopter, tank and boat share.
+    void GoAboard(Ref<Object> hud);
+    void Disembark(Ref<Object> hud, const Object& place);
+    void ReleaseCraft();
+    bool DarkenToBoard();
+    bool Brighten();
+    void DarkenToLeave(void (DriveVehicle::*leave)());
+    void ShowFade() const;
+    void EndFade();
 
     void ShowHud(Ref<Object> hud);
     void HideHud(Ref<Object> hud);

@@ -1,7 +1,9 @@
 #include "vehicles/damage/VehicleHit.h"
 
 #include "population/traffic/AIVehicle.h"
+#include "vehicles/helicopter/HelicopterController.h"
 #include "vehicles/parts/CarEnable.h"
+#include "vehicles/tank/Tank.h"
 
 namespace Corvane {
 
@@ -12,7 +14,13 @@ Ref<VehicleHit> VehicleHit::Of(Object& struck) {
 
 void VehicleHit::HitVehicle(float damage, Ref<StatesManager> shooter, Fraction fr, bool /*expl*/) {
     if (const auto dormant = Owner().Get<CarEnable>()) dormant->Enable();
-    if (const auto v = Owner().Get<AIVehicle>()) v->HitVehicle(damage, shooter, fr);
+    if (const auto v = Owner().Get<AIVehicle>()) {
+        v->HitVehicle(damage, shooter, fr);
+    } else if (const auto hc = Owner().Get<HelicopterController>()) {
+        hc->HitVehicle(damage);
+    } else if (const auto t = Owner().Get<Tank>()) {
+        t->HitVehicle(damage);
+    }
 }
 
 }  // namespace Corvane
