@@ -9,7 +9,7 @@ namespace {
 constexpr Vec2 kMessageSize{520, 68};
 constexpr float kSlideSeconds = 0.3f;
 constexpr Vec2 kCaptionPosition{0, 130};
-constexpr float kCaptionHeight = 190;
+constexpr Vec2 kCaptionSize{600, 200};
 
 ClipPtr Slide(float fromHeight, float toHeight) {
     const auto setHeight = [](Object& box, float y) {
@@ -37,11 +37,9 @@ Object& AddMessageBox(UiRect& hud) {
 Object& AddCaption(UiRect& hud) {
     constexpr float kSeconds = 2.5f;
     UiRect& root = AddHidden(hud, "Caption");
-    UiRect& band = root.AddChild("Band").SetAnchors(anchor::kLeft, anchor::kRight);
-    band.SetExtraSize({0, kCaptionHeight})
-        .SetAnchoredPosition(kCaptionPosition)
-        .Add<Image>(theme::kVeil);
-    Text& text = AddLabel(root, "", {anchor::kCentre, kCaptionPosition, {900, kCaptionHeight}}, 104,
+    AddBox(root, "Band", {anchor::kCentre, kCaptionPosition, kCaptionSize}, theme::kVeil,
+           theme::kPanelCorner);
+    Text& text = AddLabel(root, "", {anchor::kCentre, kCaptionPosition, kCaptionSize - 24.0f}, 104,
                           theme::kAccent);
     text.SetOutline(theme::kDeep, 6).SetShadow(theme::kDeep.WithAlpha(0.6f), {0, -9});
     const Track stamp = Track::Scale("Label", {{0, Vec3{1.7f}},
