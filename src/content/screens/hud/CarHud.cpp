@@ -6,7 +6,9 @@
 #include "content/screens/theme/PlayControls.h"
 #include "game/hub/GameManager.h"
 #include "game/menus/GameUI.h"
+#include "platform/ui/PointerListener.h"
 #include "vehicles/boarding/DriveVehicle.h"
+#include "vehicles/camera/VehicleCamera.h"
 #include "vehicles/damage/CarHP.h"
 
 namespace content {
@@ -120,7 +122,10 @@ void AddCarHud(UiRect& hud, const CityRules& rules) {
     GameManager& hub = rules.hub;
     UiRect& root = AddHidden(hud, "Car");
     hub.Car_UI = root.Owner();
-    AddLookPad(root, control::kLookX, control::kLookY);
+    // A car's camera reads the pad's axes, and a bike's is told of each drag.
+    auto& drags = AddLookPad(root, control::kLookX, control::kLookY).Owner().Add<PointerListener>();
+    drags.followsMouse = true;
+    drags.onDrag.Add(*hub.vehicleCamera, &VehicleCamera::OnDrag);
     AddSteering(root, hub);
     AddPedals(root, hub);
     Button& nitro = AddRelay(root, hub, {"Nitro", Icon::Boost, Key::LeftShift, {-90, 262}, 96},
