@@ -96,7 +96,7 @@ TEST_F(CombatTest, AGrenadeAimedAtHisFeetHasNoRibbonAndJustDrops) {
     hands.Hold(Key::MouseRight);
     RunSeconds(0.3f);
     EXPECT_GT(ribbonTriangles(), 100);
-    player.AimAt(kStreet + Vec3{1, 0, -0.65f});
+    player.AimAt(kStreet + Vec3{1.55f, 0, -0.65f});
     EXPECT_EQ(ribbonTriangles(), 0);
 
     hands.Press(Key::MouseLeft);
@@ -105,7 +105,7 @@ TEST_F(CombatTest, AGrenadeAimedAtHisFeetHasNoRibbonAndJustDrops) {
     RunSeconds(0.25f);
     EXPECT_THAT(Level(grenade.Position()), IsNear(Level(released), 0.01f));
     RunSeconds(1);
-    EXPECT_NEAR(Hero().curHealth, 62, 3) << "His own blast costs him a fifth";
+    EXPECT_NEAR(Hero().curHealth, 63, 3) << "His own blast costs him a fifth";
     hands.Lift(Key::MouseRight);
     RunFrames(2);
     EXPECT_FALSE(FindByName("Arc"));

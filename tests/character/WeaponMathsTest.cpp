@@ -35,11 +35,11 @@ using LaserControllerTest = WorldTest;
 
 TEST_F(LaserControllerTest, StretchesAsFarAsWhatItMeetsAndMarksTheSpot) {
     Object& wall = Build([](Object& root) { root.Add<BoxCollider>(Vec3{2}); });
-    // The flat controller takes no notice of how far off the wall is in z.
+    // The flat controller works in the x-y plane, however far from it it stands.
     for (const bool flat : {false, true}) {
         SCOPED_TRACE(flat);
         Object& laser = Build([flat](Object& root) {
-            root.SetRotation(Euler(0, 90, 0));
+            root.SetWorldPose({{0, 0, flat ? 30 : 0}, Euler(0, 90, 0)});
             LaserController& controller =
                 flat ? root.Add<LaserController2D>() : root.Add<LaserController>();
             controller.OvarAll_Size = 2;
@@ -48,12 +48,12 @@ TEST_F(LaserControllerTest, StretchesAsFarAsWhatItMeetsAndMarksTheSpot) {
         });
         const ParticleSettings& beam = laser.Get<ParticleSystem>()->settings;
 
-        wall.SetPosition({102, 0, flat ? 30 : 0});
+        wall.SetPosition({102, 0, 0});
         RunFrames();
         EXPECT_NEAR(beam.size * beam.lengthScale, 50, 0.01f);
         EXPECT_FALSE(FindByName("Scorch"));
 
-        wall.SetPosition({21, 0, flat ? 30 : 0});
+        wall.SetPosition({21, 0, 0});
         RunFrames();
         EXPECT_NEAR(beam.size * beam.lengthScale, 10, 0.01f);
         const Ref<Object> scorch = FindByName("Scorch");

@@ -1,8 +1,10 @@
+#include "content/vehicles/Fleet.h"
 #include "content/weapons/Catalogue.h"
 #include "platform/physics/Body.h"
 #include "platform/render/ParticleSystem.h"
 #include "playthroughs/Bystander.h"
 #include "playthroughs/Playthrough.h"
+#include "population/traffic/AIVehicle.h"
 
 namespace {
 
@@ -78,9 +80,9 @@ TEST_F(Playthrough, Weapons) {
         EXPECT_THAT(kRoundsOwned - Rounds(Hero()),
                     testing::AllOf(testing::Ge(trial.fewest), testing::Le(trial.most)));
 
+        EXPECT_EQ(target.flameParticle->IsPlaying(), trial.id == kFlame);
         RunSeconds(2);
         EXPECT_TRUE(RunUntil([&] { return LiesStill(target); }, 8));
-        EXPECT_EQ(target.flameParticle->IsPlaying(), trial.id == kFlame);
         target.Owner().DestroyNow();
     }
     EXPECT_EQ(Hero().curHealth, Hero().maxHealth);
@@ -110,6 +112,39 @@ TEST_F(Playthrough, ShotsLandUnderTheCrosshair) {
     hands.Press(Key::R);
     EXPECT_EQ(Hero().curWeapon->curAmmo, 6);
     EXPECT_EQ(Hero().curWeapon->curCarrying, 3);
+}
+
+TEST_F(Playthrough, CarsAreKickedAwayHookedCloserAndBlownUp) {
+    Own(kRpg, 1);
+    EnterCity();
+    player.PlaceAt(kRange);
+    const Recipe saloon =
+        content::fleet::Car(content::CarKind::Saloon, content::fleet::Use::Parked);
+    const Ref<Object> car = Object::Spawn(saloon, DownRange(2.2f));
+    const auto metresAway = [&] { return car->Position().x - player.Position().x; };
+    const auto middle = [&] { return car->Get<Body>()->WorldCentreOfMass(); };
+    RunSeconds(1);
+    hands.Press(Key::V);
+    RunSeconds(0.7f);
+    Photograph("kicked-car");
+    RunSeconds(3.5f);
+    EXPECT_GT(metresAway(), 5);
+    EXPECT_LT(metresAway(), 28);
+
+    player.PlaceAt({Level(car->Position()) - kRight * 16.0f, 90});
+    player.AimAt(middle() + kUp * 0.1f);
+    hands.Press(Key::Q);
+    RunSeconds(4);
+    EXPECT_LT(metresAway(), 14);
+
+    player.PlaceAt({Level(car->Position()) + kRight * 30.0f, 270});
+    Hero().EquipRuntimeWeapon(kRpg);
+    RunSeconds(0.5f);
+    player.AimAt(middle() + kUp * 0.3f);
+    hands.Press(Key::MouseLeft);
+    RunSeconds(1.1f);
+    Photograph("rocketed-car");
+    EXPECT_TRUE(RunUntil([&] { return !car || car->Get<AIVehicle>()->dead; }, 5));
 }
 
 TEST_F(Playthrough, Melee) {

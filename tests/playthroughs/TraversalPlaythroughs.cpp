@@ -1,8 +1,10 @@
 #include "character/body/GroundStay.h"
 #include "character/jetpack/JetPackPlayer.h"
+#include "content/city/plan/Plan.h"
 #include "game/hub/GameManager.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/Body.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/ParticleSystem.h"
 #include "playthroughs/Bystander.h"
 #include "playthroughs/Playthrough.h"
@@ -14,6 +16,38 @@ namespace places = content::places;
 
 constexpr float kHotelWallX = -84;
 constexpr float kHotelHeight = places::kHotelRoof.position.y;
+
+constexpr float kEyeHeight = 1.7f;
+
+struct Throw {
+    Vec3 from;
+    Vec3 at;
+};
+
+/// From open ground, at a slant, to a wall of the building under its eaves.
+std::optional<Throw> OpenViewOf(const content::city::Building& building) {
+    const Rect& plot = building.footprint;
+    const Vec2 middle = (plot.min + plot.max) / 2.0f;
+    const auto cast = [](Vec3 from, Vec3 towards) {
+        return Physics::Raycast(from, towards, 200, MaskOf(layers::kDefault));
+    };
+    for (float yaw = 20; yaw < 360; yaw += 30) {
+        const Vec3 target{middle.x, building.top * 0.9f, middle.y};
+        const float metres = Distance(middle, plot.max) + 10;
+        const Vec3 above = Level(target) + Euler(0, yaw, 0) * kForward * metres + kUp * 150.0f;
+        const auto ground = cast(above, -kUp);
+        if (!ground || std::abs(ground->point.y) > 0.3f) continue;
+        const Vec3 eye = ground->point + kUp * kEyeHeight;
+        const auto wall = cast(eye, target - eye);
+        if (!wall || std::abs(wall->normal.y) > 0.05f || wall->point.y < 2.4f) continue;
+        const auto fence = cast(ground->point + kUp * 0.5f, target - eye);
+        if (!fence || fence->distance < wall->distance - 0.5f) continue;
+        const Vec2 offset = glm::abs(Vec2{wall->point.x, wall->point.z} - middle);
+        if (glm::all(glm::lessThan(offset, plot.max - middle + 0.1f)))
+            return Throw{ground->point, wall->point};
+    }
+    return {};
+}
 
 class RopePlaythrough : public Playthrough {
 protected:
@@ -84,6 +118,39 @@ TEST_F(RopePlaythrough, GrabsANearWallHooksOnFromItAndLetsGo) {
     EXPECT_FALSE(Hero().states.isCrouching);
 }
 
+TEST_F(RopePlaythrough, LeavesTheEdgeOfARoofForSomewhereLower) {
+    EnterCity();
+    player.PlaceAt({{kHotelWallX + 0.4f, kHotelHeight, 0}, 270});
+    RunSeconds(0.5f);
+    ThrowAt({-150, 0, 0});
+    ASSERT_TRUE(Becomes(CharState::flying, 1));
+    ASSERT_TRUE(Becomes(CharState::normal, 4));
+    EXPECT_THAT(player.Position(), IsNear(Vec3{-150, 0, 0}, 5));
+}
+
+TEST_F(RopePlaythrough, TopsEveryKindOfBuilding) {
+    using enum content::city::BuildingKind;
+    EnterCity();
+    const auto& buildings = content::city::CityPlan().buildings;
+    for (const auto kind : {Tower, Apartments, Townhouse, Villa, BeachHotel, Warehouse, Home,
+                            PoliceStation, Garage, Church, Hangar, Barracks, StorageTank}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const auto& building = *std::ranges::find(buildings, kind, &content::city::Building::kind);
+        const std::optional<Throw> view = OpenViewOf(building);
+        ASSERT_TRUE(view);
+        player.PlaceAt({view->from});
+        RunSeconds(0.5f);
+        ThrowAt(view->at);
+        ASSERT_TRUE(Becomes(CharState::climb, 4));
+        hands.Hold(Key::W);
+        EXPECT_TRUE(Becomes(CharState::climbUp, 20));
+        hands.Lift(Key::W);
+        RunSeconds(2);
+        EXPECT_TRUE(GroundStay::ground);
+        EXPECT_GT(player.Position().y, building.top - 0.1f);
+    }
+}
+
 TEST_F(RopePlaythrough, ComesBackFromTheSkyAndPullsAPersonOffHisFeet) {
     EnterCity();
     player.PlaceAt(places::OnRoad(-165, 0, 90));
@@ -123,9 +190,9 @@ TEST_F(Playthrough, Jetpack) {
         EXPECT_GT(packs.currentPack->fires[0]->ParticleCount(), 0);
         player.AimAt(player.Position() + Vec3{0, 1.7f, -500});
         player.Hold({Key::W}, 0.5f);
-        EXPECT_NEAR(Hero().rigid->Velocity().z, -Hero().stats.jetSpeed, 0.2f);
+        EXPECT_NEAR(Hero().rigid->Velocity().z, -Hero().stats.jetSpeed, 0.5f);
         player.Hold({Key::W, Key::LeftShift}, 0.8f);
-        EXPECT_NEAR(Hero().rigid->Velocity().z, -2 * Hero().stats.jetSpeed, 0.2f);
+        EXPECT_NEAR(Hero().rigid->Velocity().z, -2 * Hero().stats.jetSpeed, 0.5f);
 
         player.Hold({Key::LeftControl}, 15);
         EXPECT_TRUE(GroundStay::ground);

@@ -1,5 +1,7 @@
 #include "character/control/CameraHandler.h"
+#include "character/weapons/Impacts.h"
 #include "content/art/people/Looks.h"
+#include "content/effects/Effects.h"
 #include "content/gear/Jetpacks.h"
 #include "content/templates/Person.h"
 #include "game/hub/GameManager.h"
@@ -129,6 +131,37 @@ void ShootJetpacks(Studio& studio) {
     }
 }
 
+/// Every pooled effect in a row across the street, early and late in its life.
+void ShootEffects(Studio& studio) {
+    EnterCity(studio);
+    const Vec3 middle = kStreet.position + kRight * 12.0f;
+    const auto shoot = [&](std::string_view name, float metres) {
+        studio.ShootFrom(name, middle + Vec3{-metres, 2, 0}, middle + kUp * 1.8f);
+    };
+    Object& wreck = Object::Create("Wreck");
+    AddFire(wreck, middle + Vec3{0, 0.3f, 4.5f});
+    AddSmoke(wreck, middle + Vec3{0, 0.3f, -4.5f}, kWhite.Shaded(0.8f));
+    studio.RunSeconds(2);
+    float across = 3;
+    for (const char* tag : {"Light", "Blood", "News", "Hit", "Box"}) {
+        impacts::PlayEffect(tag, middle + Vec3{0, 1, across}, Euler(0, 270, 0));
+        across -= 1.5f;
+    }
+    studio.RunSeconds(0.15f);
+    shoot("effects-early", 6);
+    studio.RunSeconds(0.5f);
+    shoot("effects-late", 6);
+    wreck.DestroyNow();
+    studio.RunSeconds(2);
+
+    impacts::PlayEffect("BigExpl", middle + kUp);
+    for (int moment = 1; moment <= 4; ++moment) {
+        studio.RunSeconds(0.1f * moment);
+        shoot(fmt::format("explosion-{}", moment), 16);
+    }
+}
+
+const Subject kEffects{"combat-effects", ShootEffects, kSize};
 const Subject kWeapons{"combat-weapons", ShootWeapons, kSize};
 const Subject kRope{"combat-rope", ShootRope, kSize};
 const Subject kJetpacks{"combat-jetpacks", ShootJetpacks, kSize};

@@ -141,8 +141,9 @@ bool StatesManager::CheckDeath(Fraction fract, DeathKind idDeath) {
         ReportKindOfDeath(idDeath);
     }
     PlayAudioShot(deathAudio);
-    flameParticle->Owner().SetParent(pelColPos);
     FallAsRagdoll();
+    // Only now: an AI's bones were switched off, which would have put the flames out.
+    flameParticle->Owner().SetParent(pelColPos);
     if (isAI) {
         deathEvent.Raise(fract);
         return true;

@@ -42,7 +42,11 @@ void StatesManager::Tick(float d) {
             TickInteraction();
             break;
         case CharState::flying:
-        case CharState::climb: HandleAnimations(); break;
+        case CharState::climb:
+            // The rope may have pulled him out of the sea.
+            if (waterSplash) waterSplash->SetActive(false);
+            HandleAnimations();
+            break;
         case CharState::water: TickInWater(); break;
         case CharState::climbUp:
             if (anim->IsIn("ClimbUp") && anim->Progress() >= 1) DisableClimbUp();

@@ -169,7 +169,9 @@ void Harpoon::PullPlayer() {
     if (SqrDistance(hand->Position(), curPos) < kPlayerArrivedSquared) {
         EndFlight(hit->normal, targetPos);
     } else if (SqrLength(state->rigid->Velocity()) <= kStuckSpeedSquared) {
-        const Vec3 from = state->Owner().Position();
+        // From his middle: from the feet, the roof that he stands on would stop every pull
+        // downwards.
+        const Vec3 from = state->Owner().Position() + kFlightCentre;
         if (const auto inTheWay =
                 Physics::Raycast(from, targetPos - from, kStuckProbeMetres, mask)) {
             EndFlight(inTheWay->normal, inTheWay->point);

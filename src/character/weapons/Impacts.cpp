@@ -5,6 +5,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/ParticleSystem.h"
 #include "population/pools/ObjectPooler.h"
+#include "vehicles/parts/CarEnable.h"
 
 namespace Corvane::impacts {
 
@@ -27,10 +28,16 @@ std::vector<Ref<Body>> LooseBodiesAround(Vec3 centre, float radius) {
 void ShoveVehicle(Body& vehicle, Vec3 push, float strength) {
     constexpr float kLiftMetres = 0.1f;
     constexpr float kRollPerStrength = 10;
+    // Any shove that moves a car would otherwise also spin it several times a second.
+    constexpr float kMostRadiansPerSecond = 4;
+    const float roll =
+        std::min(strength * kRollPerStrength, kMostRadiansPerSecond / Clock::kStepSeconds);
+    // A dormant car would only be lifted, and stay in the air.
+    if (const Ref<CarEnable> dormant = vehicle.Owner().Get<CarEnable>()) dormant->Enable();
+    if (vehicle.IsKinematic()) return;
     vehicle.Owner().Move(kUp * kLiftMetres);
     vehicle.AddForce(push * strength, ForceMode::Acceleration);
-    vehicle.AddTorque(Normalize(Euler(0, 90, 0) * push) * strength * kRollPerStrength,
-                      ForceMode::Acceleration);
+    vehicle.AddTorque(Normalize(Euler(0, 90, 0) * push) * roll, ForceMode::Acceleration);
 }
 
 }  // namespace Corvane::impacts

@@ -18,10 +18,10 @@ Settings Burst(int count, Settings settings) {
     return settings;
 }
 
-/// The same, in every direction, as soon as the object is switched on.
+/// The same, all round +z, as soon as the object is switched on.
 Settings Blast(int count, Settings settings) {
     settings.playOnEnable = true;
-    settings.shape = Settings::Shape::Sphere;
+    settings.shape = Settings::Shape::Hemisphere;
     return Burst(count, std::move(settings));
 }
 
@@ -55,11 +55,13 @@ void AddFlash(Object& object, float size, Color color) {
 }  // namespace
 
 void AddExplosion(Object& object, float radius) {
-    AddParticles(object, Speck::Puff, Shine::Bright,
-                 Blast(16, {.radius = radius * 0.2f,
+    // Most go off on the ground, which would cut off whatever was sent downwards.
+    Object& dome = object.AddChild("Dome", kUp * radius * 0.15f, Upwards());
+    AddParticles(dome, Speck::Puff, Shine::Bright,
+                 Blast(20, {.radius = radius * 0.2f,
                             .lifetime = {0.45f, 0.8f},
                             .speed = {radius * 1.5f, radius * 4.2f},
-                            .size = radius * 0.85f,
+                            .size = radius * 0.7f,
                             .sizeSpread = 0.3f,
                             .angle = {0, 360},
                             .spin = {-70, 70},
@@ -67,7 +69,18 @@ void AddExplosion(Object& object, float radius) {
                             .drag = 5.5f,
                             .sizeOverLife = {{0, 0.35f}, {0.22f, 1}, {1, 0.75f}},
                             .colorOverLife = FireColors()}));
-    AddParticles(object, Speck::Puff, Shine::Matt,
+    AddParticles(dome, Speck::Flame, Shine::Bright,
+                 Blast(14, {.radius = radius * 0.3f,
+                            .lifetime = {0.6f, 1},
+                            .speed = {radius, radius * 3},
+                            .size = radius * 0.55f,
+                            .sizeSpread = 0.3f,
+                            .angle = {-25, 25},
+                            .gravity = -0.6f,
+                            .drag = 5,
+                            .sizeOverLife = {{0, 0.2f}, {0.3f, 1}, {1, 0.3f}},
+                            .colorOverLife = FireColors()}));
+    AddParticles(dome, Speck::Puff, Shine::Matt,
                  Blast(11, {.radius = radius * 0.35f,
                             .lifetime = {1.4f, 2.3f},
                             .speed = {radius * 0.8f, radius * 2},
@@ -80,10 +93,10 @@ void AddExplosion(Object& object, float radius) {
                             .drag = 3,
                             .sizeOverLife = {{0, 0.2f}, {0.3f, 0.85f}, {1, 1.1f}},
                             .colorOverLife = FadeFrom(0.4f)}));
-    AddParticles(object, Speck::Streak, Shine::Bright,
+    AddParticles(dome, Speck::Streak, Shine::Bright,
                  Blast(28, {.lifetime = {0.4f, 1},
                             .speed = {radius * 3, radius * 6.5f},
-                            .size = 0.13f,
+                            .size = 0.2f,
                             .color = kSpark,
                             .gravity = 1.2f,
                             .drag = 1.2f,
@@ -98,16 +111,16 @@ void AddExplosion(Object& object, float radius) {
                            .sizeOverLife = {{0, 0.1f}, {0.4f, 0.7f}, {1, 1}},
                            .colorOverLife = FadeFrom(0.3f),
                            .facing = Settings::Facing::Level}));
-    AddFlash(object, radius * 2.6f, palette::kLampGlow);
+    AddFlash(dome, radius * 2.4f, palette::kOrange);
 }
 
 void AddBanknotes(Object& object) {
-    AddFlash(object, 3, palette::kLampGlow);
+    AddFlash(object, 2, palette::kLampGlow);
     AddFlutter(object, 26, palette::kGrass, 0.26f, 3);
 }
 
 void AddConfetti(Object& object) {
-    AddFlash(object, 2.5f, kWhite);
+    AddFlash(object, 1.8f, kWhite);
     for (const Color color : {palette::kChalk, palette::kCabYellow, palette::kCoral})
         AddFlutter(object, 12, color, 0.24f, 2.5f);
 }
@@ -122,7 +135,7 @@ void AddSplinters(Object& object) {
                            .drag = 3,
                            .sizeOverLife = {{0, 0.4f}, {1, 1}},
                            .colorOverLife = FadeFrom(0.3f)}));
-    AddFlutter(object, 16, palette::kTimber, 0.4f, 0.3f);
+    AddFlutter(object, 16, palette::kTimber, 0.3f, 0.3f);
 }
 
 void AddHitPuff(Object& object) {
@@ -130,7 +143,7 @@ void AddHitPuff(Object& object) {
                  Burst(4, {.coneAngle = 70,
                            .lifetime = {0.2f, 0.35f},
                            .speed = {0.8f, 2.2f},
-                           .size = 0.34f,
+                           .size = 0.42f,
                            .sizeSpread = 0.3f,
                            .color = palette::kSignalRed,
                            .angle = {0, 360},

@@ -49,8 +49,8 @@ void AddEffectPools(ObjectPooler& pooler) {
         pooler.pools.push_back({asleep, std::string{tag}, copies});
     };
     namespace impacts = Corvane::impacts;
-    add("BigExpl", 8, SelfEnding(Explosion(4.6f, Sound::BigExplosion)));
-    add(impacts::kExplosion, 20, SelfEnding(Explosion(3, Sound::Explosion)));
+    add("BigExpl", 8, SelfEnding(Explosion(5, Sound::BigExplosion)));
+    add(impacts::kExplosion, 20, SelfEnding(Explosion(3.6f, Sound::Explosion)));
     add(impacts::kBlood, 16, bursts::AddHitPuff);
     add(impacts::kHit, 32, bursts::AddRicochet);
     add(impacts::kMuzzle, 6, AddCannonBlast);

@@ -76,7 +76,7 @@ void PaintRing(Painter& painter) {
 
 void PaintChip(Painter& painter) {
     painter.Box({-52, -28}, {104, 56}, 6).Fill(kWhite.Shaded(0.75f));
-    painter.Box({-44, -20}, {88, 40}, 4).Fill(kWhite).Circle({0, 0}, 13).Fill(kWhite.Shaded(0.75f));
+    painter.Box({-44, -20}, {88, 40}, 4).Fill(kWhite);
 }
 
 IVec2 CellOf(int index) {

@@ -18,7 +18,7 @@ constexpr float kEyeOffset = 0.036f;
 LaserColor::Gradients ColorsOf(std::uint32_t rgb) {
     const Color color = Color::Hex(rgb);
     const Color pale = Lerp(color, kWhite, 0.6f);
-    return {Gradient{{0, pale}, {0.1f, color}},
+    return {Gradient{{0, pale}, {0.03f, color}},
             Gradient{{0, pale}, {0.4f, color}, {1, color.WithAlpha(0)}},
             Gradient{{0, color}, {1, color.WithAlpha(0)}}};
 }
@@ -27,17 +27,17 @@ LaserColor::Gradients ColorsOf(std::uint32_t rgb) {
 TexturePtr PaintBeam() {
     constexpr Color kNothing = kWhite.WithAlpha(0);
     Painter painter{{4, 64}, kNothing};
-    const Color halo = kWhite.WithAlpha(0.7f);
+    const Color halo = kWhite.Shaded(0.7f);
     painter.Box({0, 0}, {4, 32}).Fill(Brush::Linear({0, 0}, kNothing, {0, 32}, halo));
     painter.Box({0, 32}, {4, 32}).Fill(Brush::Linear({0, 64}, kNothing, {0, 32}, halo));
-    return painter.Box({0, 17}, {4, 11}).Box({0, 36}, {4, 11}).Fill(kWhite).Finish();
+    return painter.Box({0, 14}, {4, 15}).Box({0, 35}, {4, 15}).Fill(kWhite).Finish();
 }
 
 LineRenderer& AddBeam(Object& eyes) {
     auto& beam = eyes.Add<LineRenderer>(MakeMaterial(
         {.texture = PaintBeam(), .blend = Material::Blend::Alpha, .lit = false, .twoSided = true}));
     beam.worldSpace = false;
-    beam.width = 0.18f;
+    beam.width = 0.24f;
     return beam;
 }
 
@@ -84,7 +84,7 @@ ParticleSystem& AddScorch(Object& head) {
 LaserColor& AddLaserLights(Object& head) {
     Object& eyes = head.AddChild("Eyes", kBetweenEyes);
     LaserColor& colors = eyes.Add<LaserColor>();
-    colors.blue = ColorsOf(0x2FC4FF);
+    colors.blue = ColorsOf(0x1AA8FF);
     colors.red = ColorsOf(0xFF3B30);
     colors.green = ColorsOf(0x3DF25A);
     colors.laser = AddBeam(eyes);

@@ -14,9 +14,9 @@
 namespace content {
 namespace {
 
-/// From this height, the reach for a grab is measured from the feet.
-constexpr Vec3 kMount{0, 1, 0};
-/// A pull from a standstill ends at once at any wall within 5 m of the feet, and so on the ground.
+/// From this height, the reach for a grab is measured from his middle.
+constexpr Vec3 kMount{0, 1.9f, 0};
+/// A pull from a standstill ends at once at any wall within 5 m, with him still on the ground.
 /// Grabbing reaches just further, which leaves no distance at which the button seems to fail.
 constexpr float kGrabMetres = 5.05f;
 
@@ -71,7 +71,7 @@ Corvane::Harpoon& AddRopeHook(Object& hero, Object& hand) {
     harpoon.speedBack = 260;
     harpoon.speedBackWithObj = 70;
     harpoon.humanForce = 55;
-    harpoon.carForce = 26;
+    harpoon.carForce = 29;
     return harpoon;
 }
 

@@ -45,9 +45,9 @@ void AddWarhead(Object& root, Color flame) {
 TexturePtr PaintDashes() {
     constexpr int kDashes = 64;
     constexpr float kPitch = 16;
-    Painter painter{{16, kDashes * static_cast<int>(kPitch)}, palette::kInk.WithAlpha(0.35f)};
-    for (int i = 0; i < kDashes; ++i) painter.Box({3, kPitch * i}, {10, 11}, 2);
-    return painter.Fill(palette::kCabYellow).Finish();
+    Painter painter{{16, kDashes * static_cast<int>(kPitch)}, palette::kInk.WithAlpha(0.85f)};
+    for (int i = 0; i < kDashes; ++i) painter.Box({1, kPitch * i}, {14, 13}, 2);
+    return painter.Fill(Color::Hex(0xFFE23F)).Finish();
 }
 
 struct ArcPaint final : System {
@@ -71,8 +71,8 @@ Corvane::BulletObject Grenade() {
 
 Corvane::BulletObject Rocket() {
     return {.name = "Rocket",
-            .velocity = 48,
-            .gravity = 0.4f,
+            .velocity = 62,
+            .gravity = 2,
             .step = 1.0f / 30,
             .destroyTime = 4,
             .explosionRadius = 7.5f,
@@ -90,13 +90,13 @@ void BuildGrenade(Object& root) {
 
 void BuildRocket(Object& root) {
     // As wide as most of a step's flight, so that it skips nobody.
-    AddFlyingBody(root, 0.3f);
+    AddFlyingBody(root, 0.35f);
     root.Add<Corvane::Bullet>().bullet = Rocket();
     AddWarhead(root, palette::kOrange);
     AddParticles(root, Speck::Puff, Shine::Matt,
                  {.loop = true,
                   .playOnEnable = true,
-                  .rate = 110,
+                  .rate = 140,
                   .shape = ParticleSettings::Shape::Sphere,
                   .lifetime = {0.4f, 0.7f},
                   .speed = {0.2f, 0.7f},
@@ -118,7 +118,10 @@ void BuildTankShell(Object& root) {
 Recipe ArcPreview() {
     return {"Arc", [](Object& root) {
                 root.Add<MeshRenderer>(nullptr, World::Use<ArcPaint>().material);
-                root.Add<Corvane::PathPreview>().width = 0.16f;
+                // It is seen almost edge on.
+                auto& ribbon = root.Add<Corvane::PathPreview>();
+                ribbon.width = 0.22f;
+                ribbon.fade = 2.5f;
             }};
 }
 

@@ -7,6 +7,7 @@
 #include "character/weapons/WeaponHook.h"
 #include "content/art/Palette.h"
 #include "content/effects/Bursts.h"
+#include "content/effects/Effects.h"
 #include "content/effects/Particles.h"
 #include "content/sound/AudioService.h"
 #include "content/sound/Sounds.h"
@@ -106,7 +107,7 @@ Settings FlameJet(float rate, LayerMask stoppedBy) {
             .spin = {-160, 160},
             .gravity = -0.15f,
             .drag = 1.1f,
-            .sizeOverLife = {{0, 0.07f}, {0.3f, 0.5f}, {1, 1}},
+            .sizeOverLife = {{0, 0.1f}, {0.25f, 0.5f}, {1, 1}},
             .colorOverLife = FireColors(),
             .collisionMask = stoppedBy};
 }
@@ -143,15 +144,15 @@ Recipe Grenade() {
 }
 
 Recipe RocketLauncher() {
-    return {
-        "Rocket launcher", [](Object& root) {
-            Object& muzzle = AddTwoHanded(root, weapon_id::kRpg, grips::kLauncher);
-            bursts::AddMuzzleFlash(muzzle, 0.6f);
-            AddLauncher(root, muzzle, projectiles::Rocket());
-            root.Add<ShownWhileLoaded>().round =
-                AddPart(root, "Rocket", weapon_id::kRpg).Get<MeshRenderer>();
-            bursts::AddGunSmoke(root.AddChild("Vent", {0, 0.13f, -0.56f}, Euler(25, 180, 0)), 0.5f);
-        }};
+    return {"Rocket launcher", [](Object& root) {
+                Object& muzzle = AddTwoHanded(root, weapon_id::kRpg, grips::kLauncher);
+                bursts::AddMuzzleFlash(muzzle, 0.6f);
+                AddLauncher(root, muzzle, projectiles::Rocket());
+                root.Add<ShownWhileLoaded>().round =
+                    AddPart(root, "Rocket", weapon_id::kRpg).Get<MeshRenderer>();
+                bursts::AddGunSmoke(root.AddChild("Vent", {0, 0.13f, -0.56f}, Euler(40, 180, 0)),
+                                    0.28f);
+            }};
 }
 
 Recipe FlameThrower() {
@@ -162,9 +163,14 @@ Recipe FlameThrower() {
                     nozzle, Speck::Puff, Shine::Bright,
                     FlameJet(24, MaskOf(layers::kDefault, layers::kHumans, layers::kVehicles)));
                 nozzle.Add<FlameDamage>();
-                Settings filling = FlameJet(70, MaskOf(layers::kDefault, layers::kVehicles));
+                Settings filling = FlameJet(90, MaskOf(layers::kDefault, layers::kVehicles));
                 filling.bounce = 0.15f;
                 AddParticles(nozzle.AddChild("Filling"), Speck::Flame, Shine::Bright, filling);
+                ParticleSystem& core =
+                    AddJetFlame(nozzle, Vec3{0}, kNoRotation, 0.16f, palette::kCabYellow);
+                core.settings.playOnEnable = false;
+                core.settings.speed = {3, 12};
+                core.settings.lengthScale = 4;
             }};
 }
 

@@ -191,11 +191,13 @@ WeaponShape SniperRifle() {
 WeaponShape Grenade() {
     Gunsmith bomb;
     MeshBuilder& builder = bomb.Builder().Push({0, 0, 1.5f});
-    const std::vector<Vec2> profile{{2, -5.6f}, {4.2f, -3.4f}, {4.8f, 0}, {4.2f, 3.4f}, {2, 5.4f}};
-    builder.Paint(kOlive).Lathe(profile, 10, MeshBuilder::Shading::Flat);
-    bomb.Rod(kCabYellow, {0, 2.2f}, {0, 3.2f}, 4.7f)
-        .Rod(kPine, {0, -2}, {0, -1.4f}, 4.9f)
-        .Rod(kSteel, {0, 5}, {0, 8.2f}, 1.7f)
+    const auto band = [&builder](Color color, const std::vector<Vec2>& profile) {
+        builder.Paint(color).Lathe(profile, 10, MeshBuilder::Shading::Flat);
+    };
+    band(kOlive, {{2, -5.6f}, {4.2f, -3.4f}, {4.8f, -0.6f}, {4.7f, 1.6f}});
+    band(kCabYellow, {{4.7f, 1.6f}, {4.4f, 2.9f}});
+    band(kOlive, {{4.4f, 2.9f}, {2, 5.4f}});
+    bomb.Rod(kSteel, {0, 5}, {0, 8.2f}, 1.7f)
         .Plate(kChrome,
                {{1.6f, 9},
                 {-3, 9},
@@ -242,7 +244,8 @@ WeaponShape FlameThrower() {
     gun.Grip(kInk)
         .Block(kGunmetal, {-6, 3.4f}, {12, 8.6f}, 5)
         .Block(kGunmetal, {9, -2}, {36, 5}, 5.6f)
-        .Turned(kSignalRed, -8, {{7, 2.6f}, {10, 6.2f}, {33, 6.2f}, {36, 2.6f}})
+        .Turned(kSignalRed, -8, {{7, 2.6f}, {10, 6.2f}, {19, 6.2f}})
+        .Turned(kSignalRed, -8, {{24, 6.2f}, {33, 6.2f}, {36, 2.6f}})
         .Turned(kCabYellow, -8, {{19, 6.5f}, {24, 6.5f}})
         .Rod(kBrass, {36, -8}, {41, -7}, 1.1f)
         .Rod(kBrass, {41, -7}, {44, 1}, 1.1f)
@@ -261,7 +264,8 @@ WeaponShape Minigun() {
     Gunsmith gun;
     gun.Grip(kInk)
         .Block(kBlued, {-5, 3.4f}, {12, 6.6f}, 3.4f)
-        .Turned(kGunmetal, kAxis, {{8, 4}, {10, 6.8f}, {32, 6.8f}, {36, 5.4f}})
+        .Turned(kGunmetal, kAxis, {{8, 4}, {10, 6.8f}, {27, 6.8f}})
+        .Turned(kGunmetal, kAxis, {{30, 6.8f}, {32, 6.8f}, {36, 5.4f}})
         .Turned(kOrange, kAxis, {{27, 7.1f}, {30, 7.1f}})
         .Block(kOlive, {11, -20}, {28, -8}, 11)
         .Block(kCabYellow, {14, -15.4f}, {25, -13}, 11.3f);

@@ -107,7 +107,7 @@ void RaiseGrandHotel(Site& site) {
     site.mason = site.mason.Far();
     site.mason.Walls(site.Footprint(), kGroundFloorHeight, site.top - 0.8f, facades::kPeachFlats);
     site.mason.Walls(site.Footprint(), site.top - 0.8f, site.top, kChalk);
-    AddFlatRoof(site, kChalk, 0.7f);
+    AddFlatRoof(site, kChalk, 0.25f);
     for (float x : {-site.w + 0.3f, -3.0f, 3.0f, site.w - 0.3f}) {
         front.Box({x - 0.4f, 0, -0.2f}, {x + 0.4f, site.top - 0.8f, 0}, kChalk);
     }

@@ -22,10 +22,10 @@ void AddMark(UiRect& parent, Vec2 place, Vec2 size) {
 
 Object& AddCrosshair(UiRect& hud, const InputHandler& input) {
     UiRect& cross = AddArea(hud, "Crosshair", {anchor::kCentre, {0, 0}, kRestingSpread});
-    AddMark(cross, anchor::kCentre, {4, 4});
+    AddMark(cross, anchor::kCentre, {6, 6});
     for (const float side : {0.28f, 0.72f}) {
-        AddMark(cross, {side, 0.5f}, {10, 3});
-        AddMark(cross, {0.5f, side}, {3, 10});
+        AddMark(cross, {side, 0.5f}, {14, 4});
+        AddMark(cross, {0.5f, side}, {4, 14});
     }
     // On the HUD itself, so that the spread relaxes behind the scope too.
     auto& crosshair = hud.Add<Crosshair>();
