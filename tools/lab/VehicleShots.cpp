@@ -81,7 +81,7 @@ void ShootEach(Studio& studio, const std::string& prefix, bool wrecks) {
 void ShootByDay(Studio& studio) {
     EnterCity(studio);
     studio.ShootFrom("vehicles-car-park", {-165, 4, -8}, {-165, 0.5f, -22});
-    studio.ShootFrom("vehicles-from-afar", {-150, 8, 32}, {-165, 0.5f, -22}, 16);
+    studio.ShootFrom("vehicles-from-afar", {-110, 5, -1}, {-165, 0.5f, -22}, 12);
     const Vec3 repairs = places::kRepairPoints[0].position;
     studio.ShootFrom("vehicles-repair-point", repairs + Vec3{3, 2.5f, -10}, repairs + kUp);
     const Vec3 key = places::kLockedCarKey.position;

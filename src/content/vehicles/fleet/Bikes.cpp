@@ -41,7 +41,7 @@ void BuildBike(Object& root, Use use, int colour) {
                .nose = kNose,
                .tail = kTail,
                .handlebar = ShowNear(body.AddChild("Handlebar", kSteeringHead), meshes.handlebar),
-               .brakeLights = {AddBrakeLight(body, kTailLamp)}});
+               .brakeLights = {AddBrakeLight(root, kTailLamp)}});
 }
 
 }  // namespace

@@ -100,7 +100,8 @@ Object& AddHandle(Object& root, float side, Vec3 place) {
     return handle;
 }
 
-Light& AddBrakeLight(Object& parent, Vec3 place) {
+Light& AddBrakeLight(Object& root, Vec3 place) {
+    Object& parent = *root.Get<Headlamps>()->brakeLights;
     auto& light = parent.AddChild("Brake light", place - kForward * 0.1f).Add<Light>();
     light.color = finish::kRedLens;
     light.intensity = 0;
@@ -112,6 +113,7 @@ Light& AddBrakeLight(Object& parent, Vec3 place) {
 void AddHeadlamps(Object& root, Object& body, MeshPtr glow, float nose, float beamWidth) {
     auto& lamps = root.Add<Headlamps>();
     lamps.vehicle = root.Get<AIVehicle>();
+    lamps.brakeLights = body.AddChild("Brake lights");
     lamps.glow = body.AddChild("Lamp glow");
     lamps.glow->Add<MeshRenderer>(std::move(glow), finish::Lamplight());
     lamps.beam = root.AddChild("Beam");

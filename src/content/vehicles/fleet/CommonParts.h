@@ -21,9 +21,11 @@ void ShowDistant(Object& root, MeshPtr mesh);
 
 /// Where a person stands to get on, facing the vehicle. `side` is -1 on the left, 1 on the right.
 Object& AddHandle(Object& root, float side, Vec3 place);
-Light& AddBrakeLight(Object& parent, Vec3 place);
+
 /// `glow` goes on `body`, and the light on the road begins at `nose`.
 void AddHeadlamps(Object& root, Object& body, MeshPtr glow, float nose, float beamWidth);
+/// After `AddHeadlamps`.
+Light& AddBrakeLight(Object& root, Vec3 place);
 
 /// Gives the vehicle its smoke, at `engine`, and the wreck that replaces it.
 void AddDamage(Object& root, Vec3 engine, MeshPtr wreck, float fireSize);

@@ -11,7 +11,9 @@ void Headlamps::OnStart() {
 
 void Headlamps::OnLateFrame() {
     constexpr float kUprightCosine = 0.8f;
-    const bool on = sky && !sky->sun && vehicle->vehicleStatus != VehicleStatus::EmptyOff;
+    const bool running = vehicle->vehicleStatus != VehicleStatus::EmptyOff;
+    const bool on = running && sky && !sky->sun;
+    brakeLights->SetActive(running);
     glow->SetActive(on);
     beam->SetActive(on && Owner().Up().y > kUprightCosine);
     if (on) beam->SetRotation(YawOnly(Owner().Rotation()));

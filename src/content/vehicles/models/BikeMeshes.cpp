@@ -104,9 +104,11 @@ MeshPtr DistantMesh(Color paint) {
     return mesh.Finish();
 }
 
+/// It lies on its side.
 MeshPtr WreckMesh(const BikeMeshes& parts) {
     MeshBuilder mesh = Blank();
-    mesh.Append(*parts.frame).Push(kSteeringHead, Euler(0, 30, 0)).Append(*parts.handlebar).Pop();
+    mesh.Push({0.4f, 0.22f, 0}, Euler(0, 0, 78));
+    mesh.Append(*parts.frame).Push(kSteeringHead, Euler(0, 70, 0)).Append(*parts.handlebar).Pop();
     for (const Vec3 hub : {kFrontHub, kRearHub})
         mesh.Push(hub, Euler(0, 14, 8), Vec3{0.8f}).Append(*parts.wheel).Pop();
     return Burnt(std::move(mesh.Draft()));
@@ -114,7 +116,7 @@ MeshPtr WreckMesh(const BikeMeshes& parts) {
 
 BikeMeshes Build(Color paint) {
     MeshBuilder shadow;
-    AddGroundShadow(shadow, 0.2f, kTail + 0.1f, kNose - 0.1f);
+    AddGroundShadow(shadow, 0.24f, kTail + 0.1f, kNose - 0.1f);
     MeshBuilder glow;
     AddGlow(glow, kHeadlamp + kForward * 0.05f, Vec2{1}, kLampGlow.WithAlpha(0.6f));
     AddGlow(glow, kHeadlamp + kForward * 0.05f, Vec2{0.45f}, kWhite);

@@ -10,8 +10,8 @@ using enum CarShape::Back;
 
 constexpr float kPillarThickness = 0.07f;
 constexpr float kPillarWidth = 0.11f;
-constexpr Color kUpholstery = Color::Hex(0xB08A68);
-constexpr Color kTint = Color::Hex(0x6FB4DC, 0.42f);
+constexpr Color kUpholstery = Color::Hex(0xC98A52);
+constexpr Color kTint = Color::Hex(0x7CC4F0, 0.36f);
 constexpr Color kGlint = Color::Hex(0xFFFFFF, 0.2f);
 
 /// Tinted from both sides, with a streak of sky on the outside.
@@ -22,7 +22,7 @@ void AddPane(MeshBuilder& mesh, std::array<Vec3, 4> pane) {
     mesh.Paint(kTint).Polygon(pane);
     mesh.Paint(kGlint).Quad(at(0.1f, 0), at(0.26f, 1), at(0.4f, 1), at(0.24f, 0));
     std::ranges::reverse(pane);
-    mesh.Paint(kTint.WithAlpha(0.25f)).Polygon(pane);
+    mesh.Paint(kTint.WithAlpha(0.2f)).Polygon(pane);
 }
 
 Vec3 Mirrored(Vec3 point) {

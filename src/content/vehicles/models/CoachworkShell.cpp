@@ -9,7 +9,7 @@ using namespace finish;
 using enum CarShape::Back;
 
 constexpr Color kLining = Color::Hex(0x4A4F60);
-constexpr int kArchSegments = 6;
+constexpr int kArchSegments = 7;
 constexpr float kDoorThickness = 0.12f;
 /// Thick enough to hide the wheels from the inside.
 constexpr float kWallThickness = 0.29f;
@@ -100,7 +100,7 @@ Coachwork::Span Coachwork::DoorSpan(int door) const {
 
 void Coachwork::AddFlank(MeshBuilder& half, Span span, Color color, bool arches) const {
     const float skirt = shape.sill + 0.15f;
-    AddStrips(half, Stations(span, arches), {color.Shaded(0.72f), color}, [&](float z) {
+    AddStrips(half, Stations(span, arches), {color.Shaded(0.82f), color}, [&](float z) {
         const float x = HalfWidthAt(z);
         const float shoulder = TopAt(z) - kShoulderDrop;
         const float low = std::min(arches ? SillAt(z) : shape.sill, shoulder);
@@ -166,15 +166,18 @@ void Coachwork::AddEnds(MeshBuilder& half) const {
 }
 
 void Coachwork::AddArch(MeshBuilder& half, float axle) const {
-    constexpr float kLipWidth = 0.06f;
+    constexpr float kLipWidth = 0.08f;
     constexpr float kLipReach = 0.04f;
     const float wall = shape.halfWidth - TyreWidth(shape) - 0.04f;
     const auto rim = [&](int step, float x, float grown) {
         const float angle = kPi * static_cast<float>(step) / kArchSegments;
         const float radius = ArchRadius() + grown;
         const bool foot = step % kArchSegments == 0;
-        return Vec3{x, foot ? shape.sill : shape.wheelRadius + radius * std::sin(angle),
-                    axle - radius * std::cos(angle)};
+        const float z = axle - radius * std::cos(angle);
+        const float y = shape.wheelRadius + radius * std::sin(angle);
+        // The lip follows the flank where that turns in, and stays under the shoulder.
+        const float inset = shape.halfWidth - HalfWidthAt(z) + (foot ? 0.04f : 0);
+        return Vec3{x - inset, foot ? shape.sill : std::min(y, TopAt(z) - kShoulderDrop + grown / 2), z};
     };
     const Color lip = shape.back == Boot ? paint.Shaded(0.88f) : kPlastic;
     std::vector<Vec3> backWall;
@@ -187,7 +190,7 @@ void Coachwork::AddArch(MeshBuilder& half, float axle) const {
         };
         const Vec2 edge{shape.halfWidth + kLipReach, 0};
         band(kShade, {wall, 0}, edge);
-        band(lip, edge, {shape.halfWidth - 0.04f, kLipWidth + 0.03f});
+        band(lip, edge, {shape.halfWidth - 0.025f, kLipWidth});
     }
     half.Paint(kShade).Polygon(backWall);
 }

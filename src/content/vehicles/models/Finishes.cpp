@@ -171,7 +171,7 @@ void AddGroundShadow(MeshBuilder& mesh, float halfWidth, float tail, float nose)
     };
     const MeshBuilder::Ring core = ring(-kBlur / 2);
     const std::size_t first = mesh.Draft().vertices.size();
-    mesh.Paint(kInk.WithAlpha(0.45f)).Quad(core[3], core[2], core[1], core[0]);
+    mesh.Paint(kShade.WithAlpha(0.55f)).Quad(core[3], core[2], core[1], core[0]);
     mesh.Loft(std::array{ring(kBlur), core}, MeshBuilder::Shading::Flat, MeshBuilder::Ends::Open);
     for (Vertex& vertex : std::span{mesh.Draft().vertices}.subspan(first)) {
         if (std::abs(vertex.position.x) > halfWidth) vertex.color.a = 0;
