@@ -1,9 +1,12 @@
 #include "content/art/people/Looks.h"
 #include "content/templates/Humanoid.h"
 #include "content/vehicles/Fleet.h"
+#include "game/world/SkyCycle.h"
 #include "lab/CitySet.h"
 #include "platform/animation/Animator.h"
 #include "platform/input/InputFeed.h"
+#include "platform/render/MeshRenderer.h"
+#include "population/police/PoliceLight.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/parts/BikeComponents.h"
 #include "vehicles/parts/CarComponents.h"
@@ -29,6 +32,12 @@ std::vector<std::pair<std::string, Recipe>> EveryVehicle() {
     return all;
 }
 
+void StopAtNight(Studio& studio) {
+    PassTimeUntil(studio, kNightHour);
+    FindByType<SkyCycle>()->SetEnabled(false);
+    studio.RunFrames();
+}
+
 void SeatDriver(Object& vehicle) {
     const Ref<CarComponents> car = vehicle.Get<CarComponents>();
     const Recipe person{"Driver", [](Object& root) { AddHumanoid(root, looks::Hero()); }};
@@ -39,6 +48,7 @@ void SeatDriver(Object& vehicle) {
     animator.SetFloat(car ? "CarStatus" : "BikeStatus", car ? 4 : 2);
     animator.CrossFade(car ? "Drive Car" : "Drive Bike", 0);
     vehicle.Get<AIVehicle>()->vehicleStatus = VehicleStatus::EmptyOn;
+    if (car && car->policeLight) car->policeLight->LightOnOff();
 }
 
 void OpenDoors(Object& vehicle) {
@@ -52,10 +62,7 @@ void ShootEach(Studio& studio, const std::string& prefix, bool wrecks) {
     for (const auto& [name, recipe] : EveryVehicle()) {
         Object& vehicle = Object::Spawn(recipe, kStage.position, kStage.Rotation());
         const Ref<Object> wreck = vehicle.Get<AIVehicle>()->destrBody;
-        const float size =
-            vehicle.Get<BikeComponents>()
-                ? 0.55f
-                : vehicle.Get<CarComponents>()->sitPoint[0]->LocalPosition().y * 0.9f + 0.75f;
+        const float size = Length(vehicle.FindChild("Distant")->Get<MeshRenderer>()->SharedMesh()->bounds.Size()) / 6.5f + 0.22f;
         const auto shoot = [&](const std::string& view, Vec3 eye) {
             studio.RunSeconds(0.5f);
             const auto at = [&](Vec3 point) {
@@ -81,7 +88,7 @@ void ShootEach(Studio& studio, const std::string& prefix, bool wrecks) {
 void ShootByDay(Studio& studio) {
     EnterCity(studio);
     studio.ShootFrom("vehicles-car-park", {-165, 4, -8}, {-165, 0.5f, -22});
-    studio.ShootFrom("vehicles-from-afar", {-110, 5, -1}, {-165, 0.5f, -22}, 12);
+    studio.ShootFrom("vehicles-from-afar", {-195, 22, 22}, {-165, 0.5f, -22}, 12);
     const Vec3 repairs = places::kRepairPoints[0].position;
     studio.ShootFrom("vehicles-repair-point", repairs + Vec3{3, 2.5f, -10}, repairs + kUp);
     const Vec3 key = places::kLockedCarKey.position;
@@ -91,7 +98,7 @@ void ShootByDay(Studio& studio) {
 
 void ShootByNight(Studio& studio) {
     EnterCity(studio);
-    PassTimeUntil(studio, kNightHour);
+    StopAtNight(studio);
     ShootEach(studio, "night-", false);
 }
 
@@ -110,7 +117,7 @@ void ShootHud(Studio& studio) {
     InputFeed::KeyDown(Key::LeftShift);
     studio.RunSeconds(1);
     studio.Shoot("car-hud-driving");
-    PassTimeUntil(studio, kNightHour);
+    StopAtNight(studio);
     studio.Shoot("car-hud-night");
 }
 
