@@ -1,6 +1,5 @@
-#include "content/vehicles/Fleet.h"
-
 #include "content/city/Places.h"
+#include "content/vehicles/Fleet.h"
 #include "platform/physics/Body.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/wheels/WheelCollider.h"
@@ -45,7 +44,8 @@ void ExpectParts(Object& vehicle, const Expected& expected) {
         const Door& door = car.doors[i];
         EXPECT_EQ(door.left, i == 0 || i == 3);
         EXPECT_TRUE(door.exit->HasTag(door.left ? tags::kLeftHandle : tags::kRightHandle));
-        EXPECT_GT(Dot(door.exit->Forward(), car.sitPoint[i]->Position() - door.exit->Position()), 0);
+        EXPECT_GT(Dot(door.exit->Forward(), car.sitPoint[i]->Position() - door.exit->Position()),
+                  0);
         EXPECT_LT(Distance(door.exit->Position(), Level(car.sitPoint[i]->Position())), 1.2f);
     }
 }
@@ -100,7 +100,6 @@ TEST_F(Fleet, EveryVehicleHasItsPartsSettlesOnItsWheelsAndLeavesAWreck) {
         ExpectStandingOnWheels(*vehicle);
         EXPECT_LE(std::ssize(DrawsAt(*vehicle, 10)), 6 + expected.seats);
         EXPECT_THAT(DrawsAt(*vehicle, 100), testing::ElementsAre(testing::Lt(600)));
-        int n=0; for (int t : DrawsAt(*vehicle, 10)) n+=t; fmt::print("{} {} {}\n", vehicle->Name(), n, DrawsAt(*vehicle, 100)[0]); //TMP
 
         vehicle->Get<VehicleHit>()->HitVehicle(10000, nullptr, Fraction::Enemy, false);
         RunSeconds(2.5f);

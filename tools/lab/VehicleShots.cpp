@@ -62,7 +62,10 @@ void ShootEach(Studio& studio, const std::string& prefix, bool wrecks) {
     for (const auto& [name, recipe] : EveryVehicle()) {
         Object& vehicle = Object::Spawn(recipe, kStage.position, kStage.Rotation());
         const Ref<Object> wreck = vehicle.Get<AIVehicle>()->destrBody;
-        const float size = Length(vehicle.FindChild("Distant")->Get<MeshRenderer>()->SharedMesh()->bounds.Size()) / 6.5f + 0.22f;
+        const float size =
+            Length(vehicle.FindChild("Distant")->Get<MeshRenderer>()->SharedMesh()->bounds.Size()) /
+                6.5f +
+            0.22f;
         const auto shoot = [&](const std::string& view, Vec3 eye) {
             studio.RunSeconds(0.5f);
             const auto at = [&](Vec3 point) {
@@ -93,6 +96,8 @@ void ShootByDay(Studio& studio) {
     studio.ShootFrom("vehicles-repair-point", repairs + Vec3{3, 2.5f, -10}, repairs + kUp);
     const Vec3 key = places::kLockedCarKey.position;
     studio.ShootFrom("vehicles-key", key + Vec3{3, 2, -3}, key + kUp);
+    const Vec3 free = FindByName("Free repair")->Position();
+    studio.ShootFrom("vehicles-free-repair", free + Vec3{-10, 3, -1}, free + kUp);
     ShootEach(studio, "day-", true);
 }
 

@@ -58,11 +58,15 @@ void ShowToken(Object& token, MeshPtr mesh) {
     token.AddChild("Model").Add<MeshRenderer>(std::move(mesh), MakeMaterial({.lit = false}));
 }
 
-/// The last step of every recipe.
-Item& Finish(Object& root, Items kind, int value, Life life) {
+void LimitDrawRange(Object& root) {
     for (const Ref<Renderer>& renderer : root.GetAllInChildren<Renderer>()) {
         renderer->drawRange.to = kDrawRange;
     }
+}
+
+/// The last step of every recipe.
+Item& Finish(Object& root, Items kind, int value, Life life) {
+    LimitDrawRange(root);
     auto& item = root.Add<Item>();
     item.item = kind;
     item.valueEffect = value;
@@ -143,9 +147,7 @@ void AddDisplay(Object& root, MeshPtr token, Color glow, float size) {
     Object& stand = AddStand(root, aura);
     stand.SetLocalScale(Vec3{size * 1.2f});
     ShowToken(stand, std::move(token));
-    for (const Ref<Renderer>& renderer : root.GetAllInChildren<Renderer>()) {
-        renderer->drawRange.to = kDrawRange;
-    }
+    LimitDrawRange(root);
 }
 
 std::vector<Recipe> Loot(const std::vector<Corvane::WeaponPtr>& weapons) {

@@ -24,8 +24,8 @@ constexpr CarKind kParkedKinds[]{Saloon, Compact, Pickup, Sports, Van};
 constexpr int kRepairCost = 200;
 
 /// Free repairs, in the middle of a street.
-constexpr Place kCarHeals[]{places::OnRoad(-48, 0, 0), places::OnRoad(192, -48, 0),
-                            places::OnRoad(-48, -384, 0)};
+constexpr Place kCarHeals[]{places::OnRoad(72, 0, 0), places::OnRoad(-264, 96, 0),
+                            places::OnRoad(72, -384, 0)};
 
 Object& Park(Scene& scene, const Recipe& recipe, const Place& place) {
     Object& vehicle = scene.Add(recipe);

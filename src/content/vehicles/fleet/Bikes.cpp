@@ -20,7 +20,7 @@ void BuildBike(Object& root, Use use, int colour) {
     Object& body = ShowNear(root.AddChild("Body"), meshes.frame);
     ShowGlass(root, meshes.shadow);
     ShowDistant(root, meshes.distant);
-    AddHeadlamps(root, body, meshes.lampGlow, kNose, 4);
+    AddHeadlamps(root, body, meshes.lampGlow, kNose, 6);
     AddDamage(root, kUp * 0.6f, meshes.wreck, 0.6f);
     root.Add<BoxCollider>(Vec3{0.5f, kColliderTop - kGroundClearance, kNose - kTail},
                           Vec3{0, (kColliderTop + kGroundClearance) / 2, (kNose + kTail) / 2});

@@ -136,7 +136,7 @@ void BuildCar(Object& root, CarKind kind, Use use, int colour) {
     ShowNear(root.AddChild("Body"), meshes.body);
     ShowGlass(root, meshes.glass);
     ShowDistant(root, meshes.distant);
-    AddHeadlamps(root, root, meshes.lampGlow, shape.nose, 6);
+    AddHeadlamps(root, root, meshes.lampGlow, shape.nose, 10);
     AddDamage(root, {0, shape.belt, shape.frontAxle}, meshes.wreck, 1);
     CarComponents& parts = AddDoorsAndSeats(root, model, meshes);
     if (kind == CarKind::Police || kind == CarKind::SwatVan)

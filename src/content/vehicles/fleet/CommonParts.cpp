@@ -33,14 +33,17 @@ MeshRenderer& Show(Object& part, MeshPtr mesh, MaterialPtr material) {
 /// A pool of light 1 m wide, which reaches along +z from the origin.
 MeshPtr BeamMesh() {
     static const MeshPtr mesh = [] {
-        constexpr float kLength = 15;
+        constexpr float kLength = 22;
+        constexpr float kBrightest = 5;
         constexpr float kAboveKerbs = 0.2f;
         MeshBuilder beam;
-        beam.Push(kUp * kAboveKerbs).Paint(palette::kLampGlow.WithAlpha(0.5f));
+        beam.Push(kUp * kAboveKerbs).Paint(palette::kLampGlow.WithAlpha(0.42f));
         beam.Map({{0, 0}, {1, 0.5f}});
-        beam.Quad({-0.5f, 0, -0.6f}, {-0.5f, 0, 3}, {0.5f, 0, 3}, {0.5f, 0, -0.6f});
+        beam.Quad({-0.5f, 0, -0.6f}, {-0.5f, 0, kBrightest}, {0.5f, 0, kBrightest},
+                  {0.5f, 0, -0.6f});
         beam.Map({{0, 0.5f}, {1, 1}});
-        beam.Quad({-0.5f, 0, 3}, {-0.5f, 0, kLength}, {0.5f, 0, kLength}, {0.5f, 0, 3});
+        beam.Quad({-0.5f, 0, kBrightest}, {-0.5f, 0, kLength}, {0.5f, 0, kLength},
+                  {0.5f, 0, kBrightest});
         return beam.Finish();
     }();
     return mesh;

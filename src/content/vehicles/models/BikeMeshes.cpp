@@ -104,11 +104,10 @@ MeshPtr DistantMesh(Color paint) {
     return mesh.Finish();
 }
 
-/// It lies on its side.
 MeshPtr WreckMesh(const BikeMeshes& parts) {
     MeshBuilder mesh = Blank();
-    mesh.Push({0.4f, 0.08f, 0}, Euler(0, 0, 66));
-    mesh.Append(*parts.frame).Push(kSteeringHead, Euler(0, 10, 0)).Append(*parts.handlebar).Pop();
+    mesh.Push(Vec3{0}, Euler(0, 0, 12));
+    mesh.Append(*parts.frame).Push(kSteeringHead, Euler(0, 22, 0)).Append(*parts.handlebar).Pop();
     for (const Vec3 hub : {kFrontHub, kRearHub})
         mesh.Push(hub, Euler(0, 8, 6), Vec3{0.9f}).Append(*parts.wheel).Pop();
     return Burnt(std::move(mesh.Draft()));

@@ -177,7 +177,8 @@ void Coachwork::AddArch(MeshBuilder& half, float axle) const {
         const float y = shape.wheelRadius + radius * std::sin(angle);
         // The lip follows the flank where that turns in, and stays under the shoulder.
         const float inset = shape.halfWidth - HalfWidthAt(z) + (foot ? 0.04f : 0);
-        return Vec3{x - inset, foot ? shape.sill : std::min(y, TopAt(z) - kShoulderDrop + grown / 2), z};
+        return Vec3{x - inset,
+                    foot ? shape.sill : std::min(y, TopAt(z) - kShoulderDrop + grown / 2), z};
     };
     const Color lip = shape.back == Boot ? paint.Shaded(0.88f) : kPlastic;
     std::vector<Vec3> backWall;
