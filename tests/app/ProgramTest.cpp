@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/RealProgram.h"
 #include "platform/store/ProfileFile.h"
 #include "support/TemporaryFolder.h"
 
@@ -23,9 +24,9 @@ protected:
 
     Outcome Run(std::string_view arguments, std::string_view environment = "") const {
         const std::string command = fmt::format(
-            "env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' {1} '{2}' "
+            "env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR='{0}' XDG_DATA_HOME='{0}' {1} {2} "
             "{3} 2>&1",
-            folder.Path().string(), environment, CORVANE_PROGRAM, arguments);
+            folder.Path().string(), environment, kRealProgram, arguments);
         Outcome outcome;
         FILE* pipe = popen(command.c_str(), "r");
         for (int letter; (letter = std::fgetc(pipe)) != EOF;)

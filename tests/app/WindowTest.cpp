@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/RealProgram.h"
 #include "platform/store/PrefsDatabase.h"
 #include "support/TemporaryFolder.h"
 
@@ -49,8 +50,9 @@ class RealWindow : public testing::Test {
 protected:
     void SetUp() override {
         const std::string numberFile = folder.Path() / "display";
-        server.emplace(
-            fmt::format("Xvfb -displayfd 3 -screen 0 854x480x24 -nolisten tcp 3>'{}'", numberFile));
+        // A server that reset itself after the first key could turn a slow-starting game away.
+        server.emplace(fmt::format(
+            "Xvfb -displayfd 3 -screen 0 854x480x24 -nolisten tcp -noreset 3>'{}'", numberFile));
         int number = -1;
         while (!(std::ifstream{numberFile} >> number)) {
             ASSERT_TRUE(server->IsRunning());
@@ -58,8 +60,8 @@ protected:
         }
         display = fmt::format("env DISPLAY=:{} ALSOFT_DRIVERS=null", number);
         game.emplace(
-            fmt::format("{} '{}' --data-dir '{}' --size 854x480 --seed 1 --probe-url= 2>'{}'",
-                        display, CORVANE_PROGRAM, folder.Path().string(), LogFile().string()));
+            fmt::format("{} {} --data-dir '{}' --size 854x480 --seed 1 --probe-url= 2>'{}'",
+                        display, kRealProgram, folder.Path().string(), LogFile().string()));
     }
 
     std::filesystem::path LogFile() const { return folder.Path() / "log"; }

@@ -2,7 +2,12 @@
 #include "character/control/CameraHandler.h"
 #include "game/hub/GameManager.h"
 #include "game/profile/PlayerManager.h"
+#include "missions/repeat/RepeatMissionManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/render/ParticleSystem.h"
+#include "playthroughs/Bystander.h"
 #include "playthroughs/Playthrough.h"
 #include "support/AnalyticsWatch.h"
 
@@ -82,6 +87,47 @@ TEST_F(HeroBody, HeDiesOnceAndIsPutTogetherAgain) {
     EXPECT_FLOAT_EQ(Hero().cc->Radius(), 0.3f);
 }
 
+TEST_F(HeroBody, HisDeathIsReportedByItsKindAndHisMission) {
+    using DeathKind = StatesManager::DeathKind;
+    const auto reportOf = [&](const std::function<void()>& death) {
+        EXPECT_TRUE(RunUntil([] { return !PlayerManager::inst->deathIE.IsRunning(); }, 5));
+        const AnalyticsWatch analytics;
+        death();
+        return analytics.Sent();
+    };
+    const auto shotBy = [&](DeathKind kind) {
+        return [&, kind] { Hero().GetHit(WeaponOf(999), Fraction::Enemy, kind, {}); };
+    };
+    EnterCity();
+    EXPECT_THAT(reportOf(shotBy(DeathKind::Police)),
+                ElementsAre("death_from_police", "death_without_mis"));
+    EXPECT_THAT(
+        reportOf([&] { Hero().ExplosionHit(999, Fraction::Enemy, ExplosFrom::Tank, true); }),
+        ElementsAre("death_without_mis"));
+    EXPECT_THAT(reportOf([&] { Hero().DeathInVehicle(Fraction::Enemy); }),
+                ElementsAre("death_in_car"));
+
+    if (!RepeatMissionManager::inst) Object::Create("Missions").Add<RepeatMissionManager>();
+    const auto shotAmongSnipers = [&] {
+        RepeatMissionManager::inst->missionOn = true;
+        RepeatMissionManager::inst->currentMission.repeatMission = RepeatMissions::Snipers;
+        shotBy(DeathKind::People)();
+    };
+    EXPECT_THAT(reportOf(shotAmongSnipers), ElementsAre("death_from_people", "mis_Sniper_death"));
+}
+
+TEST_F(HeroBody, OneSwimStrokeIsHeardInEachCycle) {
+    EnterCity();
+    int strokes = 0;
+    for (int tenth = 0; tenth < 30; ++tenth) {
+        Hero().anim->Play("Locomotion Normal", 0, static_cast<float>(tenth) / 10 + 0.05f);
+        Hero().source->Stop();
+        Hero().Swimstep();
+        strokes += Hero().source->IsPlaying();
+    }
+    EXPECT_EQ(strokes, 3);
+}
+
 TEST_F(HeroBody, AShotFromTheHipWaitsForTheWeaponAndAnEmptyOneReloads) {
     Own(weapon_id::kPistol, 0);
     EnterCity();
@@ -121,6 +167,28 @@ TEST_F(HeroBody, TheCameraKeepsItsTiltInBoundsAndSwingsBehindAnIdlePlayer) {
     RunSeconds(6);
     EXPECT_LT(yawOffTheHero(), 1);
     EXPECT_LT(rig.pivot->LocalEuler().x, 1);
+}
+
+using EnemyBody = Playthrough;
+
+TEST_F(EnemyBody, FlamesBurnTickByTickThroughArmourAndEndWithAFreshStart) {
+    EnterCity();
+    StatesManager& person = Bystander::StandAt({-165, 0, 0});
+    person.TakeArmor(50);
+    for (int i = 0; i < 3; ++i) person.FlameHit();
+    EXPECT_EQ(person.curHealth, 92);
+    RunSeconds(1);
+    EXPECT_EQ(person.curHealth, 76);
+    EXPECT_FALSE(person.flameParticle->IsPlaying());
+
+    for (int i = 0; i < 30; ++i) person.FlameHit();
+    ASSERT_TRUE(RunUntil([&] { return person.states.isDead; }, 3));
+    person.Init();
+    EXPECT_FALSE(person.flameParticle->IsPlaying());
+    EXPECT_FALSE(person.anim->GetBool(person.hashAnim.flame));
+    RunSeconds(1);
+    EXPECT_EQ(person.curHealth, 100);
+    EXPECT_EQ(person.curArmor, 0);
 }
 
 }  // namespace

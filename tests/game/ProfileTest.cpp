@@ -204,6 +204,11 @@ TEST_F(ProfileTest, PickupsAreTakenOnceAndKeepTheirKeys) {
                                  pickup.onlyOneTake = true;
                              }
                          }).GetAllInChildren<Item>();
+    Collider& sensor = hero->Owner().AddChild("Sensor").Add<SphereCollider>();
+    sensor.SetTrigger(true);
+    pickups[0]->OnTriggerEnter(sensor);
+    EXPECT_EQ(profile->money, 0);
+
     for (const auto& pickup : pickups) pickup->OnTriggerEnter(body);
     pickups[0]->OnTriggerEnter(body);
     RunFrames();

@@ -69,4 +69,16 @@ TEST_F(PoolsTest, EffectsGoRoundSwitchThemselvesOffAndSurviveLosses) {
     EXPECT_FALSE(first->IsActive());
 }
 
+TEST_F(PoolsTest, AnEffectIsInPlaceWhenItWakes) {
+    struct Flash : Component {
+        Vec3 wokeAt{0};
+        void OnEnable() override { wokeAt = Owner().Position(); }
+    };
+    Build([](Object& root) {
+        root.Add<ObjectPooler>().pools = {
+            {{"Flash", [](Object& copy) { copy.Add<Flash>(); }}, "Light", 1}};
+    });
+    EXPECT_EQ(ObjectPooler::instance->SpawnFromPool("Light", kUp)->Get<Flash>()->wokeAt, kUp);
+}
+
 }  // namespace

@@ -12,6 +12,13 @@ constexpr float kPivotRate = 15;
 constexpr float kLookRate = 3;
 constexpr float kHandRate = 9;
 constexpr float kRecoilsPerSecond = 3;
+constexpr float kFullRecoilPitchDegrees = -90;
+// Where he aims until somebody drives him.
+constexpr float kFirstAimMetres = 15;
+constexpr float kFirstAimHeight = 1.4f;
+// The body's share of a look.
+constexpr float kBodyLookAiming = 0.4f;
+constexpr float kBodyLookIdle = 0.3f;
 // How far off his facing he still looks, and still points the weapon.
 constexpr float kWidestLookDegrees = 76;
 constexpr float kWidestAimDegrees = 60;
@@ -24,7 +31,8 @@ void AnimatorHook::Init(StatesManager& st) {
     shoulder = anim->GetBone(Bone::RightShoulder);
     aimPivot = st.Owner().AddChild("aim pivot");
     rh_target = aimPivot->AddChild("right hand target");
-    st.inp.aimPosition = st.Owner().Position() + Owner().Forward() * 15.0f + kUp * 1.4f;
+    st.inp.aimPosition =
+        st.Owner().Position() + Owner().Forward() * kFirstAimMetres + kUp * kFirstAimHeight;
     init = true;
 }
 
@@ -84,7 +92,7 @@ void AnimatorHook::HandleWeights() {
         return;
     }
     const bool aiming = body.states.isAiming;
-    b_weight = aiming ? 0.4f : 0.3f;
+    b_weight = aiming ? kBodyLookAiming : kBodyLookIdle;
     o_h_weight = lh_target && !disable_o_h && (aiming || !OnIdleDisableOh) ? 1 : 0;
     h_weight = body.isFalling ? 0 : 1;
 
@@ -109,7 +117,7 @@ void AnimatorHook::RecoilActual() {
     }
     const Weapon& weapon = *states->curWeapon->w_actual;
     const Vec3 offsetPosition = kForward * weapon.recoilZ.Evaluate(recoilT);
-    const Vec3 offsetRotation{-90 * weapon.recoilY.Evaluate(recoilT), 0, 0};
+    const Vec3 offsetRotation{kFullRecoilPitchDegrees * weapon.recoilY.Evaluate(recoilT), 0, 0};
     rh_target->SetLocalPose({basePosition + offsetPosition, Euler(baseRotation + offsetRotation)});
 }
 

@@ -1,6 +1,7 @@
 #include "character/body/StatesManager.h"
 
 #include "character/body/AnimatorHook.h"
+#include "character/body/BlobShadow.h"
 #include "character/body/GroundStay.h"
 #include "character/control/InputHandler.h"
 #include "character/hud/BloodScreen.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr float kStandingHeight = 1.8f;
 constexpr float kNoSpinDrag = 999;
-constexpr int kFirstQualityWithRealShadows = 2;
 
 constexpr LayerMask kShotsPassThrough =
     MaskOf(layers::kWheels, layers::kLooseBodies, layers::kZones, layers::kProjectiles,
@@ -59,9 +59,9 @@ void StatesManager::Init() {
     if (!curWeapon->m_instance) CreateRuntimeWeapon();
     EquipRuntimeWeapon(startWeaponID);
 
-    if (!shadow) shadow = Owner().FindDescendant("Sprites");
+    if (!shadow) shadow = Owner().FindDescendant(blob_shadow::kName);
     qualityLevel = Environment::Current().quality;
-    shadow->SetActive(qualityLevel < kFirstQualityWithRealShadows);
+    shadow->SetActive(blob_shadow::IsUsedAt(qualityLevel));
 
     if (!isAI && PlayerManager::inst) ResetPlayer();
 }
@@ -169,7 +169,7 @@ void StatesManager::SetOnFoot(bool onFoot) {
 }
 
 void StatesManager::ShowBlobShadow(bool show) {
-    if (qualityLevel < kFirstQualityWithRealShadows) shadow->SetActive(show);
+    if (blob_shadow::IsUsedAt(qualityLevel)) shadow->SetActive(show);
 }
 
 }  // namespace Corvane

@@ -1,5 +1,6 @@
 #include "content/templates/Humanoid.h"
 
+#include "character/body/BlobShadow.h"
 #include "content/art/people/PersonMesh.h"
 #include "content/art/people/PersonTexture.h"
 #include "content/art/people/Tailoring.h"
@@ -64,7 +65,8 @@ Skeleton AddBones(Object& root, const PersonShape& shape) {
 }
 
 Object& AddBlobShadow(Object& character) {
-    Object& shadow = character.AddChild("Sprites", {0, kShadowLift, 0}, Euler(90, 0, 0));
+    Object& shadow =
+        character.AddChild(Corvane::blob_shadow::kName, {0, kShadowLift, 0}, Euler(90, 0, 0));
     shadow.Add<SpriteRenderer>(Sprite{World::Use<Wardrobe>().shadow}).size = Vec2{kShadowMetres};
     return shadow;
 }

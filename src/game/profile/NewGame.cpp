@@ -1,11 +1,11 @@
 #include "game/profile/NewGame.h"
 
+#include "character/weapons/Weapon.h"
 #include "game/profile/SaveKeys.h"
 
 namespace Corvane::save {
 namespace {
 
-constexpr int kFists = 0;
 /// More than the city has of any one kind of gang spot, car or tank.
 constexpr int kWorldObjectCount = 100;
 
@@ -19,7 +19,7 @@ void Reset(const Keys&... keys) {
 void ResetForNewGame(const std::vector<int>& weaponIds) {
     Reset(kFirstPlay, HealthMax(), Health(), Armor(), Stamina(), kMoney, kGodMode, kMissionQueue);
     for (const int id : weaponIds) {
-        if (id != kFists) Reset(WeaponOwned(id), Ammo(id));
+        if (id != weapon_id::kFists) Reset(WeaponOwned(id), Ammo(id));
     }
     Reset(kCloth, ClothOwned(1), ClothOwned(2), kTank, kJetpack, JetpackOwned(0), JetpackOwned(1));
     for (int i = 0; i < kCashMachineCount; ++i) Reset(LastCash(i), CashMachineBroken(i));

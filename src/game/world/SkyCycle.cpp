@@ -10,6 +10,9 @@ constexpr float kMinutesPerHour = 60;
 constexpr float kMinutesPerDay = 24 * kMinutesPerHour;
 constexpr float kNoonMinute = kMinutesPerDay / 2;
 constexpr float kShortestMinuteSeconds = 0.01f;
+// Of the sky's texture, in widths.
+constexpr float kMidnightOffset = 0.5f;
+constexpr float kOffsetStepsPerWidth = 1000;
 
 // Hours of the day.
 constexpr float kMoonStartsToSet = 4;
@@ -75,7 +78,7 @@ void SkyCycle::RaiseSun(float height) {
 }
 
 void SkyCycle::ScrollSky() {
-    texOffset = std::cos(smoothMin / kMinutesPerDay * 2 * kPi) * 0.25f + 0.25f;
-    if (skyMat)
-        skyMat->textureOffset = {static_cast<float>(RoundToInt(texOffset * 1000)) / 1000, 0};
+    texOffset = (std::cos(smoothMin / kMinutesPerDay * 2 * kPi) + 1) / 2 * kMidnightOffset;
+    const auto steps = static_cast<float>(RoundToInt(texOffset * kOffsetStepsPerWidth));
+    if (skyMat) skyMat->textureOffset = {steps / kOffsetStepsPerWidth, 0};
 }

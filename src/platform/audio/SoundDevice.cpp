@@ -196,6 +196,10 @@ void SoundDevice::Play(std::vector<HeardVoice>& voices) {
     channels->Play(voices);
 }
 
+void SoundDevice::Hush() {
+    channels->Play({});
+}
+
 SoundClip SoundDevice::Mix(float seconds) {
     SoundClip mixed{.sampleRate = kMemorySampleRate, .channels = 2};
     mixed.samples.resize(2 * static_cast<std::size_t>(RoundToInt(seconds * kMemorySampleRate)));

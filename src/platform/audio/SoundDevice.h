@@ -34,6 +34,8 @@ public:
 
     /// Makes these the voices that sound. With too many, the quietest are left out.
     void Play(std::vector<HeardVoice>& voices);
+    /// Falls silent until the next frame, in which each voice goes on from where it stands.
+    void Hush();
     /// The next `seconds` of what a Memory device plays, in two channels.
     SoundClip Mix(float seconds);
 

@@ -93,7 +93,10 @@ void Host::Play() {
         const Nanoseconds elapsed = pacer.AwaitFrame();
         if (!display->PumpEvents()) return;
         // Like a phone, a minimised game stands still.
-        if (display->IsMinimised()) continue;
+        if (display->IsMinimised()) {
+            if (sound) sound->Hush();
+            continue;
+        }
         world.RunFrame(elapsed);
         graphics->DrawFrame(Ui::BuildOverlay());
         display->Present();

@@ -101,6 +101,15 @@ TEST_F(MixTest, GroupVolumePitchAndStopAreHeard) {
     EXPECT_LT(Listen().level.x, 1e-3f);
 }
 
+TEST_F(MixTest, AHushLastsUntilTheFramesGoOn) {
+    Listen();
+    device->Hush();
+    device->Mix(0.2f);
+    EXPECT_THAT(device->Mix(0.1f).samples,
+                testing::Each(testing::AllOf(testing::Gt(-4), testing::Lt(4))));
+    EXPECT_GT(Listen().level.x, 0.15f);
+}
+
 TEST_F(MixTest, APlacedSoundComesFromItsSideAndFadesWithDistance) {
     Object& ears = Object::Create("ears");
     ears.Add<SoundListener>();

@@ -1,5 +1,6 @@
 #include "game/menus/settings/Settings.h"
 
+#include "character/body/BlobShadow.h"
 #include "character/body/StatesManager.h"
 #include "character/control/CameraHandler.h"
 #include "game/Show.h"
@@ -15,12 +16,6 @@
 #include "services/analytics/AnalyticsEvent.h"
 
 namespace Corvane {
-namespace {
-
-/// Below this quality level, characters have blob shadows and the city has none.
-constexpr int kLowestShadowLevel = 2;
-
-}  // namespace
 
 void Settings::Init() {
     if (city) renderCity = city->GetAllInChildren<MeshRenderer>(Inactive::Include);
@@ -63,7 +58,7 @@ void Settings::GraphLevel(int value) {
     save::kQuality.Set(value);
     // Those who wait in the pools count too.
     for (const auto& character : FindAllByType<StatesManager>(Inactive::Include)) {
-        Show(character->Owner().FindDescendant("Sprites"), value < kLowestShadowLevel);
+        Show(character->Owner().FindDescendant(blob_shadow::kName), blob_shadow::IsUsedAt(value));
     }
 }
 
@@ -105,7 +100,7 @@ void Settings::OnStart() {
 void Settings::ApplyQuality(int level) {
     Environment::Current().quality = level;
     for (const Ref<MeshRenderer>& renderer : renderCity) {
-        if (renderer) renderer->castsShadows = level >= kLowestShadowLevel;
+        if (renderer) renderer->castsShadows = !blob_shadow::IsUsedAt(level);
     }
 }
 

@@ -15,9 +15,9 @@
 namespace Corvane {
 namespace {
 
-using CityTest = HubTest;
+using CityRulesTest = HubTest;
 
-TEST_F(CityTest, BoardingIsDebouncedAndClearedByANewCity) {
+TEST_F(CityRulesTest, BoardingIsDebouncedAndClearedByANewCity) {
     city->GetInOut(0);
     RunSeconds(2.9f);
     city->GetInOut(1);
@@ -32,7 +32,7 @@ TEST_F(CityTest, BoardingIsDebouncedAndClearedByANewCity) {
     EXPECT_FALSE(GameManager::driving || GameManager::jetpack || Minimap::isQuarn);
 }
 
-TEST_F(CityTest, TeleportingToAnUnknownPlaceMovesNothing) {
+TEST_F(CityRulesTest, TeleportingToAnUnknownPlaceMovesNothing) {
     city->TeleportPlayer("Nowhere");
     city->TeleportPlayer(1);
     EXPECT_EQ(log.Take("Cannot teleport"), 2);
@@ -42,7 +42,7 @@ TEST_F(CityTest, TeleportingToAnUnknownPlaceMovesNothing) {
     EXPECT_NEAR(hero->Owner().EulerAngles().y, 90, 0.01f);
 }
 
-TEST_F(CityTest, IconsStandOverNearTargetsAndGoWithThem) {
+TEST_F(CityRulesTest, IconsStandOverNearTargetsAndGoWithThem) {
     Object& target = Object::Create("Target");
     minimap->AddObject(target, 10);
     EXPECT_TRUE(minimap->objs.empty());
@@ -61,7 +61,7 @@ TEST_F(CityTest, IconsStandOverNearTargetsAndGoWithThem) {
     EXPECT_EQ(minimap->Owner().ChildCount(), 0);
 }
 
-TEST_F(CityTest, SaveMarkersOutlastARespawnButNotAMission) {
+TEST_F(CityRulesTest, SaveMarkersOutlastARespawnButNotAMission) {
     Object& marker = Object::Create("Save point").Add<MapObject>(icon::kSave).Owner();
     city->saves = {marker};
     RunFrames(2);
@@ -72,7 +72,7 @@ TEST_F(CityTest, SaveMarkersOutlastARespawnButNotAMission) {
     EXPECT_FALSE(minimap->IconOf(marker));
 }
 
-TEST_F(CityTest, ThePlaylistWrapsAndWaitsForMissionsAndMenus) {
+TEST_F(CityRulesTest, ThePlaylistWrapsAndWaitsForMissionsAndMenus) {
     audio->musicClips = {Silence(1), Silence(1), Silence(1)};
     audio->menuMus->SetClip(Silence(60));
     audio->curMusic = 2;
@@ -96,7 +96,7 @@ TEST_F(CityTest, ThePlaylistWrapsAndWaitsForMissionsAndMenus) {
     EXPECT_EQ(audio->menuMus->volume, 1);
 }
 
-TEST_F(CityTest, SettingsWaitForSaveAndSpareTheBackdrop) {
+TEST_F(CityRulesTest, SettingsWaitForSaveAndSpareTheBackdrop) {
     Object& panel = Object::Create("Settings");
     auto& settings = panel.Add<Settings>();
     settings.camHandler = city->playerCamera;
@@ -122,7 +122,7 @@ TEST_F(CityTest, SettingsWaitForSaveAndSpareTheBackdrop) {
     EXPECT_EQ(Prefs::GetInt("TrV"), 3);
 }
 
-TEST_F(CityTest, NightLastsFromEightToSix) {
+TEST_F(CityRulesTest, NightLastsFromEightToSix) {
     Object& root = Object::Create("Sky");
     auto& sky = root.Add<SkyCycle>();
     sky.secondsPerMinute = 1.0f / 60;
@@ -143,7 +143,7 @@ TEST_F(CityTest, NightLastsFromEightToSix) {
     EXPECT_EQ(sky.builds[0]->emission, 0);
 }
 
-TEST_F(CityTest, ATrafficLightShowsItsWaypointOnlyNearThePlayer) {
+TEST_F(CityRulesTest, ATrafficLightShowsItsWaypointOnlyNearThePlayer) {
     Ref<TrafficLight> light;
     Build([&](Object& root) {
         root.Add<Node>(root, root, "Ring").trafficMode = TrafficMode::Stop;
@@ -160,7 +160,7 @@ TEST_F(CityTest, ATrafficLightShowsItsWaypointOnlyNearThePlayer) {
     }
 }
 
-TEST_F(CityTest, APropIsSolidOnlyInThePlayersAreaAndBreaksOnce) {
+TEST_F(CityRulesTest, APropIsSolidOnlyInThePlayersAreaAndBreaksOnce) {
     Ref<DestrObj> prop;
     Ref<Collider> solid;
     Build([&](Object& root) {

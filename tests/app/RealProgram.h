@@ -1,0 +1,5 @@
+#pragma once
+
+/// The shell words that start the real game. It unloads the graphics driver as it ends, and the
+/// leak checker would take all of that one's memory for lost.
+inline constexpr const char* kRealProgram = "env ASAN_OPTIONS=detect_leaks=0 '" CORVANE_PROGRAM "'";
