@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "lab/Bench.h"
 #include "lab/Gallery.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,11 @@ int main(int argc, char** argv) {
     shots.add_option("DIR", folder, "Where the pictures go")->required();
     shots.add_option("FILTER", filter, "Only the subjects whose name contains this");
     shots.callback([&] { lab::ShootGallery(folder, filter); });
+
+    std::string scenario;
+    CLI::App& bench = *command.add_subcommand("bench", "Time the real game");
+    bench.add_option("SCENARIO", scenario)->required()->check(CLI::IsMember(lab::BenchScenarios()));
+    bench.callback([&] { lab::RunBench(scenario); });
 
     try {
         command.parse(argc, argv);
