@@ -19,7 +19,8 @@ using Samples = std::vector<double>;
 double MillisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
-    return std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}.count();
+    return std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}
+        .count();
 }
 
 /// The hero runs from home to the hotel and then looks all round, at the default settings.
@@ -95,8 +96,10 @@ std::vector<std::string> BenchScenarios() {
 void RunBench(const std::string& scenario) {
     Samples samples = kScenarios.at(scenario)();
     std::ranges::sort(samples);
-    fmt::print("{{\"median_ms\": {:.2f}, \"p99_ms\": {:.2f}, \"max_ms\": {:.2f}, \"peak_mb\": {:.0f}}}\n",
-               samples[samples.size() / 2], samples[samples.size() * 99 / 100], samples.back(), PeakMegabytes());
+    fmt::print(
+        "{{\"median_ms\": {:.2f}, \"p99_ms\": {:.2f}, \"max_ms\": {:.2f}, \"peak_mb\": {:.0f}}}\n",
+        samples[samples.size() / 2], samples[samples.size() * 99 / 100], samples.back(),
+        PeakMegabytes());
 }
 
 }  // namespace lab
