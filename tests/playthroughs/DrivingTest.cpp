@@ -1,8 +1,8 @@
 #include "character/control/CameraHandler.h"
 #include "game/hub/GameManager.h"
-#include "platform/audio/SoundListener.h"
 #include "platform/physics/Body.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Text.h"
 #include "platform/wheels/CarCamera.h"
 #include "playthroughs/Parking.h"
 #include "playthroughs/Playthrough.h"
@@ -71,6 +71,7 @@ TEST_F(Playthrough, Car) {
         EXPECT_FALSE(Hub().playerCamera->mainCamera->IsEnabled());
 
         ASSERT_NO_FATAL_FAILURE(player.DriveTo({place.position.x + 2, 0, -4}, 6));
+        EXPECT_NEAR(std::stoi(Hub().speedText->GetText()), 20, 6);
         Photograph(car.Name() + "-driving");
         ASSERT_NO_FATAL_FAILURE(DriveLap(player));
         ++lapsDriven;

@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/camera/VehicleCamera.h"
+#include "vehicles/cars/CarController.h"
 
 namespace Corvane {
 namespace {
@@ -20,7 +21,23 @@ struct GearLabel {
     Color color;
 };
 
-GearLabel LabelOf(const AIVehicle& vehicle) {
+struct Reading {
+    float vehicleSpeed;
+    float motorRPM;
+    int currentGear;
+    bool automaticGear = true;
+    bool neutralGear = false;
+};
+
+/// A car that its controller drives publishes no gauges, so the controller is asked.
+Reading ReadingOf(const AIVehicle& vehicle) {
+    if (const Ref<CarController> car = vehicle.carCon; car && car->HasWheels())
+        return {car->Speed(), car->EngineRpm(), car->Gear()};
+    return {vehicle.vehicleSpeed, vehicle.motorRPM, vehicle.currentGear, vehicle.automaticGear,
+            vehicle.neutralGear};
+}
+
+GearLabel LabelOf(const Reading& vehicle) {
     const GearLabel forward{std::to_string(vehicle.currentGear), {0, 1, 0, 1}};
     const GearLabel reverse{"R", {1, 0, 0, 1}};
     const GearLabel neutral{"N", kWhite};
@@ -35,12 +52,13 @@ GearLabel LabelOf(const AIVehicle& vehicle) {
 }  // namespace
 
 float ShowGauges(const AIVehicle& vehicle, Image& needle, Text& speedText, Text& gearText) {
-    speedText.SetText(std::to_string(static_cast<int>(vehicle.vehicleSpeed)));
-    const GearLabel gear = LabelOf(vehicle);
+    const Reading reading = ReadingOf(vehicle);
+    speedText.SetText(std::to_string(static_cast<int>(reading.vehicleSpeed)));
+    const GearLabel gear = LabelOf(reading);
     gearText.SetText(gear.text).SetColor(gear.color);
 
     const float angle =
-        Clamp(vehicle.motorRPM / kRevsPerDegree + kNeedleAtRest, kNeedleMin, kNeedleMax);
+        Clamp(reading.motorRPM / kRevsPerDegree + kNeedleAtRest, kNeedleMin, kNeedleMax);
     needle.Owner().SetLocalEuler({0, 0, -angle});
     return angle;
 }
