@@ -5,6 +5,7 @@
 namespace platform {
 
 void WheelCollider::OnEnable() {
+    droop = travel / 2;
     World::Use<WheelScene>().Add(*this);
 }
 

@@ -15,12 +15,13 @@ struct Driver {
 
 /// All traffic goes at one speed, because a driver who catches up with another stops for seconds.
 constexpr Driver kTraffic{
-    .maxSpeed = 28, .steerSpeed = 1, .nextNodeDistance = 10, .rayLength = 1.6f, .rayAngle = 0.8f};
+    .maxSpeed = 30, .steerSpeed = 1, .nextNodeDistance = 10, .rayLength = 1.6f, .rayAngle = 0.8f};
+/// Pursuers drive straight at the player. Long rays turn them along the walls in between.
 constexpr Driver kPursuit{
-    .maxSpeed = 45, .steerSpeed = 1, .nextNodeDistance = 10, .rayLength = 3, .rayAngle = 1};
+    .maxSpeed = 55, .steerSpeed = 1, .nextNodeDistance = 10, .rayLength = 3.6f, .rayAngle = 1.5f};
 
-/// Above kerbs, and below every bonnet.
-constexpr float kRayHeight = 0.6f;
+/// Above a truck's sill, and below a bike's saddle.
+constexpr float kRayHeight = 0.7f;
 /// Behind the bumper, because a ray does not see a wall that it starts in.
 constexpr float kRayInset = 0.2f;
 

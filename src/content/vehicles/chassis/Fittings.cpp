@@ -5,6 +5,7 @@
 #include "content/sound/AudioService.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 
 namespace content::chassis {
@@ -15,6 +16,9 @@ constexpr float kEngineReach = 45;
 constexpr float kHornReach = 70;
 constexpr float kSmokeDrawnWithin = 70;
 constexpr float kFlameWidth = 0.24f;
+
+/// Low, so that a vehicle which grazes a wall slides along it.
+constexpr float kHullFriction = 0.2f;
 
 constexpr Color kTyreSmoke = Color::Hex(0xE4E4E8, 0.45f);
 constexpr Color kNitroBlue = Color::Hex(0x4FA8FF);
@@ -27,6 +31,8 @@ Suspension Suspension::For(float massPerWheel, float travel, float damping) {
 }
 
 Body& AddBody(Object& root, float massKg, Vec3 centreOfMass, Vec3 size) {
+    for (const Ref<Collider>& hull : root.GetAllInChildren<Collider>())
+        hull->SetFriction(kHullFriction);
     auto& body = root.Add<Body>();
     body.SetMass(massKg);
     body.SetCentreOfMass(centreOfMass);

@@ -19,7 +19,7 @@ struct Suspension {
     float Headroom() const { return travel / 2; }
 };
 
-/// With the inertia of a box of that size.
+/// With the inertia of a box of that size. It makes the root's colliders slippery.
 Body& AddBody(Object& root, float massKg, Vec3 centreOfMass, Vec3 size);
 /// A new child of `parent` at the model's origin, to which the model moves.
 Object& AddHub(Object& parent, Object& model);
