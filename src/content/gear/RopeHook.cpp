@@ -71,7 +71,7 @@ Corvane::Harpoon& AddRopeHook(Object& hero, Object& hand) {
     harpoon.speedBack = 260;
     harpoon.speedBackWithObj = 70;
     harpoon.humanForce = 55;
-    harpoon.carForce = 29;
+    harpoon.carForce = 37;
     return harpoon;
 }
 
