@@ -24,6 +24,7 @@ void AddHud(UiRect& hud, const CityRules& rules) {
     AddViewOverlays(hud, rules);
     AddMinimap(hud, rules);
     AddReadOuts(hud, rules);
+    AddWantedStars(hud, rules);
     AddVehicleHuds(hud, rules);
     AddFootHud(hud, rules);
     AddJetpackHud(hud, rules);

@@ -10,8 +10,10 @@ namespace content {
 void AddViewOverlays(UiRect& hud, const CityRules& rules);
 /// The turning map, the arcs of health and armour round it, and the button of the pause menu.
 void AddMinimap(UiRect& hud, const CityRules& rules);
-/// Money, the place of the wanted stars, and the bars of stamina and boost.
+/// Money, and the bars of stamina and boost.
 void AddReadOuts(UiRect& hud, const CityRules& rules);
+/// For the PoliceManager on the hub's object.
+void AddWantedStars(UiRect& hud, const CityRules& rules);
 /// The message box and the large caption.
 void AddMessages(UiRect& hud, const CityRules& rules);
 

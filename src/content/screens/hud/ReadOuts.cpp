@@ -1,6 +1,5 @@
 #include "content/screens/hud/Hud.h"
 #include "content/screens/theme/Widgets.h"
-#include "game/hub/GameManager.h"
 #include "game/menus/GameMenu.h"
 #include "game/profile/PlayerManager.h"
 #include "platform/ui/UiGroup.h"
@@ -24,11 +23,6 @@ void AddReadOuts(UiRect& hud, const CityRules& rules) {
     const Purse purse = AddPurse(hud, Vec2{-theme::kMargin});
     purse.more.onClick.Add(rules.menu, &GameMenu::CheckVideo);
     rules.profile.moneyText = purse.amount;
-
-    // Under the money and the weapon.
-    rules.hub.Stars =
-        AddArea(hud, "Stars", {anchor::kTopRight, {-theme::kMargin, -180}, {kPurseSize.x, 40}})
-            .Owner();
 
     rules.profile.sprintUI = AddSprintBar(hud, "Stamina", Icon::Bolt, theme::kAccent, 28);
     rules.profile.boostUI = AddSprintBar(hud, "Boost", Icon::Boost, palette::kOrange, 64);
