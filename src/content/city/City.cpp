@@ -28,6 +28,7 @@ MeshPtr Share(const GeometryPtr& geometry, const Mesh& mesh) {
 NavMeshDataPtr BakeNavigation() {
     constexpr float kReach = 525;
     constexpr float kCeiling = 3;
+    constexpr float kCellMetres = 0.4f;
     constexpr float kHighestDeck = 0.5f;
     const GeometryPtr geometry = SharedCityGeometry();
     NavGeometry solids;
@@ -43,7 +44,7 @@ NavMeshDataPtr BakeNavigation() {
             solids.AddMesh({}, Share(geometry, area.hull), NavArea::NotWalkable);
     }
     return BakeNavMesh(solids,
-                       {.bounds{{-kReach, kSeaLevel - 0.4f, -kReach}, {kReach, kCeiling, kReach}}});
+                       {.bounds{{-kReach, kSeaLevel - 0.4f, -kReach}, {kReach, kCeiling, kReach}}, .cellSize = kCellMetres});
 }
 
 NavMeshDataPtr SharedNavigation() {

@@ -114,6 +114,8 @@ void TileBaker::FillInside(const NavGeometry::Solid& solid) {
     for (std::size_t i = 0; i + 2 < solid.corners.size(); i += 3) {
         AddCrossings(inCells(i), inCells(i + 1), inCells(i + 2), side, crossings);
     }
+    // Open terrain has no underside, and so no inside.
+    if (std::ranges::all_of(crossings, &Crossing::leaves)) return;
     std::ranges::sort(crossings);
 
     const auto voxelAt = [](float level) {
