@@ -44,7 +44,8 @@ NavMeshDataPtr BakeNavigation() {
             solids.AddMesh({}, Share(geometry, area.hull), NavArea::NotWalkable);
     }
     return BakeNavMesh(solids,
-                       {.bounds{{-kReach, kSeaLevel - 0.4f, -kReach}, {kReach, kCeiling, kReach}}, .cellSize = kCellMetres});
+                       {.bounds{{-kReach, kSeaLevel - 0.4f, -kReach}, {kReach, kCeiling, kReach}},
+                        .cellSize = kCellMetres});
 }
 
 NavMeshDataPtr SharedNavigation() {
