@@ -10,8 +10,8 @@ class CarController;
 /// What makes a vehicle's model drive. Each function takes a dormant root of scale 1 that looks
 /// along +z, has its origin on the ground, and already carries its AIVehicle, with `policeAI` set.
 /// It adds the body, wheels, controller, sounds and skids, and gives the AIVehicle its horn, ray
-/// point, ray masks and the values of its driver. The solid colliders are the caller's: they must
-/// stay `kGroundClearance` above the ground.
+/// point, ray masks and the values of its driver. The solid colliders are the caller's: they
+/// come first, and stay `kGroundClearance` above the ground.
 namespace content {
 
 inline constexpr float kGroundClearance = 0.32f;

@@ -20,6 +20,10 @@ constexpr float kSteerBackRate = 7;
 /// Added to the narrowed lock for the angle at which the tyres slip.
 constexpr float kSlipDegrees = 1.2f;
 
+/// An external driver takes any bend at this speed.
+constexpr float kBendKmh = 38;
+constexpr float kBendBrake = 0.6f;
+
 constexpr float kDriveWhileChanging = 0.35f;
 constexpr float kCoastDeceleration = 1.1f;  ///< In m/s², as is the next.
 constexpr float kHandbrakeDeceleration = 30;
@@ -88,6 +92,7 @@ void CarDrive::OnPhysicsStep() {
     if (canControl) ReadPedals();
 
     demand = ResolveInputs();
+    if (externalInput) GovernExternalDriver();
     const float topSpeed = tuning.topSpeed / kKmhPerMetreASecond;
     gearbox.Step(std::abs(localVelocity.z) / topSpeed, direction < 0 ? 1 : tuning.gears);
     Steer();
@@ -133,6 +138,14 @@ CarDrive::Demand CarDrive::ResolveInputs() const {
     if (localVelocity.z > kStandstill || power == 0)
         return {.brake = std::max(brakeInput, gasInput)};
     return {.drive = brakeInput * (1 - gasInput) * power, .brake = gasInput};
+}
+
+void CarDrive::GovernExternalDriver() {
+    const float kmh = localVelocity.z * kKmhPerMetreASecond;
+    demand.drive *= Clamp01(tuning.externalSpeedLimit - kmh);
+    if (kmh > kBendKmh && std::abs(steerInput) * tuning.steerLock > UsableLock()) {
+        demand = {.brake = std::max(demand.brake, kBendBrake)};
+    }
 }
 
 float CarDrive::UsableLock() const {

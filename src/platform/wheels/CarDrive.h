@@ -22,6 +22,8 @@ struct CarTuning {
     /// The sideways pull, in m/s², that full steering asks for: the lock narrows with speed.
     float cornering = 12;
     float downforce = 0.002f;  ///< In m/s² for each (m/s)².
+    /// In km/h. External inputs drive no faster, and are braked for a bend that is too tight.
+    float externalSpeedLimit = 62;
 };
 
 /// Drives the body on its object through four wheel colliders: engine, automatic gears, brakes,
@@ -116,6 +118,7 @@ private:
     void ReadPedals();
     void Park();
     Demand ResolveInputs() const;
+    void GovernExternalDriver();
     float UsableLock() const;
     void Steer();
     void Drive(float drive);

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "content/city/plan/Measures.h"
 #include "platform/audio/SoundSource.h"
 #include "population/roads/VehiclePath.h"
 #include "population/roads/WaysControl.h"
@@ -138,6 +139,10 @@ TEST_F(AIDriverTest, ARouteIsDrivenWithABrakeBeforeEachPointAndEndsWithTheCrewOu
     const float before = Kmh();
     RunSeconds(0.5f);
     EXPECT_LT(Kmh(), before - 15);
+
+    // It keeps to the width of a road in the corner.
+    RunUntil([&] { return Heading() > 85; });
+    EXPECT_NEAR(car->Position().z, 96, content::city::kRoadWidth / 2);
 
     RunUntil([&] { return vehicle->stop; });
     RunSeconds(2.9f);
