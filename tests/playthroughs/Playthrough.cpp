@@ -6,6 +6,7 @@
 #include "game/flow/SceneIndex.h"
 #include "game/profile/PlayerManager.h"
 #include "platform/render/Painter.h"
+#include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
 
 namespace {
@@ -35,6 +36,10 @@ void Playthrough::EnterCity() {
     save::kPrivacyAnswered.Set(true);
     save::kFirstPlay.Set(true);
     save::kLastGiftDate.Set(Calendar::LongText(Calendar::Today()));
+    // The streets are empty, unless the test has stored caps of its own.
+    for (const save::IntKey& cap : {save::kTrafficPeople, save::kTrafficVehicles}) {
+        cap.Set(Prefs::GetInt(cap.name, 0));
+    }
     content::StartGame(scene_index::kCity);
     RunSeconds(1);
 }

@@ -18,6 +18,7 @@
 #include "vehicles/parts/CarComponents.h"
 #include "vehicles/tank/Tank.h"
 #include "vehicles/tank/TankController.h"
+#include "population/spawning/Headcount.h"
 
 namespace {
 
@@ -126,7 +127,8 @@ TEST_F(Boarding, HeGivesUpOnACarThatGetsAway) {
 TEST_F(Boarding, APoliceCarIsCountedOutOnceAndItsLightGoesOffWithHim) {
     Object& car = ParkCar(CarKind::Police);
     car.Get<AIVehicle>()->policeAI = true;
-    PoliceManager::inst->curPoliceCars = 3;
+    PoliceManager::inst->curPoliceCars = 2;
+    Headcount::Join(car, Headcount::Of::PoliceCars);
     for (int ride = 0; ride < 2; ++ride) {
         ASSERT_NO_FATAL_FAILURE(player.Board(car));
         EXPECT_EQ(PoliceManager::inst->curPoliceCars, 2);

@@ -17,6 +17,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/render/Environment.h"
 #include "platform/render/ParticleSystem.h"
+#include "population/brain/AIManager.h"
 
 namespace Corvane {
 namespace {
@@ -43,6 +44,7 @@ void StatesManager::Init() {
         curArmor = 0;
         curHealth = maxHealth;
         navAgent = Owner().Get<NavAgent>();
+        aiManager = Owner().Get<AIManager>();
     } else {
         FindPlayerParts();
     }

@@ -12,6 +12,7 @@
 
 namespace Corvane {
 
+class AIManager;
 class AnimatorHook;
 class BloodScreen;
 class GroundStay;
@@ -145,6 +146,7 @@ public:
     Ref<CapsuleCollider> cc;
     Ref<SoundSource> source;
     Ref<AnimatorHook> a_hook;
+    Ref<AIManager> aiManager;  ///< Empty for the player.
     std::vector<Ref<Collider>> ragdollColliders;
     std::vector<Ref<Body>> ragdollRigids;
     Ref<Harpoon> harpoon;

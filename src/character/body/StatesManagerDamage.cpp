@@ -16,6 +16,8 @@
 #include "services/analytics/AnalyticsEvent.h"
 #include "vehicles/boarding/DriveVehicle.h"
 #include "vehicles/damage/VehicleHit.h"
+#include "population/brain/AIManager.h"
+#include "population/spawning/CreateAI.h"
 
 namespace Corvane {
 namespace {
@@ -125,6 +127,7 @@ Sequence StatesManager::BurnIE() {
             CheckDeath(Fraction::Friend, DeathKind::Explosion);
         }
         BeginInteraction(kBurnTickSeconds);
+        if (aiManager) aiManager->ChangeAIState(AIStates::onFire);
         anim->SetBool(hashAnim.flame, true);
         --fl;
         co_await Seconds(kBurnTickSeconds);
@@ -132,6 +135,7 @@ Sequence StatesManager::BurnIE() {
     flameParticle->Stop();
     anim->SetBool(hashAnim.flame, false);
     flame = false;
+    if (aiManager && !states.isDead) aiManager->Run();
 }
 
 bool StatesManager::CheckDeath(Fraction fract, DeathKind idDeath) {
@@ -145,6 +149,7 @@ bool StatesManager::CheckDeath(Fraction fract, DeathKind idDeath) {
     // Only now: an AI's bones were switched off, which would have put the flames out.
     flameParticle->Owner().SetParent(pelColPos);
     if (isAI) {
+        if (aiManager) aiManager->AIDeath(fract);
         deathEvent.Raise(fract);
         return true;
     }
@@ -163,6 +168,7 @@ void StatesManager::DeathInVehicle(Fraction fract) {
     curHealth = 0;
     FallAsRagdoll();
     if (isAI) {
+        if (aiManager) aiManager->AIDeath(fract);
         deathEvent.Raise(fract);
         return;
     }
@@ -171,6 +177,7 @@ void StatesManager::DeathInVehicle(Fraction fract) {
     Owner().Move(-Owner().Right());
     GameManager::instance->playerCamera->DeathCamera(kVehicleDeathCameraMetres);
     GameManager::instance->OffGUI();
+    CreateAI::Switch(false);
     if (const auto boarding = Owner().Get<DriveVehicle>()) boarding->DeathInCar();
     PlayerManager::inst->Death(false);
 }
@@ -210,6 +217,7 @@ void StatesManager::HandleDamage(const RayHit& h, const RuntimeWeapon& c) {
     if (target->fraction == fraction) return;
     if (leavesMarks) impacts::PlayEffect(impacts::kBlood, h.point, LookRotation(h.normal));
     target->GetHit(c, fraction, DeathKind::People, h.point);
+    if (target->aiManager) target->aiManager->Reaction(*this, {}, true, true);
     targetEvent.Raise(*target, true);
 }
 

@@ -2,6 +2,7 @@
 
 #include "character/weapons/Impacts.h"
 #include "platform/physics/Collider.h"
+#include "population/brain/AIManager.h"
 
 namespace Corvane::blow {
 
@@ -19,10 +20,11 @@ void ShowBlood(const StatesManager& victim) {
                         LookRotation(body.LocalPosition()));
 }
 
-void Punch(const StatesManager& attacker, StatesManager& victim) {
+void Punch(StatesManager& attacker, StatesManager& victim) {
     ShowBlood(victim);
     victim.GetHit(*attacker.curWeapon, attacker.fraction, StatesManager::DeathKind::People,
                   Vec3{0});
+    if (victim.aiManager) victim.aiManager->Reaction(attacker, {}, false, true);
 }
 
 }  // namespace Corvane::blow

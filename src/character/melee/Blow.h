@@ -8,6 +8,6 @@ namespace Corvane::blow {
 /// The character on `collider`, unless he sits in a vehicle or is on the attacker's side.
 Ref<StatesManager> OpponentOn(const Ref<Collider>& collider, const StatesManager& attacker);
 void ShowBlood(const StatesManager& victim);
-void Punch(const StatesManager& attacker, StatesManager& victim);
+void Punch(StatesManager& attacker, StatesManager& victim);
 
 }  // namespace Corvane::blow

@@ -30,6 +30,7 @@
 #include "population/police/PoliceManager.h"
 #include "population/pools/ObjectPooler.h"
 #include "vehicles/camera/VehicleCamera.h"
+#include "content/city/life/Population.h"
 
 namespace content {
 namespace {
@@ -80,6 +81,7 @@ void BuildCityScene(Scene& scene) {
     PlaceSavePoints(scene, hub, profile);
     PlacePickups(scene);
     PlaceVehicles(scene, profile);
+    AddPopulation(scene, hub, roads, *camera.mainCamera);
 
     Settings& settings = *hub.Owner().Get<Settings>();
     settings.camHandler = camera;

@@ -5,6 +5,7 @@
 #include "character/weapons/Weapon.h"
 #include "game/Prelude.h"
 #include "platform/render/Mesh.h"
+#include "character/weapons/ResourcesManager.h"
 
 /// Each has its Item on its root, and stands on the ground at its origin.
 namespace content::pickups {
@@ -32,6 +33,6 @@ Recipe SavePoint(int number);
 void AddDisplay(Object& root, MeshPtr token, Color glow, float size);
 
 /// What the dead may drop: the ammunition of those `weapons` that use any, and then money.
-std::vector<Recipe> Loot(const std::vector<Corvane::WeaponPtr>& weapons);
+std::vector<Corvane::Loot> Loot(const std::vector<Corvane::WeaponPtr>& weapons);
 
 }  // namespace content::pickups

@@ -18,6 +18,7 @@
 #include "missions/repeat/RepeatMissionManager.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "population/spawning/DestroyGameObject.h"
 
 namespace Corvane {
 namespace {
@@ -109,6 +110,9 @@ void PlayerManager::ChangeMaterial(const MaterialPtr& mat) {
 }
 
 void PlayerManager::DestroingObjects(bool /*all*/) {
+    for (const Ref<DestroyGameObject>& despawner : FindAllByType<DestroyGameObject>()) {
+        if (despawner->IsLive()) despawner->Pooling();
+    }
     for (const Ref<Item>& pickup : FindAllByType<Item>()) pickup->NeedDestroy();
 }
 

@@ -12,6 +12,7 @@
 #include "missions/repeat/RepeatMissionManager.h"
 #include "population/police/PoliceManager.h"
 #include "vehicles/boarding/DriveVehicle.h"
+#include "population/spawning/CreateAI.h"
 
 namespace Corvane {
 namespace {
@@ -41,6 +42,7 @@ void PlayerManager::StopDeath() {
 
 Sequence PlayerManager::DeathIE(bool hideMesh) {
     GameManager::instance->OffGUI();
+    CreateAI::Switch(false);
     if (hideMesh) ShowMeshes(false);
     const bool inMission = RepeatMissionManager::IsMissionOn();
     if (inMission) {
@@ -111,6 +113,7 @@ void PlayerManager::Respawn() {
     player->curHealth = player->maxHealth;
     Save(false);
     Init(true, false);
+    CreateAI::Switch(true);
     BlackPanel(false);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
+#include "population/spawning/CreateAI.h"
 
 namespace Corvane {
 namespace {
@@ -58,6 +59,7 @@ Sequence PlayerManager::BlackScreenTransformIE(Ref<Object> point) {
 
 Sequence PlayerManager::FirstPlayCinema() {
     const Ref<Object> view = GameManager::instance->playerCamera->mainCamera->Owner();
+    CreateAI::Switch(false);
     Hide(view);
     Hide(groupUI);
     Show(cinema->Owner());
@@ -65,6 +67,7 @@ Sequence PlayerManager::FirstPlayCinema() {
     co_await Seconds(kIntroSeconds);
 
     BlackPanel(false);
+    CreateAI::Switch(true);
     Hide(cinema->Owner());
     Show(groupUI);
     Show(view);

@@ -157,9 +157,9 @@ private:
     Sequence ReactionIE(Ref<StatesManager> fighter, Ref<Object> deathPoint, bool shoot,
                         bool getHit);
     void ReactToBlow(StatesManager& fighter);
-    void ReactToShot(StatesManager& fighter, const Object& source);
+    void ReactToShot(StatesManager& fighter, Vec3 source);
     void ReactInSeat(StatesManager& fighter);
-    void Flee(const Object& source);
+    void Flee(Vec3 source);
     void Attack(StatesManager& fighter);
 
     void AIShoot();
@@ -180,24 +180,30 @@ private:
     bool HasLivingTarget() const;
 
     void TakeVehicleComponent(Object& other, int sit);
+    void BindSeat(int sit);
     Door& SeatDoor() const;
     void Ride();
     void CheckVehicle();
     void Distance();
     void Stopping();
-    void GetinCar();
-    void ConsiderLeavingCar();
-    void StartLeavingCar(bool byLeftDoor);
-    void AbandonCar();
-    void FinishClimbingOut();
-    void FinishClosingDoor();
-    void GetinBike();
-    void ConsiderLeavingBike();
-    void FinishDismounting();
+    void StopDriving();
+    void AbandonVehicle();
     void StartBeingPulled();
     bool BeDragged();
     void GetUp();
     void StepOntoStreet();
+    void RunFromPlayer();
+    void FollowAgain();
+
+    void GetinCar();
+    void ConsiderLeavingCar();
+    void StartLeavingCar();
+    void FinishClimbingOut();
+    void FinishClosingDoor();
+    void LeaveCarBehind();
+    void GetinBike();
+    void ConsiderLeavingBike();
+    void FinishDismounting();
     void GetInTaxi();
     void WalkToTaxi();
     void FinishTaxiRide();

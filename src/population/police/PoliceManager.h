@@ -36,8 +36,6 @@ public:
     void PlusStar(int count);
     void MinusStar(int count, bool talk);
     void Killing(int value);
-    /// One police vehicle no longer counts.
-    void LosePoliceCar() { curPoliceCars = std::max(curPoliceCars - 1, 0); }
 
     void OnFrame() override;
 

@@ -49,6 +49,11 @@ public:
     /// Every waypoint.
     std::vector<Ref<Node>> nodes;
 
+    /// `CreateObjects`, if the scene has a spawner.
+    static void Switch(bool on) {
+        if (inst) inst->CreateObjects(on);
+    }
+
     /// Sets all four switches.
     void CreateObjects(bool value);
     /// A random waypoint, in view or not, whose squared distance from the player is between the
@@ -77,7 +82,9 @@ private:
     bool SpawnPoliceVehicle();
     std::optional<Vec3> RingPoint(float radius) const;
     bool IsPlaceInView(Vec3 point) const;
+    bool IsInView(const Collider& collider) const;
     bool HasVehicleNear(Vec3 point) const;
+    void FacePlayer(Object& vehicle) const;
     void PutInLane(AIVehicle& vehicle, const Node& waypoint) const;
 
     Ref<GameManager> gm;

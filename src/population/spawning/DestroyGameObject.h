@@ -1,10 +1,11 @@
 #pragma once
 
-#include <vector>
+#include <optional>
 
 #include "game/Prelude.h"
 
 class AIVehicle;
+enum class PoolObjs;
 
 namespace Corvane {
 
@@ -19,6 +20,8 @@ public:
     float clearDistance = 150;
     /// The object is seen while this is. If it is not set, the first one in the tree.
     Ref<Renderer> myBody;
+    /// Optional: what is drawn in its place from afar.
+    Ref<Renderer> distantBody;
     bool human = false;
     bool vehicle = false;
     bool wreckage = false;
@@ -47,14 +50,15 @@ public:
 private:
     Sequence Wait();
 
+    bool IsSeen() const;
     bool IsDeadOrLeaving() const;
     bool IsPoliceVehicle() const;
-    std::vector<Ref<Object>> Occupants() const;
     void WatchChase(float sqrDistance);
     void ClearDistant();
     void RecycleCharacter();
     /// False if it stays because the player sits in it.
     bool RecycleVehicle();
+    void PutAway(std::optional<PoolObjs> pool);
 
     Ref<StatesManager> sm;
     Ref<AIManager> aim;

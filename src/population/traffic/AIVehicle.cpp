@@ -8,8 +8,16 @@
 #include "vehicles/cars/CarController.h"
 #include "vehicles/parts/BikeComponents.h"
 #include "vehicles/parts/CarComponents.h"
+#include "population/brain/AIManager.h"
+#include "population/spawning/DestroyGameObject.h"
 
 using namespace Corvane;
+
+namespace {
+
+constexpr float kSunkMetres = 5;
+
+}  // namespace
 
 Ref<AIVehicle> AIVehicle::DrivenByPlayer(const Collider& part) {
     const Object& root = part.Owner().Root();
@@ -21,6 +29,7 @@ void AIVehicle::Init() {
     init = true;
     ResetCondition();
     react = policeAI;
+    maxSpeed = std::exchange(calmMaxSpeed, std::nullopt).value_or(maxSpeed);
     vehicleStatus = VehicleStatus::AI;
     AIActive = true;
     ResetDriver();
@@ -39,6 +48,11 @@ void AIVehicle::CheckWays() {
     waysActive = false;
 }
 
+void AIVehicle::SpeedOff(float speed) {
+    if (!calmMaxSpeed) calmMaxSpeed = maxSpeed;
+    maxSpeed = speed;
+}
+
 void AIVehicle::OnEnable() {
     if (std::exchange(awoken, true)) return;
     if (awakeInit && !init) {
@@ -51,6 +65,11 @@ void AIVehicle::OnEnable() {
 
 void AIVehicle::OnPhysicsStep() {
     CheckWater();
+    const Ref<GameManager> hub = GameManager::instance;
+    if (hub && Owner().Position().y < hub->waterLevel - kSunkMetres) {
+        if (const auto despawner = Owner().Get<DestroyGameObject>()) despawner->Pooling();
+        if (!IsLive()) return;
+    }
     if (AIActive) Drive();
 }
 
@@ -68,6 +87,7 @@ void AIVehicle::CheckWater() {
     if (centre.y >= GameManager::instance->waterLevel) return;
     for (const Ref<Object>& occupant : Occupants()) {
         if (const auto boarding = occupant->Get<DriveVehicle>()) boarding->FastOut();
+        if (const auto brain = occupant->Get<AIManager>()) brain->FastOut();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,10 @@ public:
     void Init();
     /// To be called after the nodes have been changed from outside.
     void CheckWays();
+    /// Raises `maxSpeed` until the next `Init`.
+    void SpeedOff(float speed);
+    /// Everyone in its seats or on its saddle.
+    std::vector<Ref<Object>> Occupants() const;
 
     void HitVehicle(float damage, Ref<Corvane::StatesManager> shooter, Corvane::Fraction fr);
     void Heal();
@@ -123,8 +128,7 @@ private:
 
     void ResetCondition();
     void CheckWater();
-    /// Everyone in its seats or on its saddle.
-    std::vector<Ref<Object>> Occupants() const;
+    void AlarmOccupants(Corvane::StatesManager& shooter);
 
     void DestroyVehicle(Corvane::Fraction fract);
     void Blast(Corvane::Fraction fract) const;
@@ -160,6 +164,7 @@ private:
     bool awoken = false;
     bool init = false;
     Ref<Object> player;
+    std::optional<float> calmMaxSpeed;
 
     // The driver's way along the roads.
     bool waysCur = false;     ///< `currentNode` is a junction.

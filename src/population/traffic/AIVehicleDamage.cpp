@@ -8,13 +8,14 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
-#include "population/police/PoliceManager.h"
-#include "population/pools/PoolerForAI.h"
+#include "population/pools/PolicePools.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/camera/Views.h"
 #include "vehicles/damage/Wrecking.h"
 #include "vehicles/parts/BikeComponents.h"
 #include "vehicles/parts/CarComponents.h"
+#include "population/brain/AIManager.h"
+#include "population/spawning/Headcount.h"
 
 using namespace Corvane;
 
@@ -26,15 +27,6 @@ constexpr float kBlastDamage = 60;
 constexpr float kImpulsePerMetre = 30;
 constexpr float kWreckLiftNewtons = 15000;
 
-std::optional<PoolObjs> PolicePool(int hashPolVehicle) {
-    switch (hashPolVehicle) {
-        case 1: return PoolObjs::polVeh;
-        case 2: return PoolObjs::swatVeh;
-        case 3: return PoolObjs::soldVeh;
-        default: return std::nullopt;
-    }
-}
-
 Object& ShowCopy(const Object& original) {
     Object& copy = Object::Spawn(original.MadeFrom(), original.Position(), original.Rotation());
     copy.SetActive(true);
@@ -43,12 +35,20 @@ Object& ShowCopy(const Object& original) {
 
 }  // namespace
 
-void AIVehicle::HitVehicle(float damage, Ref<StatesManager> /*shooter*/, Fraction fr) {
+void AIVehicle::HitVehicle(float damage, Ref<StatesManager> shooter, Fraction fr) {
     mHealth -= damage;
     const bool atLastPoint = currentPoint == std::ssize(missionPoints) - 1;
     if (missionMove && agression && atLastPoint && Owner().Get<CarComponents>()) nextNode = nullptr;
+    if (shooter && vehicleStatus == VehicleStatus::AI && !react) AlarmOccupants(*shooter);
     if (mHealth < health / 3 && !std::exchange(smoke, true)) Show(smokeParticle);
     if (mHealth <= 0 && !std::exchange(dead, true)) DestroyVehicle(fr);
+}
+
+void AIVehicle::AlarmOccupants(StatesManager& shooter) {
+    react = true;
+    for (const Ref<Object>& occupant : Occupants()) {
+        if (const auto brain = occupant->Get<AIManager>()) brain->Reaction(shooter, {}, true, true);
+    }
 }
 
 void AIVehicle::Heal() {
@@ -111,14 +111,10 @@ void AIVehicle::KillOccupants(Fraction fract, Object& wreck) const {
 }
 
 void AIVehicle::LeaveTraffic() {
+    Headcount::Leave(Owner());
     if (destroyAfterCrash) {
         Owner().Destroy();
-    } else if (policeAI) {
-        if (const auto pool = PolicePool(hashPolVehicle))
-            PoolerForAI::instance->ReturnInPool(*pool, Owner());
-        if (!notPol) PoliceManager::inst->LosePoliceCar();
-    } else {
-        --GameManager::instance->currentVehicles;
-        PoolerForAI::instance->ReturnInPool(PoolObjs::vehicles, Owner());
+    } else if (const auto pool = policeAI ? PoliceVehiclePool(hashPolVehicle) : PoolObjs::vehicles) {
+        PoolerForAI::instance->ReturnInPool(*pool, Owner());
     }
 }

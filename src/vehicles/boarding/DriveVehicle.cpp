@@ -11,6 +11,8 @@
 #include "vehicles/boarding/Seating.h"
 #include "vehicles/camera/Views.h"
 #include "vehicles/cars/CarController.h"
+#include "population/brain/AIManager.h"
+#include "population/spawning/DestroyGameObject.h"
 
 namespace Corvane {
 namespace {
@@ -127,6 +129,8 @@ void DriveVehicle::DeathInCar() {
 
 void DriveVehicle::Init() {
     StandOnOwnFeet();
+    if (const auto despawner = m_AIVehicle ? m_AIVehicle->Owner().Get<DestroyGameObject>() : nullptr)
+        despawner->Pooling();
     ResetMachines();
 }
 
@@ -253,6 +257,20 @@ void DriveVehicle::GiveUpBoarding() {
     GameManager::instance->canCheckObstcl = true;
     StandOnOwnFeet();
     ResetMachines();
+}
+
+/// The vehicle is cleared away only once he has left it so far behind.
+void DriveVehicle::KeepWithin(float metres) {
+    if (const auto despawner = DestroyGameObject::EnableOn(m_AIVehicle->Owner()))
+        despawner->dis = metres * metres;
+}
+
+void DriveVehicle::PullOccupantOut() {
+    const Ref<AIManager> occupant = sitPoint->Child(0)->Get<AIManager>();
+    if (!occupant) return;
+    occupant->getOut = true;
+    occupant->fear = false;
+    occupant->target = sm;
 }
 
 void DriveVehicle::MarkGarages(bool marked) {

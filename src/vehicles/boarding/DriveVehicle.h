@@ -113,6 +113,8 @@ private:
     bool WalkToHandle();
     void GiveUpBoarding();
     void MarkGarages(bool marked);
+    void KeepWithin(float metres);
+    void PullOccupantOut();
 
     bool BindCar(Object& car);
     void GetinCar();

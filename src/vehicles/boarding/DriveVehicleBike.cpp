@@ -10,8 +10,13 @@
 #include "vehicles/parts/BikeComponents.h"
 
 namespace Corvane {
+namespace {
 
 using seating::BikeClip;
+
+constexpr float kKeptWithinMetres = 100;
+
+}  // namespace
 
 bool DriveVehicle::BindBike(Object& bike) {
     const Ref<BikeComponents> parts = bike.Get<BikeComponents>();
@@ -20,6 +25,7 @@ bool DriveVehicle::BindBike(Object& bike) {
     m_AIVehicle = bike.Get<AIVehicle>();
     handleTrigger = isLeftDoor ? parts->leftHandleTrigger : parts->rightHandleTrigger;
     sitPoint = parts->sitPoint;
+    KeepWithin(kKeptWithinMetres);
     gettingOnBike = true;
     gettingOnCar = false;
     lastPosition = Owner().Position();
@@ -47,6 +53,7 @@ void DriveVehicle::ReachBike() {
     if (bikeComponents->Rider()) {
         if (std::exchange(waitOut, true)) return;
         seating::Play(*m_Animator, isLeftDoor ? BikeClip::PullOffLeft : BikeClip::PullOffRight);
+        PullOccupantOut();
         inOutEvent.Raise(true);
         return;
     }

@@ -5,7 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundSource.h"
 #include "population/police/PoliceLight.h"
-#include "population/police/PoliceManager.h"
+#include "population/spawning/Headcount.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/boarding/DriveVehicle.h"
 #include "vehicles/boarding/Seating.h"
@@ -20,6 +20,7 @@ using seating::CarClip;
 
 /// Further from the handle than this, squared, he has lost the car.
 constexpr float kWithinReachSquared = 0.3f;
+constexpr float kKeptWithinMetres = 150;
 
 }  // namespace
 
@@ -38,6 +39,7 @@ bool DriveVehicle::BindCar(Object& car) {
     sitPoint = parts->sitPoint.at(0);
     pl = parts->policeLight;
     Show(migalkaBtn, static_cast<bool>(pl));
+    KeepWithin(kKeptWithinMetres);
     gettingOnCar = true;
     gettingOnBike = false;
     lastPosition = Owner().Position();
@@ -90,7 +92,9 @@ void DriveVehicle::ReachDoor() {
 void DriveVehicle::ClearSeat() {
     BoardingDoor().open = true;
     if (sitPoint->ChildCount() > 0) {
-        if (!std::exchange(waitOut, true)) seating::Play(*m_Animator, CarClip::PullDriverOut);
+        if (std::exchange(waitOut, true)) return;
+        seating::Play(*m_Animator, CarClip::PullDriverOut);
+        PullOccupantOut();
         return;
     }
     if (SqrDistance(Owner().Position(), handleTrigger->Position()) >= kWithinReachSquared) {
@@ -110,9 +114,10 @@ void DriveVehicle::TakeOverCar() {
     HandControlsToCar();
     m_CarControl->SSSInit(true);
     MarkGarages(true);
-    // A police car that he takes for the second time was counted out the first time.
-    if (m_AIVehicle->policeAI && !std::exchange(m_AIVehicle->notPol, true))
-        PoliceManager::inst->LosePoliceCar();
+    if (m_AIVehicle->policeAI) {
+        m_AIVehicle->notPol = true;
+        Headcount::Leave(m_AIVehicle->Owner());
+    }
     gettingIntoOut = false;
 }
 

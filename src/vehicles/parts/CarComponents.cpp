@@ -2,6 +2,13 @@
 
 namespace Corvane {
 
+void CarComponents::ShutDoors() {
+    for (Door& door : doors) {
+        door.door->SetLocalRotation(kNoRotation);
+        door.open = false;
+    }
+}
+
 std::vector<Ref<Object>> CarComponents::Occupants() const {
     std::vector<Ref<Object>> occupants;
     for (const Ref<Object>& seat : sitPoint) {

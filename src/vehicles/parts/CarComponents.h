@@ -32,6 +32,7 @@ public:
 
     void Block() { SetBlocked(true); }
     void Unblock() { SetBlocked(false); }
+    void ShutDoors();
     /// Everyone in the car, in the order of the seats.
     std::vector<Ref<Object>> Occupants() const;
 

@@ -6,6 +6,7 @@
 #include "vehicles/cars/CarController.h"
 #include "vehicles/damage/VehicleHit.h"
 #include "vehicles/parts/CarComponents.h"
+#include "population/spawning/DestroyGameObject.h"
 
 namespace Corvane {
 namespace {
@@ -21,6 +22,7 @@ void CarEnable::Enable() {
     wheels->SetActive(true);
     Owner().Get<Body>()->SetKinematic(false);
     EnableParts<CarComponents, AIVehicle, CarController, CarCameraSettings, VehicleHit>(Owner());
+    DestroyGameObject::EnableOn(Owner());
     DestroyNow();
 }
 

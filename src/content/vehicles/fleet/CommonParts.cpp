@@ -11,6 +11,7 @@
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/damage/VehicleHit.h"
 #include "vehicles/parts/HandleTags.h"
+#include "population/spawning/DestroyGameObject.h"
 
 namespace content::fleet {
 namespace {
@@ -18,6 +19,11 @@ namespace {
 using namespace Corvane;
 
 constexpr float kNearRange = 48;
+/// Just beyond where the spawner puts traffic back.
+constexpr float kClearMetres = 112;
+/// Traffic that has driven off is out of sight from here on, and so can be brought back.
+constexpr float kTrafficRange = 160;
+constexpr float kWreckClearMetres = 40;
 constexpr float kBlastRadius = 9;
 /// Light enough for the blast to toss it.
 constexpr float kWreckMassKg = 70;
@@ -60,6 +66,9 @@ Recipe Wreck(MeshPtr mesh, Vec3 engine, float fireSize) {
                 body.SetMass(kWreckMassKg);
                 body.SetDrag(kWreckDrag);
                 AddFire(root, engine, fireSize);
+                auto& despawner = root.Add<DestroyGameObject>();
+                despawner.wreckage = true;
+                despawner.clearDistance = kWreckClearMetres;
                 root.SetActive(false);
             }};
 }
@@ -75,6 +84,12 @@ AIVehicle& AddStatus(Object& root, Use use, float health) {
     vehicle.explsRadius = kBlastRadius;
     vehicle.awakeInit = vehicle.destroyAfterCrash = use == Use::Parked;
     root.Add<VehicleHit>();
+
+    auto& despawner = root.Add<DestroyGameObject>();
+    despawner.vehicle = true;
+    despawner.clearDistance = kClearMetres;
+    despawner.destroyObject = use == Use::Parked;
+    despawner.SetEnabled(use == Use::Pooled);
     return vehicle;
 }
 
@@ -91,6 +106,10 @@ void ShowDistant(Object& root, MeshPtr mesh) {
     auto& renderer =
         root.AddChild("Distant").Add<MeshRenderer>(std::move(mesh), finish::Paintwork());
     renderer.drawRange = {.from = kNearRange, .anchor = Vec3{0}};
+    DestroyGameObject& despawner = *root.Get<DestroyGameObject>();
+    despawner.myBody = root.FindChild("Body")->Get<Renderer>();
+    despawner.distantBody = renderer;
+    if (!despawner.destroyObject) renderer.drawRange.to = kTrafficRange;
 }
 
 Object& AddHandle(Object& root, float side, Vec3 place) {

@@ -4,6 +4,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "population/pools/ObjectPooler.h"
+#include "population/spawning/DestroyGameObject.h"
 
 namespace {
 
@@ -23,7 +24,10 @@ void DestrObj::OnStart() {
 void DestrObj::OnTriggerEnter(Collider& other) {
     if (broken || !other.Owner().HasTag(tags::kVehicle)) return;
     broken = true;
-    for (Object* piece : Owner().Children()) piece->Add<Body>();
+    for (Object* piece : Owner().Children()) {
+        piece->Add<Body>();
+        Corvane::DestroyGameObject::EnableOn(*piece);
+    }
     if (!obj.empty()) {
         ObjectPooler::instance->SpawnFromPool(obj, Owner().Position() + (up ? kUp : Vec3{0}));
     }

@@ -3,6 +3,7 @@
 #include "game/audio/AudioManager.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "population/spawning/DestroyGameObject.h"
 
 namespace {
 
@@ -22,4 +23,5 @@ void Trees::OnTriggerEnter(Collider& other) {
     rbGreen->Owner().Destroy(kFoliageSeconds);
     Owner().Add<Body>();
     if (const auto trunk = Owner().Get<CapsuleCollider>()) trunk->SetEnabled(false);
+    Corvane::DestroyGameObject::EnableOn(Owner());
 }

@@ -1,0 +1,87 @@
+#include "content/templates/People.h"
+
+#include "content/art/people/Looks.h"
+#include "content/templates/Person.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "population/spawning/DestroyGameObject.h"
+
+namespace content {
+namespace {
+
+using namespace Corvane;
+
+/// A metre of road counts for so many of pavement, which keeps walkers off it but for crossing.
+constexpr float kRoadCost = 4;
+constexpr float kShootMetres = 12;
+/// Just beyond where the spawner puts people back.
+constexpr float kClearMetres = 61;
+/// Someone who has walked off is out of sight from here on, and so can be brought back.
+constexpr float kStreetRange = 90;
+constexpr int kCitizenHealth = 50;
+
+/// Someone whose death is a crime.
+AIManager& AddPasserBy(Object& root, const PersonLook& look, int health) {
+    AIManager& brain = AddBrainedPerson(root, look);
+    brain.policeReaction = true;
+    root.Get<StatesManager>()->maxHealth = health;
+    root.Get<DestroyGameObject>()->myBody->drawRange.to = kStreetRange;
+    return brain;
+}
+
+Recipe Officer(const char* name, const PersonLook& look, int health) {
+    return {name, [=](Object& root) {
+                AIManager& brain = AddPasserBy(root, look, health);
+                brain.policeAI = true;
+                brain.aiAgressive = AIAgressive::shooter;
+            }};
+}
+
+}  // namespace
+
+AIManager& AddBrainedPerson(Object& root, const PersonLook& look) {
+    const StatesManager& body = AddPerson(root, look);
+
+    auto& agent = root.Add<NavAgent>();
+    agent.areaCosts[static_cast<int>(NavArea::Road)] = kRoadCost;
+    agent.SetEnabled(false);
+
+    auto& despawner = root.Add<DestroyGameObject>();
+    despawner.human = true;
+    despawner.clearDistance = kClearMetres;
+    despawner.myBody = body.activeModel->GetInChildren<SkinnedMeshRenderer>();
+    despawner.SetEnabled(false);
+
+    auto& brain = root.Add<AIManager>();
+    brain.shootDistanceNormal = kShootMetres;
+    return brain;
+}
+
+namespace people {
+
+std::vector<Recipe> Citizens() {
+    std::vector<Recipe> recipes;
+    for (const auto group : {looks::Men(), looks::Women()}) {
+        for (const PersonLook& look : group) {
+            recipes.emplace_back("Citizen", [look](Object& root) {
+                AddPasserBy(root, look, kCitizenHealth).randomAI = true;
+            });
+        }
+    }
+    return recipes;
+}
+
+Recipe PoliceOfficer() {
+    return Officer("Police officer", looks::PoliceOfficer(), 70);
+}
+
+Recipe SwatOfficer() {
+    return Officer("SWAT officer", looks::SwatOfficer(), 100);
+}
+
+Recipe Soldier() {
+    return Officer("Soldier", looks::Soldier(), 130);
+}
+
+}  // namespace people
+}  // namespace content
