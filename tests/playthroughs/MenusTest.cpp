@@ -194,6 +194,7 @@ TEST_F(Playthrough, DeathAndRespawn) {
 }
 
 TEST_F(Playthrough, PauseMapAndSettings) {
+    save::kTrafficVehicles.Reset();
     EnterCity();
     const GameManager& hub = *GameManager::instance;
     const Camera& camera = *hub.playerCamera->mainCamera;

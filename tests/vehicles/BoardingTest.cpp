@@ -10,6 +10,7 @@
 #include "playthroughs/Playthrough.h"
 #include "population/police/PoliceLight.h"
 #include "population/police/PoliceManager.h"
+#include "population/spawning/Headcount.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/boarding/DriveVehicle.h"
 #include "vehicles/camera/VehicleCamera.h"
@@ -18,7 +19,6 @@
 #include "vehicles/parts/CarComponents.h"
 #include "vehicles/tank/Tank.h"
 #include "vehicles/tank/TankController.h"
-#include "population/spawning/Headcount.h"
 
 namespace {
 

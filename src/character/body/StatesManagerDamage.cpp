@@ -13,11 +13,11 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/ParticleSystem.h"
+#include "population/brain/AIManager.h"
+#include "population/spawning/CreateAI.h"
 #include "services/analytics/AnalyticsEvent.h"
 #include "vehicles/boarding/DriveVehicle.h"
 #include "vehicles/damage/VehicleHit.h"
-#include "population/brain/AIManager.h"
-#include "population/spawning/CreateAI.h"
 
 namespace Corvane {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "content/city/City.h"
 #include "content/city/Places.h"
+#include "content/city/life/Population.h"
 #include "content/city/map/CityMap.h"
 #include "content/city/props/PlacedPickups.h"
 #include "content/city/props/Props.h"
@@ -30,7 +31,6 @@
 #include "population/police/PoliceManager.h"
 #include "population/pools/ObjectPooler.h"
 #include "vehicles/camera/VehicleCamera.h"
-#include "content/city/life/Population.h"
 
 namespace content {
 namespace {

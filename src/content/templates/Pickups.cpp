@@ -153,7 +153,8 @@ void AddDisplay(Object& root, MeshPtr token, Color glow, float size) {
 std::vector<Corvane::Loot> Loot(const std::vector<Corvane::WeaponPtr>& weapons) {
     std::vector<Corvane::Loot> loot;
     for (const Corvane::WeaponPtr& weapon : weapons) {
-        if (!weapon->infinityAmmo) loot.push_back({Items::ammo, weapon->id, Ammo(weapon->id, Life::Dropped)});
+        if (!weapon->infinityAmmo)
+            loot.push_back({Items::ammo, weapon->id, Ammo(weapon->id, Life::Dropped)});
     }
     loot.push_back({.item = Items::money, .recipe = Money(kPocketMoney, Life::Dropped)});
     return loot;

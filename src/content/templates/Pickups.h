@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "character/weapons/ResourcesManager.h"
 #include "character/weapons/Weapon.h"
 #include "game/Prelude.h"
 #include "platform/render/Mesh.h"
-#include "character/weapons/ResourcesManager.h"
 
 /// Each has its Item on its root, and stands on the ground at its origin.
 namespace content::pickups {

@@ -11,8 +11,8 @@
 #include "game/profile/PlayerManager.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "population/police/PoliceManager.h"
-#include "vehicles/boarding/DriveVehicle.h"
 #include "population/spawning/CreateAI.h"
+#include "vehicles/boarding/DriveVehicle.h"
 
 namespace Corvane {
 namespace {

@@ -107,7 +107,8 @@ bool CreateAI::InstantiatePoliceVehicle(Object& node) {
     vehicle.Get<DestroyGameObject>()->anotherDist = kChaseClearSquared;
     int n = 0;
     for (const Ref<Object>& seat : vehicle.Get<CarComponents>()->sitPoint) {
-        TakeOccupant(*CrewPool(force), *seat, Headcount::Of::Police).InitPolice(vehicle, force, n++);
+        TakeOccupant(*CrewPool(force), *seat, Headcount::Of::Police)
+            .InitPolice(vehicle, force, n++);
         if (pm->curPolice >= pm->maxPolice) break;
     }
     return true;

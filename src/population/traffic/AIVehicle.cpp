@@ -4,12 +4,12 @@
 #include "game/hub/GameManager.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
+#include "population/brain/AIManager.h"
+#include "population/spawning/DestroyGameObject.h"
 #include "vehicles/boarding/DriveVehicle.h"
 #include "vehicles/cars/CarController.h"
 #include "vehicles/parts/BikeComponents.h"
 #include "vehicles/parts/CarComponents.h"
-#include "population/brain/AIManager.h"
-#include "population/spawning/DestroyGameObject.h"
 
 using namespace Corvane;
 

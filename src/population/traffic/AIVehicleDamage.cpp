@@ -8,14 +8,14 @@
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "population/brain/AIManager.h"
 #include "population/pools/PolicePools.h"
+#include "population/spawning/Headcount.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/camera/Views.h"
 #include "vehicles/damage/Wrecking.h"
 #include "vehicles/parts/BikeComponents.h"
 #include "vehicles/parts/CarComponents.h"
-#include "population/brain/AIManager.h"
-#include "population/spawning/Headcount.h"
 
 using namespace Corvane;
 
@@ -114,7 +114,8 @@ void AIVehicle::LeaveTraffic() {
     Headcount::Leave(Owner());
     if (destroyAfterCrash) {
         Owner().Destroy();
-    } else if (const auto pool = policeAI ? PoliceVehiclePool(hashPolVehicle) : PoolObjs::vehicles) {
+    } else if (const auto pool =
+                   policeAI ? PoliceVehiclePool(hashPolVehicle) : PoolObjs::vehicles) {
         PoolerForAI::instance->ReturnInPool(*pool, Owner());
     }
 }

@@ -1,6 +1,8 @@
 // Where the AI driver heads: along the roads, along a mission's route, or at the player.
 
+#include "character/body/StatesManager.h"
 #include "game/map/Minimap.h"
+#include "population/brain/AIManager.h"
 #include "population/roads/WaysControl.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/cars/CarController.h"
@@ -127,6 +129,13 @@ void AIVehicle::FollowRoute() {
 }
 
 void AIVehicle::ReleaseCrew() {
-    if (const auto minimap = Corvane::Minimap::Inst()) minimap->RemoveObject(Owner());
+    const Ref<Corvane::Minimap> minimap = Corvane::Minimap::Inst();
+    if (minimap) minimap->RemoveObject(Owner());
     onExit = true;
+    for (const Ref<Object>& occupant : Occupants()) {
+        Corvane::AIManager& brain = *occupant->Get<Corvane::AIManager>();
+        brain.shortDistance = brain.outShooting = true;
+        brain.target = player->Get<Corvane::StatesManager>();
+        if (minimap) minimap->AddObject(occupant, Corvane::icon::kEnemy);
+    }
 }

@@ -7,12 +7,12 @@
 #include "missions/repeat/RepeatMissionManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
+#include "population/brain/AIManager.h"
+#include "population/spawning/DestroyGameObject.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/boarding/Seating.h"
 #include "vehicles/camera/Views.h"
 #include "vehicles/cars/CarController.h"
-#include "population/brain/AIManager.h"
-#include "population/spawning/DestroyGameObject.h"
 
 namespace Corvane {
 namespace {
@@ -129,7 +129,8 @@ void DriveVehicle::DeathInCar() {
 
 void DriveVehicle::Init() {
     StandOnOwnFeet();
-    if (const auto despawner = m_AIVehicle ? m_AIVehicle->Owner().Get<DestroyGameObject>() : nullptr)
+    if (const auto despawner =
+            m_AIVehicle ? m_AIVehicle->Owner().Get<DestroyGameObject>() : nullptr)
         despawner->Pooling();
     ResetMachines();
 }

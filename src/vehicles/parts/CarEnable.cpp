@@ -2,11 +2,11 @@
 
 #include "platform/physics/Body.h"
 #include "platform/wheels/CarCameraSettings.h"
+#include "population/spawning/DestroyGameObject.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/cars/CarController.h"
 #include "vehicles/damage/VehicleHit.h"
 #include "vehicles/parts/CarComponents.h"
-#include "population/spawning/DestroyGameObject.h"
 
 namespace Corvane {
 namespace {

@@ -8,10 +8,10 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "population/spawning/DestroyGameObject.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/damage/VehicleHit.h"
 #include "vehicles/parts/HandleTags.h"
-#include "population/spawning/DestroyGameObject.h"
 
 namespace content::fleet {
 namespace {
