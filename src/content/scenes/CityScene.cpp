@@ -23,6 +23,7 @@
 #include "game/menus/GameMenu.h"
 #include "game/menus/settings/Settings.h"
 #include "game/pickups/DailyGifts.h"
+#include "game/profile/SaveKeys.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
@@ -37,11 +38,15 @@ namespace {
 
 using namespace Corvane;
 
+constexpr float kFogChance = 0.15f;
+
 /// The hub, with the managers that share its object.
 GameManager& AddHub(Scene& scene) {
     Object& object = scene.Add("Hub");
     auto& hub = object.Add<GameManager>();
     hub.waterLevel = city::kSeaLevel;
+    // The first visit is always clear: its intro flies over the city.
+    hub.fogChance = save::kFirstPlay.Get() ? kFogChance : 0;
     object.Add<Settings>();
     object.Add<PoliceManager>();
     object.Add<RepeatMissionManager>();

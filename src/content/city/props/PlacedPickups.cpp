@@ -1,6 +1,7 @@
 #include "content/city/props/PlacedPickups.h"
 
 #include "content/city/Places.h"
+#include "content/gear/Jetpacks.h"
 #include "content/templates/Pickups.h"
 #include "game/hub/GameManager.h"
 #include "game/profile/PlayerManager.h"
@@ -18,6 +19,10 @@ constexpr int kStashMoney = 100;
 constexpr int kWeapons[]{kPistol,  kShotgun, kPistol, kRevolver, kPistol,
                          kGrenade, kAk47,    kUzi,    kPistol,   kPistol};
 static_assert(std::size(kWeapons) == std::size(places::kAmmoPickups));
+
+/// One magazine of each rarer weapon waits for a climber, on the roofs from the lowest up.
+constexpr int kRoofWeapons[]{kScorp, kApc9, kM16, kFlame, kSniper, kRpg, kMinigun, kLaser};
+static_assert(std::size(kRoofWeapons) + kJetpackCount <= std::size(places::kTowerRoofs));
 
 Object& Put(Object& parent, const Recipe& recipe, const Place& place) {
     Object& object = parent.AddChild(recipe);
@@ -46,6 +51,14 @@ void PlacePickups(Scene& scene) {
         const bool common = kWeapons[i] == kPistol;
         Put(common ? renewed : unique, pickups::Ammo(kWeapons[i], common ? Placed : Unique),
             places::kAmmoPickups[i]);
+    }
+    for (size_t i = 0; i < std::size(kRoofWeapons); ++i) {
+        Put(unique, pickups::Ammo(kRoofWeapons[i], Unique), places::kTowerRoofs[i]);
+    }
+    // Only a bought jetpack waits at home; these two have to be fetched from the highest roofs.
+    for (int id = 0; id < kJetpackCount; ++id) {
+        scene.Add(JetpackPickup(id))
+            .SetWorldPose(std::rbegin(places::kTowerRoofs)[1 - id].ToPose());
     }
 }
 
