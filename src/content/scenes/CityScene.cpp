@@ -16,6 +16,7 @@
 #include "content/sound/Sounds.h"
 #include "content/templates/CameraRig.h"
 #include "content/templates/Hero.h"
+#include "content/vehicles/Craft.h"
 #include "content/vehicles/Fleet.h"
 #include "content/vehicles/ParkedVehicles.h"
 #include "game/hub/GameManager.h"
@@ -87,6 +88,7 @@ void BuildCityScene(Scene& scene) {
     PlacePickups(scene);
     PlaceVehicles(scene, profile);
     AddPopulation(scene, hub, roads, *camera.mainCamera);
+    craft::Place(scene, hub, profile);
 
     Settings& settings = *hub.Owner().Get<Settings>();
     settings.camHandler = camera;
@@ -118,7 +120,7 @@ void BuildCityScene(Scene& scene) {
 
 SceneDefinition CityScene() {
     SceneDefinition definition{
-        "City", BuildCityScene, {PrepareMap, PrepareProps, PrepareSky, PrepareSea}};
+        "City", BuildCityScene, {PrepareMap, PrepareProps, PrepareSky, PrepareSea, craft::Prepare}};
     for (const auto& jobs : {CityPreparations(), SoundPreparations(), fleet::Preparations()}) {
         definition.preparations.insert(definition.preparations.end(), jobs.begin(), jobs.end());
     }

@@ -48,8 +48,9 @@ void AddFreeMoney(UiRect& canvas, GameMenu& menu) {
 
 void AddCityScreens(Scene& scene, const CityRules& rules) {
     AddHud(AddCanvas(scene, "HUD", kHudOrder).AddChild("Group"), rules);
-    rules.profile.blackPanel =
-        AddHidden(AddCanvas(scene, "Fade", kFadeOrder), "Black").Add<Image>(kClear);
+    UiRect& fades = AddCanvas(scene, "Fade", kFadeOrder);
+    AddBoardingFade(fades, rules);
+    rules.profile.blackPanel = AddHidden(fades, "Black").Add<Image>(kClear);
 
     UiRect& menus = AddCanvas(scene, "Menus", kMenuOrder);
     AddRetryPanel(menus, rules.profile);

@@ -17,13 +17,12 @@
 #include "platform/wheels/CarCamera.h"
 #include "population/police/PoliceManager.h"
 #include "population/traffic/AIVehicle.h"
+#include "vehicles/helicopter/HelicopterController.h"
 
 namespace Corvane {
 namespace {
 
 constexpr float kHelpDelaySeconds = 2;
-/// The height at which the helicopter's read-out shows 0.
-constexpr float kHeightDatum = 7;
 
 struct Boarding {
     bool* request;
@@ -167,7 +166,7 @@ void GameManager::ClearControls() {
 }
 
 void GameManager::HeliHeightTick() {
-    const float height = heliCont->Owner().Position().y - kHeightDatum;
+    const float height = heliCont->Owner().Position().y - heightDatum;
     heightSlider->SetValue(height);
     heightText->SetText(std::to_string(static_cast<int>(height)));
 }

@@ -11,6 +11,7 @@ class AIVehicle;
 namespace Corvane {
 
 class CameraHandler;
+class HelicopterController;
 class VehicleCamera;
 
 /// The hub of the city: the player, the cameras, the HUD roots, and the switches that everything
@@ -90,8 +91,10 @@ public:
 
     Ref<Slider> heightSlider;
     Ref<Text> heightText;
-    /// The controller of the helicopter whose height is shown.
-    Ref<Component> heliCont;
+    /// The height at which the read-out shows 0.
+    float heightDatum = 7;
+    /// The helicopter whose height is shown.
+    Ref<HelicopterController> heliCont;
 
     std::vector<Ref<Object>> saves;
     /// By save-point number; the first is where the player starts and respawns.
@@ -126,7 +129,7 @@ public:
     void OffSaves();
     void OnOffGarage(bool on);
     void CurrentIcon(bool tips, Ref<Object> tr);
-    void TakeHeliCont(Ref<Component> cont) { heliCont = cont; }
+    void TakeHeliCont(Ref<HelicopterController> cont) { heliCont = cont; }
     void TakeTargetVehicle();
     void TachometerTick();
     void StartHelpPanel();

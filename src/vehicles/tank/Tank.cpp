@@ -129,13 +129,17 @@ void Tank::OnCreate() {
     mHealth = health;
 }
 
+void Tank::OnPhysicsStep() {
+    approachVelocity = tankModel->Velocity();
+}
+
 void Tank::OnFrame() {
     if (inWater && DriveVehicle && Turret->Position().y < GameManager::instance->waterLevel)
         DriveVehicle->FastOut();
 }
 
 void Tank::OnContactEnter(const Contact& contact) {
-    if (SqrLength(tankModel->Velocity()) < 1) return;
+    if (SqrLength(approachVelocity) < 1) return;
     if (const auto vehicle = contact.otherObject->Get<VehicleHit>())
         vehicle->HitVehicle(kRamDamage, PlayerCharacter(), Fraction::Friend, false);
     const Ref<StatesManager> human = contact.otherObject->Get<StatesManager>();

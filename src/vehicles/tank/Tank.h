@@ -74,6 +74,7 @@ public:
     void DestroyVehicle();
 
     void OnCreate() override;
+    void OnPhysicsStep() override;
     void OnFrame() override;
     void OnContactEnter(const Contact& contact) override;
 
@@ -93,6 +94,9 @@ private:
     float currentSpeed = 0;      ///< The throttle, smoothed.
     float t = kRightingSeconds;  ///< Left until an overturned hull is set upright.
     float yH = 0;                ///< Its speed towards the ground, negative.
+    /// From before the step: a parked car stands fast, and has stopped the hull by the time that
+    /// the contact is told.
+    Vec3 approachVelocity{0};
     bool smoke = false;
 };
 

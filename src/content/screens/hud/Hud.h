@@ -2,7 +2,10 @@
 
 // The parts of the city's HUD. Each fills in the fields of the rules that it shows.
 
+#include <string>
+
 #include "content/screens/CityScreens.h"
+#include "content/screens/icons/Icons.h"
 
 namespace content {
 
@@ -19,14 +22,22 @@ void AddMessages(UiRect& hud, const CityRules& rules);
 
 /// For cars and bikes: pedals, steering and gauges.
 void AddCarHud(UiRect& hud, const CityRules& rules);
+/// For the helicopter, the tank and the boats.
+void AddCraftHuds(UiRect& hud, const CityRules& rules);
 void AddFootHud(UiRect& hud, const CityRules& rules);
 void AddJetpackHud(UiRect& hud, const CityRules& rules);
 /// The HUD roots of the car, helicopter, tank and boat, each with its get-out button.
 void AddVehicleHuds(UiRect& hud, const CityRules& rules);
 
+/// A get-in or get-out button, which passes `request` to `GameManager::GetInOut`.
+Object& AddBoardingButton(UiRect& hud, Corvane::GameManager& hub, std::string name, Icon icon, int request);
+/// The black that covers the getting into and out of a helicopter or tank.
+void AddBoardingFade(UiRect& canvas, const CityRules& rules);
+
 // Parts of the HUD on foot.
 void AddBoardingButtons(UiRect& hud, const CityRules& rules);
 void AddGetInCarButton(UiRect& hud, const CityRules& rules);
+void AddGetInCraftButtons(UiRect& hud, Corvane::GameManager& hub);
 /// The weapon in hand, and the panel that it opens. Open, it covers all that was added before.
 void AddWeaponSelector(UiRect& hud, const CityRules& rules);
 

@@ -12,20 +12,14 @@ using namespace Corvane;
 constexpr int kPutJetpackOn = 8;
 constexpr int kTakeJetpackOff = 9;
 
+}  // namespace
+
 Object& AddBoardingButton(UiRect& hud, GameManager& hub, std::string name, Icon icon, int request) {
     Button& button = AddActionButton(hud, {std::move(name), icon, Key::F, kBoardingPosition, 88});
     IconOf(button).SetColor(theme::kAccent);
     button.onClick.Add(hub, [&hub, request] { hub.GetInOut(request); });
     return button.Owner();
 }
-
-void AddVehicleHud(UiRect& hud, std::string name, Ref<Object>& root, Ref<Object>& getOut) {
-    UiRect& area = AddHidden(hud, std::move(name));
-    root = area.Owner();
-    getOut = AddHidden(area, "Get out").Owner();
-}
-
-}  // namespace
 
 void AddJetpackHud(UiRect& hud, const CityRules& rules) {
     UiRect& root = AddHidden(hud, "Jetpack");
@@ -43,19 +37,14 @@ void AddJetpackHud(UiRect& hud, const CityRules& rules) {
 }
 
 void AddVehicleHuds(UiRect& hud, const CityRules& rules) {
-    GameManager& hub = rules.hub;
     AddCarHud(hud, rules);
-    AddVehicleHud(hud, "Helicopter", hub.Heli_UI, hub.outHeli);
-    AddVehicleHud(hud, "Tank", hub.Tank_UI, hub.outTank);
-    AddVehicleHud(hud, "Boat", hub.Boat_UI, hub.outBoat);
+    AddCraftHuds(hud, rules);
 }
 
 void AddBoardingButtons(UiRect& hud, const CityRules& rules) {
     GameManager& hub = rules.hub;
     AddGetInCarButton(hud, rules);
-    hub.getInHelic = AddHidden(hud, "Get in helicopter").Owner();
-    hub.getInTank = AddHidden(hud, "Get in tank").Owner();
-    hub.getInBoat = AddHidden(hud, "Get in boat").Owner();
+    AddGetInCraftButtons(hud, hub);
     hub.getInJetPack = AddBoardingButton(hud, hub, "Put jetpack on", Icon::Jetpack, kPutJetpackOn);
     hub.getInJetPack->SetActive(false);
 }

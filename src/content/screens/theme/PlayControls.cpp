@@ -59,11 +59,14 @@ ScreenStick& AddStick(UiRect& hud, std::string xAxis, std::string yAxis) {
     return stick;
 }
 
-ScreenPad& AddLookPad(UiRect& hud, std::string xAxis, std::string yAxis) {
+UiRect& AddLookArea(UiRect& hud) {
     constexpr float kMinimapWidth = 260;
     constexpr float kPurseHeight = 74;
-    UiRect& area = hud.AddChild("Look pad").Stretch(kMinimapWidth, 0, 0, kPurseHeight);
-    auto& pad = area.Add<ScreenPad>(std::move(xAxis), std::move(yAxis));
+    return hud.AddChild("Look pad").Stretch(kMinimapWidth, 0, 0, kPurseHeight);
+}
+
+ScreenPad& AddLookPad(UiRect& hud, std::string xAxis, std::string yAxis) {
+    auto& pad = AddLookArea(hud).Add<ScreenPad>(std::move(xAxis), std::move(yAxis));
     pad.fingerGain = 2.8f;
     pad.followsMouse = true;
     return pad;

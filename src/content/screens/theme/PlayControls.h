@@ -35,7 +35,9 @@ Image& IconOf(const PushWidget& control);
 /// For the left thumb, or W A S D. It is hidden while the keyboard is in use.
 ScreenStick& AddStick(UiRect& hud, std::string xAxis = "Horizontal",
                       std::string yAxis = "Vertical");
-/// All of the screen that the minimap and the money leave. It follows the mouse.
+/// All of the screen that the minimap and the money leave.
+UiRect& AddLookArea(UiRect& hud);
+/// A pad on that area, which follows the mouse.
 ScreenPad& AddLookPad(UiRect& hud, std::string xAxis, std::string yAxis);
 
 }  // namespace content

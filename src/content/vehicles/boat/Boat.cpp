@@ -30,7 +30,7 @@ Curve Swell(float height, float rounds) {
 
 /// Patches that lie on the water and drift out along `yaw`.
 ParticleSystem& AddFoam(Object& wake, Vec3 place, float yaw, float drift, float size) {
-    return AddParticles(wake.AddChild("Foam", place + kUp * 0.05f, Euler(0, yaw, 0)), Speck::Puff,
+    return AddParticles(wake.AddChild("Foam", place + kUp * 0.05f, Euler(0, yaw, 0)), Speck::Glow,
                         Shine::Matt,
                         {.loop = true,
                          .coneAngle = 0,
@@ -38,7 +38,7 @@ ParticleSystem& AddFoam(Object& wake, Vec3 place, float yaw, float drift, float 
                          .speed = {drift * 0.7f, drift},
                          .size = size,
                          .sizeSpread = 0.3f,
-                         .color = kWhite.WithAlpha(0.7f),
+                         .color = kWhite,
                          .angle = {0, 360},
                          .sizeOverLife = {{0, 0.4f}, {1, 1}},
                          .colorOverLife = FadeFrom(0.1f),
@@ -46,14 +46,14 @@ ParticleSystem& AddFoam(Object& wake, Vec3 place, float yaw, float drift, float 
 }
 
 ParticleSystem& AddSpray(Object& wake, Vec3 place, Quat way) {
-    return AddParticles(wake.AddChild("Spray", place, way), Speck::Puff, Shine::Matt,
+    return AddParticles(wake.AddChild("Spray", place, way), Speck::Drop, Shine::Matt,
                         {.loop = true,
                          .radius = 0.2f,
                          .coneAngle = 16,
                          .space = ParticleSettings::Space::Local,
                          .lifetime = {0.3f, 0.5f},
                          .speed = {5, 8},
-                         .size = 0.7f,
+                         .size = 0.3f,
                          .sizeSpread = 0.4f,
                          .color = kWhite.WithAlpha(0.8f),
                          .angle = {0, 360},
@@ -67,10 +67,10 @@ ParticleSystem& AddWake(Object& root, BoatController& controller) {
     Object& water = root.AddChild("Wake");
     auto& wake = water.Add<Wake>();
     wake.boat = controller;
-    wake.emitters.push_back({AddFoam(water, kForward * kStern, 180, 1, 3.2f), 36});
+    wake.emitters.push_back({AddFoam(water, kForward * kStern, 180, 1, 4.2f), 60});
     for (const float side : {-1.0f, 1.0f}) {
-        wake.emitters.push_back({AddFoam(water, {side * 0.9f, 0, 0.6f}, side * 90, 3.6f, 1.9f), 44});
-        wake.emitters.push_back({AddSpray(water, {side * 0.8f, 0, 0.9f}, Euler(-20, side * 145, 0)), 50});
+        wake.emitters.push_back({AddFoam(water, {side * 0.9f, 0, 0.6f}, side * 90, 3.6f, 2.2f), 70});
+        wake.emitters.push_back({AddSpray(water, {side * 0.8f, 0, 0.9f}, Euler(-20, side * 145, 0)), 110});
     }
     return water.Add<ParticleSystem>(ParticleSettings{.loop = true});
 }

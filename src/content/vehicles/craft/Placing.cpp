@@ -12,10 +12,10 @@ namespace {
 
 void SetUpViews(Corvane::VehicleCamera& camera) {
     camera.damping = 0.2f;
-    camera.distanceTank = 11.5f;
+    camera.distanceTank = 13.5f;
     camera.Offset = {0, 3.3f, 0};
-    camera.dist = 8.5f;
-    camera.offset = {0, 3, 0};
+    camera.dist = 9;
+    camera.offset = {0, 3.9f, 0};
 }
 
 }  // namespace

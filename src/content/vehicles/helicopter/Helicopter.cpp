@@ -108,8 +108,8 @@ void SetHandling(HelicopterController& controller, Body& body) {
     controller.turnTiltForcePercent = 2;
     controller.turnForcePercent = 4.6f;
     controller.camDistance = 9;
-    controller.camHeight = 1.6f;
-    controller.camAngle = 11;
+    controller.camHeight = 2.3f;
+    controller.camAngle = 7;
 }
 
 void BuildHelicopter(Object& root) {

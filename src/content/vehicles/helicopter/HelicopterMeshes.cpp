@@ -102,7 +102,7 @@ void AddEngine(MeshBuilder& mesh) {
 }
 
 void AddCockpit(MeshBuilder& mesh) {
-    mesh.Paint(kPlastic).Box({0, kSeat.y - 0.03f, 0.5f}, {1.4f, 0.06f, 2.2f});
+    mesh.Paint(kPlastic).Box({0, kSeat.y - 0.03f, 0.55f}, {1.15f, 0.06f, 1.9f});
     mesh.Paint(kShade).BevelledBox({0, 1.1f, 1.42f}, {0.9f, 0.46f, 0.4f}, 0.1f);
     mesh.Paint(kMint).Box({0, 1.2f, 1.22f}, {0.5f, 0.12f, 0.02f});
     craft::ModelSeat(mesh, kSeat, kCream);

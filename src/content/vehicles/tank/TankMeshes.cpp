@@ -27,17 +27,24 @@ constexpr float kTrackWidth = 0.72f;
 const std::vector<Vec2> kBelt{{1.85f, 0},     {-1.85f, 0},    {-2.62f, 0.42f}, {-2.76f, 0.74f},
                               {-2.5f, 1.04f}, {2.5f, 1.04f},  {2.78f, 0.76f},  {2.64f, 0.44f}};
 
+/// An open ring about the y axis, between two (radius, height) points.
+void AddBand(MeshBuilder& mesh, Color color, Vec2 from, Vec2 to, int sides) {
+    const auto circle = [sides](Vec2 at) { return MeshBuilder::Oval(kUp * at.y, Vec2{at.x}, sides); };
+    mesh.Paint(color).Loft(std::array{circle(from), circle(to)}, Smooth, MeshBuilder::Ends::Open);
+}
+
 void AddRoadWheel(MeshBuilder& half, Vec2 centre, float radius, Color paint) {
     half.Push({kTrackOffset + 0.2f, centre.y, centre.x}, FromToRotation(kUp, kRight), Vec3{radius, 1, radius});
-    half.Paint(kRubber).Lathe({{1, 0.04f}, {0.82f, 0.15f}}, 10);
-    half.Paint(paint).Lathe({{0.82f, 0.15f}, {0.3f, 0.1f}}, 10, Flat);
-    half.Paint(kSteel).Lathe({{0.32f, 0.1f}, {0, 0.2f}}, 5).Pop();
+    AddBand(half, kAsphalt, {1, 0.06f}, {0.8f, 0.15f}, 9);
+    AddBand(half, paint, {0.8f, 0.15f}, {0.25f, 0.1f}, 9);
+    AddBand(half, kSlate, {0.36f, 0.1f}, {0, 0.2f}, 5);
+    half.Pop();
 }
 
 void AddRunningGear(MeshBuilder& half, const Colours& colours) {
     half.Push({kTrackOffset, 0.02f, 0}, kNoRotation, {1, 0.96f, 0.98f});
     half.Paint(kShade).Extrude(kBelt, kTrackWidth - 0.2f).Pop();
-    for (const float z : {-1.36f, -0.45f, 0.45f, 1.36f}) AddRoadWheel(half, {z, 0.45f}, 0.42f, colours.armour);
+    for (const float z : {-1.4f, -0.47f, 0.47f, 1.4f}) AddRoadWheel(half, {z, 0.45f}, 0.42f, colours.armour);
     for (const float z : {-2.25f, 2.25f}) AddRoadWheel(half, {z, 0.66f}, 0.35f, colours.patches);
 }
 
@@ -85,8 +92,8 @@ MeshBuilder::Ring TurretOutline(float height, float scale) {
 
 void AddCupola(MeshBuilder& mesh, const Colours& colours) {
     mesh.Push(kHatch).Paint(colours.patches);
-    mesh.Lathe({{0.52f, -0.04f}, {0.48f, 0.14f}, {0.38f, 0.14f}}, 10, Flat);
-    mesh.Paint(kShade).Lathe({{0.38f, 0.14f}, {0, 0.03f}}, 10);
+    mesh.Lathe({{0.52f, -0.04f}, {0.48f, 0.14f}}, 10, Flat);
+    AddBand(mesh, kShade, {0.38f, 0.145f}, {0, 0.15f}, 10);
     mesh.Push({-0.44f, 0.14f, 0}, Euler(0, 0, colours.hatchOpen ? 125 : 0)).Push({0.44f, 0, 0});
     mesh.Paint(colours.armour).Lathe({{0, 0}, {0.42f, 0}, {0.34f, 0.09f}, {0, 0.13f}}, 8, Flat);
     mesh.Pop().Pop().Pop();

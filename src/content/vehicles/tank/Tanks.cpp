@@ -50,6 +50,7 @@ Recipe Wreck(const TankMeshes& meshes) {
                 turret.SetLayer(layers::kLooseBodies);
                 turret.Add<BoxCollider>(kTurretSize, kTurretMiddle);
                 turret.Add<Body>().SetMass(kLooseTurretKg);
+                turret.Get<Body>()->SetInertia(Vec3{kLooseTurretKg / 3});
                 ShowPainted(root, meshes.burntHull);
                 AddHullColliders(root);
                 AddFire(root, kEngineDeck, 1.7f);
@@ -124,7 +125,7 @@ void BuildOwnTank(Object& root) {
     tank.TurnSpeed = 60;
     tank.TurretSpeed = 85;
     // Any higher, and the camera behind the gun would be under the ground.
-    tank.MaingunMinTurnX = -23;
+    tank.MaingunMinTurnX = -21;
     tank.MaingunMaxTurnX = 10;
     tank.checkGround = true;
     tank.WeaponLists.front()->shake = true;

@@ -1,6 +1,5 @@
 #include "content/screens/hud/craft/CraftGauges.h"
 
-#include "content/screens/theme/Theme.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScreenButton.h"
 #include "platform/ui/Slider.h"
@@ -11,15 +10,19 @@ namespace content {
 
 using namespace Corvane;
 
+void HelicopterGauges::OnPhysicsStep() {
+    constexpr float kNearStall = HelicopterController::kStallEngineForce + 1;
+    if (const Ref<HelicopterController> helicopter = driver->m_HelicControl)
+        slowEngine->SetInteractable(helicopter->IsOnGround || helicopter->EngineForce() > kNearStall);
+}
+
 void HelicopterGauges::OnLateFrame() {
-    constexpr float kNearStall = HelicopterController::kStallEngineForce + 2;
     const Ref<HelicopterController> helicopter = driver->m_HelicControl;
     if (!helicopter) return;
     health->SetValue(helicopter->mHealth / helicopter->health);
     const float force = helicopter->EngineForce();
     // The root spreads out the low settings, at which all landing is done.
     engine->SetValue(std::sqrt(force / HelicopterController::kFullEngineForce));
-    engineFill->SetColor(force < kNearStall ? theme::kBad : theme::kAccent);
 }
 
 void TankGauges::OnPhysicsStep() {

@@ -14,9 +14,10 @@ public:
     Ref<Corvane::DriveVehicle> driver;
     Ref<Slider> health;
     Ref<Slider> engine;
-    /// The engine's bar, which turns red ahead of a stall.
-    Ref<Image> engineFill;
+    /// In the air it stops working short of a stall, so that holding it down is a safe landing.
+    Ref<ScreenButton> slowEngine;
 
+    void OnPhysicsStep() override;
     void OnLateFrame() override;
 };
 

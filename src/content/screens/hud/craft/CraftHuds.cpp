@@ -95,7 +95,7 @@ void AddHelicopterHud(UiRect& hud, const CityRules& rules) {
     gauges.driver = DriverOf(rules);
     gauges.health = AddGauge(root, "Health", SharedCraftIcons().helicopter, theme::kGood, 0);
     gauges.engine = AddGauge(root, "Engine", SharedCraftIcons().rotor, theme::kAccent, 1);
-    gauges.engineFill = gauges.engine->Owner().FindDescendant("Fill")->Get<Image>();
+    gauges.slowEngine = root.Owner().FindChild("HDown")->Get<ScreenButton>();
 }
 
 void AddTankHud(UiRect& hud, const CityRules& rules) {
@@ -114,6 +114,9 @@ void AddTankHud(UiRect& hud, const CityRules& rules) {
     UiRect& sight = AddArea(root, "Sight", {anchor::kCentre, {0, 0}, {72, 72}});
     sight.Add<Image>(icons.sight);
     DriverOf(rules).tankAim = sight;
+    // Seen from above the gun, a shell 50 m out is this far below one 100 m out.
+    DriverOf(rules).heightAim = -20;
+    DriverOf(rules).heightAimZoom = -52;
 
     auto& gauges = root.Add<TankGauges>();
     gauges.driver = DriverOf(rules);
