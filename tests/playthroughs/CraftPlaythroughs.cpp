@@ -1,9 +1,11 @@
 // The helicopter, the tanks and the boats.
 
 #include "character/control/CameraHandler.h"
+#include "content/vehicles/Craft.h"
 #include "game/hub/GameManager.h"
 #include "platform/input/InputFeed.h"
 #include "platform/physics/Body.h"
+#include "platform/physics/Physics.h"
 #include "platform/ui/Text.h"
 #include "playthroughs/Parking.h"
 #include "playthroughs/Playthrough.h"
@@ -84,7 +86,7 @@ Ref<HelicopterController> BoardHelicopter(Player& player) {
 
 Ref<Tank> BoardOwnTank(Player& player, const Place& parkedAt) {
     const Ref<Tank> tank = TankAt(places::kHomeTank);
-    tank->Owner().SetWorldPose(parkedAt.ToPose());
+    tank->Owner().SetWorldPose({parkedAt.position + kUp * craft::kOwnTankRideHeight, parkedAt.Rotation()});
     player.PlaceAt(Beside(tank->Owner(), -5));
     player.Board(tank->Owner(), tags::kTankHandle);
     return tank;
@@ -163,6 +165,7 @@ TEST_F(Playthrough, Tank) {
     hands.Hold(Key::W);
     ASSERT_TRUE(RunUntil([&] { return tank->Owner().Position().z > 275; }, 11));
     hands.Lift(Key::W);
+    EXPECT_NEAR(tank->Owner().Position().y - craft::kOwnTankRideHeight, city::kLandHeight, 0.1f);
     for (const int gun : {1, 0, 1}) {
         player.Hold({Key::Tab}, 0.2f);
         RunFrames(2);
@@ -222,25 +225,13 @@ TEST_F(Playthrough, Boat) {
     EXPECT_GT(boat.Position().x - places::kMoorings[0].position.x, 110);
     EXPECT_EQ(boat.Get<BoatController>()->state, BoatState::Run);
 
-    // Round, and flat out into the quay.
-    const Vec3 quay{440, 0, 10};
-    hands.Hold(Key::W);
-    float westmost = boat.Position().x;
-    EXPECT_FALSE(RunUntil(
-        [&] {
-            SetKey(Key::A, DegreesTo(quay, boat) < -8);
-            SetKey(Key::D, DegreesTo(quay, boat) > 8);
-            westmost = std::min(westmost, boat.Position().x);
-            return std::abs(boat.Position().y - city::kSeaLevel) > 0.6f;
-        },
-        25));
-    EXPECT_THAT(westmost, testing::AllOf(testing::Gt(450), testing::Lt(460)));
+    player.Hold({Key::W, Key::D}, 1.7f);
+    EXPECT_NEAR(boat.EulerAngles().y, 180, 20);
 
-    for (const Key key : {Key::W, Key::A, Key::D}) hands.Lift(key);
     RunSeconds(5);
-    const float stopped = boat.Position().x;
+    const Vec3 stopped = boat.Position();
     player.Hold({Key::S}, 6);
-    EXPECT_GT(boat.Position().x, stopped + 5) << "It backs away";
+    EXPECT_LT(boat.ToLocalDirection(boat.Position() - stopped).z, -5) << "It goes astern";
 
     RunSeconds(4);
     player.GetOut();
@@ -249,4 +240,20 @@ TEST_F(Playthrough, Boat) {
     EXPECT_EQ(boat.Position(), moored);
     EXPECT_LT(Distance(player.Position(), moored), 1.5f);
     EXPECT_FALSE(Hero().states.isSwiming) << "He stands in the cockpit";
+}
+
+TEST_F(Playthrough, BoatBouncesOffEveryShore) {
+    EnterCity();
+    Object& boat = VehicleAt<BoatController>(places::kMoorings[0]);
+    player.PlaceAt({{468, -1.1f, -20}, 90});
+    player.Board(boat, tags::kBoatHandle);
+    hands.Hold(Key::W);
+    for (float bearing = 0; bearing < 360; bearing += 30) {
+        const Quat outwards = Euler(0, bearing, 0);
+        boat.SetWorldPose({outwards * Vec3{0, city::kSeaLevel, 640}, outwards * Euler(0, 180, 0)});
+        RunSeconds(25);
+        const auto ground = Physics::Raycast(boat.Position() + kUp * 100.0f, -kUp, 100, MaskOf(layers::kDefault));
+        EXPECT_FALSE(ground) << "Under the land, coming from " << bearing;
+        EXPECT_LT(Length(boat.Position()), 600);
+    }
 }

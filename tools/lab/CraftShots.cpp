@@ -63,7 +63,7 @@ void ShootTank(Studio& studio) {
     Board(studio);
     Object& tank = hero.Owner().Root();
     ShootModel(studio, "craft-tank", tank, {-5, 4, 9});
-    tank.SetWorldPose(places::OnLand(288, 262, 6).ToPose());
+    tank.SetWorldPose({{288, tank.Position().y, 262}, Euler(0, 6, 0)});
     Hold(studio, Key::W, 2);
     Hold(studio, Key::MouseLeft, 0.35f);
     studio.Shoot("craft-tank-firing");

@@ -7,13 +7,16 @@ class GameManager;
 class PlayerManager;
 }  // namespace Corvane
 
-/// The helicopter, the tanks and the boats. Each has its origin on the ground or the water.
+/// The helicopter, the tanks and the boats. Origins are on the ground or the water, but for one.
 namespace content::craft {
 
 Recipe Helicopter();
 /// `paint` counts round the colours that there are.
 Recipe Boat(int paint);
 
+/// A driven tank is pulled down only while its origin is half a metre up, and short of that it
+/// floats. So the player's has its origin nearly that high above its tracks.
+inline constexpr float kOwnTankRideHeight = 0.44f;
 /// The one that the player buys.
 Recipe OwnTank();
 /// With an `AITankScene`. It is to be a child of an object that holds only such tanks.

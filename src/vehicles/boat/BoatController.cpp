@@ -64,11 +64,14 @@ void BoatController::OnFrame() {
     Travel();
 }
 
-void BoatController::OnContactEnter(const Contact& contact) {
+void BoatController::Bounce(const Contact& contact) {
     if (!canControl) return;
     col = true;
     const Vec3 away = Owner().Position() - contact.point + Normalize(lastPos - contact.point);
-    speedVector = velocity = Normalize(Level(away + contact.impulse));
+    const Vec3 push = Level(away + contact.impulse);
+    // With the bow up it grounds stern first, and away from there is further up the shore.
+    const Vec3 offShore = Level(contact.normal);
+    speedVector = velocity = Normalize(Dot(push, offShore) < 0 ? offShore : push);
     deltaSpeed = maxDeltaSpeed * kSlowShare;
     rb->SetVelocity(Vec3{0});
 }

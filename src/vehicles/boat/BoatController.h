@@ -45,7 +45,9 @@ public:
 
     void OnCreate() override;
     void OnFrame() override;
-    void OnContactEnter(const Contact& contact) override;
+    void OnContactEnter(const Contact& contact) override { Bounce(contact); }
+    /// On a beach one contact lasts for as long as the boat is driven on, right through the land.
+    void OnContactStay(const Contact& contact) override { Bounce(contact); }
     void OnContactExit(const Contact& contact) override;
 
 private:
@@ -65,6 +67,7 @@ private:
     void Steer();
     void Throttle();
     void Travel();
+    void Bounce(const Contact& contact);
 
     Ref<Body> rb;
     Ref<SoundSource> source;

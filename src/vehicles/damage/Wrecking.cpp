@@ -31,4 +31,9 @@ Object& LeaveWreck(const Object& pattern, const Pose& pose, Object& smoke) {
     return wreck;
 }
 
+void Remove(Object& vehicle) {
+    vehicle.SetActive(false);
+    vehicle.Destroy();
+}
+
 }  // namespace Corvane::wrecking

@@ -10,5 +10,7 @@ void ShakeIfNear(Vec3 blast);
 void KillPlayerIn(Object& seat);
 /// Spawns an active copy of `pattern`, which was made from a recipe, and moves `smoke` into it.
 Object& LeaveWreck(const Object& pattern, const Pose& pose, Object& smoke);
+/// Destroys `vehicle`, which is out of its wreck's way at once.
+void Remove(Object& vehicle);
 
 }  // namespace Corvane::wrecking

@@ -75,7 +75,7 @@ void HelicopterController::DestroyVehicle() {
     impacts::PlayEffect(impacts::kBigExplosion, Owner().Position() + kUp);
     Object& wreck = wrecking::LeaveWreck(*destrBody, Owner().WorldPose(), *smokeParticle);
     wreck.Get<Body>()->AddForce(kUp * kWreckLiftNewtons);
-    Owner().Destroy();
+    wrecking::Remove(Owner());
 }
 
 void HelicopterController::OnPhysicsStep() {

@@ -116,7 +116,7 @@ void Tank::DestroyVehicle() {
     impacts::PlayEffect(impacts::kBigExplosion, Owner().Position() + kUp);
     LeaveWreck();
     if (aITankScene) aITankScene->Death();
-    Owner().Destroy();
+    wrecking::Remove(Owner());
 }
 
 void Tank::OnCreate() {

@@ -26,6 +26,8 @@ using namespace Corvane;
 using namespace tank;
 
 constexpr float kMassKg = 20000;
+/// Hard to knock off its heading, so that it can be steered away from a wall that it pushes at.
+constexpr Vec3 kInertia{60'000, 20'000'000, 30'000};
 /// Light, so that the blast throws it.
 constexpr float kLooseTurretKg = 90;
 constexpr float kTopMetresPerSecond = 11;
@@ -35,7 +37,7 @@ constexpr Vec3 kTurretMiddle{0, 0.5f, 0};
 /// The tracks are round-ended runners, which ride up kerbs.
 void AddHullColliders(Object& root) {
     constexpr float kRunnerRadius = 0.5f;
-    root.Add<BoxCollider>(Vec3{3.3f, 1.05f, 5.5f}, Vec3{0, 0.92f, 0});
+    root.Add<BoxCollider>(Vec3{3.3f, 1.05f, 5.5f}, Vec3{0, 0.92f, 0}).SetFriction(0.1f);
     for (const float side : {-1.0f, 1.0f}) {
         root.Add<CapsuleCollider>(kRunnerRadius, 5.2f, Vec3{side * 1.15f, kRunnerRadius, 0},
                                   CapsuleCollider::Along::Z)
@@ -76,36 +78,40 @@ WeaponLauncher& AddGun(Object& barrels, Vec3 muzzle, float secondsPerShot, Sound
     return gun;
 }
 
-void AddTurret(Object& root, Tank& tank, const TankMeshes& meshes) {
+void AddTurret(Object& hull, Tank& tank, const TankMeshes& meshes) {
     const Quat about = Euler(0, 180, 0);
-    tank.Turret = ShowPainted(root.AddChild("Turret", kTurretRing), meshes.turret);
+    tank.Turret = ShowPainted(hull.AddChild("Turret", kTurretRing), meshes.turret);
     tank.MainGun = tank.Turret->AddChild("Mount", kTrunnion, about).AddChild("Main gun");
     Object& barrels = ShowPainted(tank.MainGun->AddChild("Barrels", Vec3{0}, about), meshes.guns);
     tank.WeaponLists = {AddGun(barrels, kCannonMuzzle, 1.1f, Sound::TankCannon),
                         AddGun(barrels, kSecondMuzzle, 0.7f, Sound::RocketLaunch)};
     tank.WeaponLists.front()->OnActive = true;
-    root.Add<BoxCollider>(kTurretSize, kTurretRing + kTurretMiddle);
+    hull.Add<BoxCollider>(kTurretSize, kTurretRing + kTurretMiddle);
 }
 
-Tank& AddTank(Object& root, TankLivery livery) {
+/// The tracks reach `drop` metres below the root.
+Tank& AddTank(Object& root, TankLivery livery, float drop = 0) {
     const TankMeshes& meshes = TankMeshesOf(livery);
     Body& body = AddHullBody(root, kMassKg);
-    body.SetCentreOfMass(kUp * 0.3f);
+    body.SetCentreOfMass(kUp * (0.3f - drop));
+    body.SetInertia(kInertia);
     body.SetAngularDrag(5);
-    AddHullColliders(root);
+    Object& hull = root.AddChild("Hull", -kUp * drop);
+    hull.SetTag(tags::kVehicle);
+    AddHullColliders(hull);
     root.Add<VehicleHit>();
     SoundSource& engine = AddPlacedSource(root, 80, Clip(Sound::EngineTank));
     engine.loop = true;
     engine.minDistance = 12;
 
     auto& tank = root.Add<Tank>();
-    tank.destrBody = root.AddChild(Wreck(meshes));
-    tank.smokeParticle = AddDamageSmoke(root, kEngineDeck, 1.4f);
-    ShowPainted(root, meshes.hull);
-    AddGlazed(root, "Shadow", meshes.shadow);
-    AddTrack(root, meshes, -1);
-    AddTrack(root, meshes, 1);
-    AddTurret(root, tank, meshes);
+    tank.destrBody = hull.AddChild(Wreck(meshes));
+    tank.smokeParticle = AddDamageSmoke(hull, kEngineDeck, 1.4f);
+    ShowPainted(hull, meshes.hull);
+    AddGlazed(hull, "Shadow", meshes.shadow);
+    AddTrack(hull, meshes, -1);
+    AddTrack(hull, meshes, 1);
+    AddTurret(hull, tank, meshes);
     return tank;
 }
 
@@ -120,7 +126,7 @@ Tank& AddEnemyTank(Object& root) {
 }
 
 void BuildOwnTank(Object& root) {
-    Tank& tank = AddTank(root, TankLivery::Own);
+    Tank& tank = AddTank(root, TankLivery::Own, kOwnTankRideHeight);
     tank.TankSpeed = kTopMetresPerSecond / Clock::kStepSeconds;
     tank.TurnSpeed = 60;
     tank.TurretSpeed = 85;
@@ -130,7 +136,7 @@ void BuildOwnTank(Object& root) {
     tank.checkGround = true;
     tank.WeaponLists.front()->shake = true;
     tank.sitPoint = tank.Turret->AddChild("Seat", kHatch - kUp * 0.42f);
-    tank.exitPoint = root.AddChild("Exit", {-2.5f, 0.05f, 0});
+    tank.exitPoint = root.AddChild("Exit", {-2.5f, 0.05f - kOwnTankRideHeight, 0});
     AddHandle(root, tags::kTankHandle, kUp, 4);
 }
 
