@@ -1,6 +1,7 @@
 // The helicopter, the tanks and the boats.
 
 #include "character/control/CameraHandler.h"
+#include "character/projectiles/MoverBullet.h"
 #include "content/vehicles/Craft.h"
 #include "game/hub/GameManager.h"
 #include "platform/input/InputFeed.h"
@@ -26,11 +27,12 @@ void SetKey(Key key, bool down) {
 }
 
 float DegreesTo(Vec3 point, const Object& from) {
-    return DeltaAngle(from.EulerAngles().y, ToEuler(LookRotation(Level(point - from.Position()))).y);
+    return DeltaAngle(from.EulerAngles().y,
+                      ToEuler(LookRotation(Level(point - from.Position()))).y);
 }
 
-/// Flies with the keys, one frame at a time, by what a person sees: where the helicopter is, and how
-/// it moves.
+/// Flies with the keys, one frame at a time, by what a person sees: where the helicopter is, and
+/// how it moves.
 class Pilot {
 public:
     explicit Pilot(HelicopterController& helicopter) : helicopter(helicopter) {}
@@ -86,7 +88,8 @@ Ref<HelicopterController> BoardHelicopter(Player& player) {
 
 Ref<Tank> BoardOwnTank(Player& player, const Place& parkedAt) {
     const Ref<Tank> tank = TankAt(places::kHomeTank);
-    tank->Owner().SetWorldPose({parkedAt.position + kUp * craft::kOwnTankRideHeight, parkedAt.Rotation()});
+    tank->Owner().SetWorldPose(
+        {parkedAt.position + kUp * craft::kOwnTankRideHeight, parkedAt.Rotation()});
     player.PlaceAt(Beside(tank->Owner(), -5));
     player.Board(tank->Owner(), tags::kTankHandle);
     return tank;
@@ -131,7 +134,10 @@ TEST_F(Playthrough, HelicopterFlownIntoATowerKillsItsPilot) {
     Pilot pilot{*helicopter};
     const Vec3 tower = places::kTowerRoofs[13].position;
     ASSERT_TRUE(RunUntil(
-        [&] { return !helicopter || (pilot.HoldHeight(50), pilot.FlyTo(tower + kForward * 80.0f)); }, 40));
+        [&] {
+            return !helicopter || (pilot.HoldHeight(50), pilot.FlyTo(tower + kForward * 80.0f));
+        },
+        40));
     EXPECT_FALSE(helicopter);
     EXPECT_TRUE(Hero().states.isDead);
     EXPECT_TRUE(GameManager::instance->playerCamera->IsEnabled());
@@ -189,7 +195,8 @@ TEST_F(Playthrough, Tank) {
     Relaunch();
     EnterCity();
     std::vector<bool> standing;
-    for (const Object* guard : FindByName("Depot tanks")->Children()) standing.push_back(guard->IsActive());
+    for (const Object* guard : FindByName("Depot tanks")->Children())
+        standing.push_back(guard->IsActive());
     EXPECT_THAT(standing, testing::ElementsAre(true, false, false));
 }
 
@@ -252,8 +259,24 @@ TEST_F(Playthrough, BoatBouncesOffEveryShore) {
         const Quat outwards = Euler(0, bearing, 0);
         boat.SetWorldPose({outwards * Vec3{0, city::kSeaLevel, 640}, outwards * Euler(0, 180, 0)});
         RunSeconds(25);
-        const auto ground = Physics::Raycast(boat.Position() + kUp * 100.0f, -kUp, 100, MaskOf(layers::kDefault));
+        const auto ground =
+            Physics::Raycast(boat.Position() + kUp * 100.0f, -kUp, 100, MaskOf(layers::kDefault));
         EXPECT_FALSE(ground) << "Under the land, coming from " << bearing;
         EXPECT_LT(Length(boat.Position()), 600);
     }
+}
+
+TEST_F(Playthrough, TankIsDrivenAimedAndFiredByTwoThumbs) {
+    save::kTank.Set(true);
+    EnterCity();
+    const Ref<Tank> tank = BoardOwnTank(player, places::kTanksSite);
+
+    hands.Hold(*FindOnScreen("Stick"), 0);
+    hands.Slide({0, 80}, 0);
+    hands.Hold(*FindOnScreen("FireTank"), 1);
+    hands.Slide({-100, 0}, 1, 30);
+    EXPECT_TRUE(RunUntil([] { return bool{FindByType<MoverBullet>()}; }, 2));
+    RunSeconds(1.5f);
+    EXPECT_GT(tank->Owner().Position().z - places::kTanksSite.position.z, 10);
+    EXPECT_LT(Tank::CheckAngle(tank->Turret->LocalEuler().y), -10);
 }

@@ -1,10 +1,9 @@
-#include "vehicles/tank/Tank.h"
-
 #include "content/vehicles/Craft.h"
 #include "game/HubTest.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "vehicles/tank/AITank.h"
+#include "vehicles/tank/Tank.h"
 
 namespace {
 

@@ -82,14 +82,14 @@ void AddExplosion(Object& object, float radius) {
                             .colorOverLife = FireColors()}));
     AddParticles(dome, Speck::Puff, Shine::Matt,
                  Blast(11, {.radius = radius * 0.35f,
-                            .lifetime = {1.4f, 2.3f},
+                            .lifetime = {1, 1.6f},
                             .speed = {radius * 0.8f, radius * 2},
                             .size = radius,
                             .sizeSpread = 0.25f,
-                            .color = Color::Hex(0x4A4852, 0.85f),
+                            .color = Color::Hex(0x4A4852, 0.6f),
                             .angle = {0, 360},
                             .spin = {-30, 30},
-                            .gravity = -0.75f,
+                            .gravity = -1.2f,
                             .drag = 3,
                             .sizeOverLife = {{0, 0.2f}, {0.3f, 0.85f}, {1, 1.1f}},
                             .colorOverLife = FadeFrom(0.4f)}));

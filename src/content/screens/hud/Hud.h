@@ -30,7 +30,8 @@ void AddJetpackHud(UiRect& hud, const CityRules& rules);
 void AddVehicleHuds(UiRect& hud, const CityRules& rules);
 
 /// A get-in or get-out button, which passes `request` to `GameManager::GetInOut`.
-Object& AddBoardingButton(UiRect& hud, Corvane::GameManager& hub, std::string name, Icon icon, int request);
+Object& AddBoardingButton(UiRect& hud, Corvane::GameManager& hub, std::string name, Icon icon,
+                          int request);
 /// The black that covers the getting into and out of a helicopter or tank.
 void AddBoardingFade(UiRect& canvas, const CityRules& rules);
 

@@ -69,8 +69,10 @@ ParticleSystem& AddWake(Object& root, BoatController& controller) {
     wake.boat = controller;
     wake.emitters.push_back({AddFoam(water, kForward * kStern, 180, 1, 4.2f), 60});
     for (const float side : {-1.0f, 1.0f}) {
-        wake.emitters.push_back({AddFoam(water, {side * 0.9f, 0, 0.6f}, side * 90, 3.6f, 2.2f), 70});
-        wake.emitters.push_back({AddSpray(water, {side * 0.8f, 0, 0.9f}, Euler(-20, side * 145, 0)), 110});
+        wake.emitters.push_back(
+            {AddFoam(water, {side * 0.9f, 0, 0.6f}, side * 90, 3.6f, 2.2f), 70});
+        wake.emitters.push_back(
+            {AddSpray(water, {side * 0.8f, 0, 0.9f}, Euler(-20, side * 145, 0)), 110});
     }
     return water.Add<ParticleSystem>(ParticleSettings{.loop = true});
 }

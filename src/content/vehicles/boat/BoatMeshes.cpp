@@ -66,7 +66,8 @@ void AddHull(MeshBuilder& half, Color paint) {
     for (const ShellPanel& panel : PanelsOver(frames))
         half.Paint(PaintOf(panel, paint)).Polygon(panel.corners);
     MeshBuilder::Ring transom;
-    for (const Vec2 point : frames.front().outline) transom.insert(transom.begin(), {point, kStern});
+    for (const Vec2 point : frames.front().outline)
+        transom.insert(transom.begin(), {point, kStern});
     half.Paint(paint).Polygon(transom);
 }
 
@@ -88,7 +89,9 @@ void AddOutboard(MeshBuilder& half, Color paint) {
     half.Push({0.36f, 0, kStern - 0.22f});
     half.Paint(kSlate).BevelledBox({0, 0.88f, 0}, {0.48f, 0.52f, 0.7f}, 0.13f);
     half.Paint(paint).Box({0, 0.86f, 0}, {0.5f, 0.1f, 0.5f});
-    half.Paint(kSteel).Extrude({{0.2f, 0.65f}, {-0.2f, 0.65f}, {-0.1f, -0.55f}, {0.14f, -0.55f}}, 0.16f).Pop();
+    half.Paint(kSteel)
+        .Extrude({{0.2f, 0.65f}, {-0.2f, 0.65f}, {-0.1f, -0.55f}, {0.14f, -0.55f}}, 0.16f)
+        .Pop();
 }
 
 void AddCockpit(MeshBuilder& mesh) {

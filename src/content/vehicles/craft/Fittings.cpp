@@ -7,6 +7,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "population/spawning/DestroyGameObject.h"
 
 namespace content::craft {
 
@@ -22,7 +23,9 @@ void ModelWheel(MeshBuilder& mesh, Vec3 seat) {
     constexpr float kRadius = seats::kWheelRadius;
     mesh.Push(seat + seats::kWheelCentre, Euler(seats::kWheelTiltDegrees - 90, 0, 0));
     mesh.Paint(finish::kRubber);
-    mesh.Lathe({{kRadius - 0.03f, 0}, {kRadius + 0.02f, -0.02f}, {kRadius, 0.03f}, {kRadius - 0.03f, 0}}, 8);
+    mesh.Lathe(
+        {{kRadius - 0.03f, 0}, {kRadius + 0.02f, -0.02f}, {kRadius, 0.03f}, {kRadius - 0.03f, 0}},
+        8);
     mesh.Box(Vec3{0}, {2 * kRadius, 0.02f, 0.05f}).Box({0, -0.17f, 0}, {0.05f, 0.34f, 0.05f}).Pop();
 }
 
@@ -40,7 +43,9 @@ Object& ShowPainted(Object& part, MeshPtr mesh) {
 }
 
 Object& AddGlazed(Object& parent, std::string name, MeshPtr mesh) {
-    return parent.AddChild(std::move(name)).Add<MeshRenderer>(std::move(mesh), finish::Glazing()).Owner();
+    return parent.AddChild(std::move(name))
+        .Add<MeshRenderer>(std::move(mesh), finish::Glazing())
+        .Owner();
 }
 
 void AddHandle(Object& root, std::string_view tag, Vec3 centre, float reach) {
@@ -48,6 +53,16 @@ void AddHandle(Object& root, std::string_view tag, Vec3 centre, float reach) {
     handle.SetLayer(layers::kZones);
     handle.SetTag(tag);
     handle.Add<SphereCollider>(reach).SetTrigger(true);
+}
+
+void MakeWreck(Object& root, MeshPtr mesh, Vec3 fire) {
+    root.SetLayer(layers::kVehicles);
+    ShowPainted(root, std::move(mesh));
+    AddFire(root, fire, 1.6f);
+    auto& despawner = root.Add<Corvane::DestroyGameObject>();
+    despawner.wreckage = true;
+    despawner.clearDistance = 90;
+    root.SetActive(false);
 }
 
 Object& AddDamageSmoke(Object& root, Vec3 place, float size) {

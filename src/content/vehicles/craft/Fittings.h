@@ -18,6 +18,8 @@ Object& ShowPainted(Object& part, MeshPtr mesh);
 Object& AddGlazed(Object& parent, std::string name, MeshPtr mesh);
 /// The volume in which the player is offered the ride.
 void AddHandle(Object& root, std::string_view tag, Vec3 centre, float reach);
+/// Makes `root` a burning wreck, switched off, that is cleared away once the player has left it.
+void MakeWreck(Object& root, MeshPtr mesh, Vec3 fire);
 /// The smoke of a damaged engine, switched off.
 Object& AddDamageSmoke(Object& root, Vec3 place, float size);
 

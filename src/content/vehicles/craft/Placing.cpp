@@ -37,7 +37,8 @@ void Place(Scene& scene, Corvane::GameManager& hub, Corvane::PlayerManager& prof
 
     profile.tankPref = OwnTank();
     profile.tankPos =
-        scene.Add("Own tank's place", places::kHomeTank.position + kUp * kOwnTankRideHeight, places::kHomeTank.Rotation());
+        scene.Add("Own tank's place", places::kHomeTank.position + kUp * kOwnTankRideHeight,
+                  places::kHomeTank.Rotation());
     hub.heightDatum = 0;
     SetUpViews(*hub.vehicleCamera);
 }

@@ -1,5 +1,4 @@
 #include "content/art/Palette.h"
-#include "content/effects/Effects.h"
 #include "content/effects/Particles.h"
 #include "content/sound/AudioService.h"
 #include "content/sound/Sounds.h"
@@ -32,12 +31,9 @@ void AddColliders(Object& root) {
 
 Recipe Wreck() {
     return {"Wreck", [](Object& root) {
-                root.SetLayer(layers::kVehicles);
-                ShowPainted(root, SharedHelicopterMeshes().wreck);
+                MakeWreck(root, SharedHelicopterMeshes().wreck, kUp * 1.6f);
                 AddColliders(root);
                 root.Add<Body>().SetMass(kWreckMassKg);
-                AddFire(root, {0, 1.6f, 0}, 1.6f);
-                root.SetActive(false);
             }};
 }
 

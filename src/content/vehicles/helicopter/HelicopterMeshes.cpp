@@ -20,8 +20,8 @@ constexpr int kTailBlades = 3;
 
 /// The cabin's frames differ only in size.
 ShellFrame Frame(float z, float bottom, float top, float halfWidth) {
-    constexpr Vec2 kShape[]{{0, 0},     {0.62f, 0.04f}, {0.94f, 0.19f}, {1, 0.31f},
-                            {1, 0.39f}, {0.92f, 0.7f},  {0.58f, 0.94f}, {0.05f, 1}, {0, 1}};
+    constexpr Vec2 kShape[]{{0, 0},        {0.62f, 0.04f}, {0.94f, 0.19f}, {1, 0.31f}, {1, 0.39f},
+                            {0.92f, 0.7f}, {0.58f, 0.94f}, {0.05f, 1},     {0, 1}};
     ShellFrame frame{z};
     for (const Vec2 share : kShape)
         frame.outline.push_back({share.x * halfWidth, Lerp(bottom, top, share.y)});
@@ -29,11 +29,12 @@ ShellFrame Frame(float z, float bottom, float top, float halfWidth) {
 }
 
 std::vector<ShellPanel> Cabin() {
-    return PanelsOver(std::array{
-        Frame(-2.1f, 1.32f, 1.9f, 0.27f), Frame(-1.4f, 0.8f, 2.1f, 0.72f),
-        Frame(-0.75f, 0.55f, 2.2f, 0.93f), Frame(-0.1f, 0.48f, 2.24f, 1), Frame(0.02f, 0.48f, 2.24f, 1),
-        Frame(0.95f, 0.48f, 2.2f, 1), Frame(1.05f, 0.48f, 2.18f, 0.99f), Frame(1.7f, 0.54f, 1.95f, 0.86f),
-        Frame(2.2f, 0.66f, 1.52f, 0.58f), Frame(2.44f, 0.84f, 1.2f, 0.24f), Frame(2.48f, 0.98f, 1, 0.01f)});
+    return PanelsOver(std::array{Frame(-2.1f, 1.32f, 1.9f, 0.27f), Frame(-1.4f, 0.8f, 2.1f, 0.72f),
+                                 Frame(-0.75f, 0.55f, 2.2f, 0.93f), Frame(-0.1f, 0.48f, 2.24f, 1),
+                                 Frame(0.02f, 0.48f, 2.24f, 1), Frame(0.95f, 0.48f, 2.2f, 1),
+                                 Frame(1.05f, 0.48f, 2.18f, 0.99f),
+                                 Frame(1.7f, 0.54f, 1.95f, 0.86f), Frame(2.2f, 0.66f, 1.52f, 0.58f),
+                                 Frame(2.44f, 0.84f, 1.2f, 0.24f), Frame(2.48f, 0.98f, 1, 0.01f)});
 }
 
 bool IsWindow(const ShellPanel& panel) {
@@ -71,11 +72,14 @@ void AddSkid(MeshBuilder& half) {
 void AddTailplane(MeshBuilder& half) {
     half.Paint(kChalk).Box({0.45f, 1.77f, -3.95f}, {0.9f, 0.07f, 0.5f});
     half.Paint(kPaint).Push({0.92f, 1.77f, -3.95f});
-    half.Extrude({{0.3f, 0}, {-0.05f, 0.34f}, {-0.36f, 0.34f}, {-0.3f, -0.24f}, {0, -0.24f}}, 0.06f).Pop();
+    half.Extrude({{0.3f, 0}, {-0.05f, 0.34f}, {-0.36f, 0.34f}, {-0.3f, -0.24f}, {0, -0.24f}}, 0.06f)
+        .Pop();
 }
 
 void AddTail(MeshBuilder& mesh) {
-    const auto along = [](float t) { return Lerp(Vec3{0, 1.61f, -1.95f}, Vec3{0, 1.85f, -5.1f}, t); };
+    const auto along = [](float t) {
+        return Lerp(Vec3{0, 1.61f, -1.95f}, Vec3{0, 1.85f, -5.1f}, t);
+    };
     const auto section = [&](Color color, float from, float to) {
         mesh.Paint(color).Cylinder(along(from), along(to), Lerp(0.33f, 0.15f, from),
                                    Lerp(0.33f, 0.15f, to), 8);
@@ -84,8 +88,15 @@ void AddTail(MeshBuilder& mesh) {
     section(kCabYellow, 0.36f, 0.42f);
     section(kChalk, 0.42f, 0.52f);
     section(kPaint, 0.52f, 1);
-    mesh.Extrude({{-4.55f, 1.85f}, {-5.1f, 2.7f}, {-5.56f, 2.7f}, {-5.3f, 1.85f}, {-5.45f, 1.2f}, {-5.15f, 1.2f}}, 0.14f);
-    mesh.Paint(kCabYellow).Extrude({{-5.1f, 2.7f}, {-5.3f, 3.0f}, {-5.65f, 3.0f}, {-5.56f, 2.7f}}, 0.14f);
+    mesh.Extrude({{-4.55f, 1.85f},
+                  {-5.1f, 2.7f},
+                  {-5.56f, 2.7f},
+                  {-5.3f, 1.85f},
+                  {-5.45f, 1.2f},
+                  {-5.15f, 1.2f}},
+                 0.14f);
+    mesh.Paint(kCabYellow)
+        .Extrude({{-5.1f, 2.7f}, {-5.3f, 3.0f}, {-5.65f, 3.0f}, {-5.56f, 2.7f}}, 0.14f);
     mesh.Paint(kRedLens).Ellipsoid({0, 3.04f, -5.48f}, Vec3{0.08f}, 5, 3);
 }
 
@@ -125,7 +136,8 @@ MeshPtr Fuselage() {
 MeshPtr Glass() {
     MeshBuilder half;
     for (const ShellPanel& panel : Cabin()) {
-        if (IsWindow(panel)) half.Paint(kSky.WithAlpha(panel.strip == 6 ? 0.55f : 0.36f)).Polygon(panel.corners);
+        if (IsWindow(panel))
+            half.Paint(kSky.WithAlpha(panel.strip == 6 ? 0.55f : 0.36f)).Polygon(panel.corners);
     }
     MeshBuilder mesh;
     AddBothSides(mesh, *half.Finish());
@@ -136,10 +148,15 @@ MeshPtr Glass() {
 MeshPtr Rotor(float radius, float chord, int blades, Quat attitude) {
     MeshBuilder mesh = Blank();
     mesh.Push(Vec3{0}, attitude).Paint(kChrome);
-    mesh.Lathe({{0, -0.3f * chord}, {chord * 0.8f, -0.2f * chord}, {chord * 0.7f, 0.3f * chord}, {0, 0.6f * chord}}, 8);
+    mesh.Lathe({{0, -0.3f * chord},
+                {chord * 0.8f, -0.2f * chord},
+                {chord * 0.7f, 0.3f * chord},
+                {0, 0.6f * chord}},
+               8);
     for (int blade = 0; blade < blades; ++blade) {
         const auto stretch = [&](Color color, float from, float to, float width) {
-            mesh.Paint(color).Box({0, 0, radius * (from + to) / 2}, {width, 0.05f, radius * (to - from)});
+            mesh.Paint(color).Box({0, 0, radius * (from + to) / 2},
+                                  {width, 0.05f, radius * (to - from)});
         };
         mesh.Push(Vec3{0}, Euler(0, 360.0f * blade / blades, -6));
         stretch(kSteel, 0, 0.16f, chord * 0.4f);
@@ -159,7 +176,8 @@ MeshPtr Blur(float radius, int blades, Quat attitude) {
         const Vec3 from = Euler(0, slice * i, 0) * kForward;
         const Vec3 to = Euler(0, slice * (i + 1), 0) * kForward;
         const float alpha = Lerp(0.06f, 0.36f, std::pow((i % kSlices) / (kSlices - 1.0f), 2.0f));
-        mesh.Paint(kSlate.WithAlpha(alpha)).Quad(from * 0.16f, from * 0.86f, to * 0.86f, to * 0.16f);
+        mesh.Paint(kSlate.WithAlpha(alpha))
+            .Quad(from * 0.16f, from * 0.86f, to * 0.86f, to * 0.16f);
         mesh.Paint(kCabYellow.WithAlpha(alpha + 0.12f)).Quad(from * 0.86f, from, to, to * 0.86f);
     }
     return mesh.Finish();

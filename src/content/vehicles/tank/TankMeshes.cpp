@@ -24,17 +24,20 @@ constexpr Colours kArmy{Color::Hex(0x7F8F52), Color::Hex(0x55653C), kSignalRed, 
 
 constexpr float kTrackWidth = 0.72f;
 /// The side view of a track, as (z, y), from the front along the ground.
-const std::vector<Vec2> kBelt{{1.85f, 0},     {-1.85f, 0},    {-2.62f, 0.42f}, {-2.76f, 0.74f},
-                              {-2.5f, 1.04f}, {2.5f, 1.04f},  {2.78f, 0.76f},  {2.64f, 0.44f}};
+const std::vector<Vec2> kBelt{{1.85f, 0},     {-1.85f, 0},   {-2.62f, 0.42f}, {-2.76f, 0.74f},
+                              {-2.5f, 1.04f}, {2.5f, 1.04f}, {2.78f, 0.76f},  {2.64f, 0.44f}};
 
 /// An open ring about the y axis, between two (radius, height) points.
 void AddBand(MeshBuilder& mesh, Color color, Vec2 from, Vec2 to, int sides) {
-    const auto circle = [sides](Vec2 at) { return MeshBuilder::Oval(kUp * at.y, Vec2{at.x}, sides); };
+    const auto circle = [sides](Vec2 at) {
+        return MeshBuilder::Oval(kUp * at.y, Vec2{at.x}, sides);
+    };
     mesh.Paint(color).Loft(std::array{circle(from), circle(to)}, Smooth, MeshBuilder::Ends::Open);
 }
 
 void AddRoadWheel(MeshBuilder& half, Vec2 centre, float radius, Color paint) {
-    half.Push({kTrackOffset + 0.2f, centre.y, centre.x}, FromToRotation(kUp, kRight), Vec3{radius, 1, radius});
+    half.Push({kTrackOffset + 0.2f, centre.y, centre.x}, FromToRotation(kUp, kRight),
+              Vec3{radius, 1, radius});
     AddBand(half, kAsphalt, {1, 0.06f}, {0.8f, 0.15f}, 9);
     AddBand(half, paint, {0.8f, 0.15f}, {0.25f, 0.1f}, 9);
     AddBand(half, kSlate, {0.36f, 0.1f}, {0, 0.2f}, 5);
@@ -44,14 +47,22 @@ void AddRoadWheel(MeshBuilder& half, Vec2 centre, float radius, Color paint) {
 void AddRunningGear(MeshBuilder& half, const Colours& colours) {
     half.Push({kTrackOffset, 0.02f, 0}, kNoRotation, {1, 0.96f, 0.98f});
     half.Paint(kShade).Extrude(kBelt, kTrackWidth - 0.2f).Pop();
-    for (const float z : {-1.4f, -0.47f, 0.47f, 1.4f}) AddRoadWheel(half, {z, 0.45f}, 0.42f, colours.armour);
+    for (const float z : {-1.4f, -0.47f, 0.47f, 1.4f})
+        AddRoadWheel(half, {z, 0.45f}, 0.42f, colours.armour);
     for (const float z : {-2.25f, 2.25f}) AddRoadWheel(half, {z, 0.66f}, 0.35f, colours.patches);
 }
 
 void AddWing(MeshBuilder& half, const Colours& colours) {
     half.Push({kTrackOffset, 0, 0}).Paint(colours.armour);
-    half.Extrude({{2.92f, 0.92f}, {2.55f, 1.24f}, {-2.55f, 1.24f}, {-2.86f, 0.98f}, {-2.8f, 0.94f},
-                  {-2.5f, 1.1f}, {2.5f, 1.1f}, {2.86f, 0.88f}}, kTrackWidth + 0.1f);
+    half.Extrude({{2.92f, 0.92f},
+                  {2.55f, 1.24f},
+                  {-2.55f, 1.24f},
+                  {-2.86f, 0.98f},
+                  {-2.8f, 0.94f},
+                  {-2.5f, 1.1f},
+                  {2.5f, 1.1f},
+                  {2.86f, 0.88f}},
+                 kTrackWidth + 0.1f);
     for (int plate = -1; plate <= 1; ++plate) {
         half.Paint(plate == 0 ? colours.patches : colours.armour);
         half.Box({0.42f, 1.02f, plate * 1.36f}, {0.08f, 0.4f, 1.3f});
@@ -63,7 +74,8 @@ void AddWing(MeshBuilder& half, const Colours& colours) {
     half.Paint(kLens).Cylinder({0.72f, 1.25f, 2.42f}, {0.72f, 1.25f, 2.47f}, 0.14f, 0, 6);
     half.Paint(kRedLens).Box({kTrackOffset, 1.16f, -2.7f}, {0.3f, 0.12f, 0.1f});
     half.Paint(kSlate).Cylinder({0.08f, 1.22f, -2.78f}, {0.84f, 1.22f, -2.78f}, 0.25f, 0.25f, 8);
-    half.Paint(colours.markings).Cylinder({0.38f, 1.22f, -2.78f}, {0.54f, 1.22f, -2.78f}, 0.265f, 0.265f, 8);
+    half.Paint(colours.markings)
+        .Cylinder({0.38f, 1.22f, -2.78f}, {0.54f, 1.22f, -2.78f}, 0.265f, 0.265f, 8);
 }
 
 MeshPtr Hull(const Colours& colours) {
@@ -73,9 +85,18 @@ MeshPtr Hull(const Colours& colours) {
     MeshBuilder mesh = Blank();
     AddBothSides(mesh, *half.Finish());
     mesh.Paint(colours.armour);
-    mesh.Extrude({{2.1f, 0.35f}, {2.75f, 0.9f}, {1.55f, 1.45f}, {-2.35f, 1.45f}, {-2.62f, 1}, {-2.2f, 0.35f}}, 2.05f);
+    mesh.Extrude({{2.1f, 0.35f},
+                  {2.75f, 0.9f},
+                  {1.55f, 1.45f},
+                  {-2.35f, 1.45f},
+                  {-2.62f, 1},
+                  {-2.2f, 0.35f}},
+                 2.05f);
     mesh.Paint(colours.patches).Push({-0.1f, 1.27f, 1.98f}, Euler(24.6f, 0, 0));
-    mesh.Box(Vec3{0}, {0.7f, 0.14f, 0.55f}).Paint(kShade).Box({0, 0.06f, 0.2f}, {0.45f, 0.08f, 0.18f}).Pop();
+    mesh.Box(Vec3{0}, {0.7f, 0.14f, 0.55f})
+        .Paint(kShade)
+        .Box({0, 0.06f, 0.2f}, {0.45f, 0.08f, 0.18f})
+        .Pop();
     mesh.Push({0, 1.46f, -1.9f}, Euler(90, 0, 0));
     AddSign(mesh, Sign::Grille, Vec3{0}, {1.5f, 0.7f}, 0);
     mesh.Pop().Paint(kSlate).Cylinder(kTurretRing, kTurretRing + kUp * 0.1f, 0.98f, 0.98f, 10);
@@ -83,8 +104,8 @@ MeshPtr Hull(const Colours& colours) {
 }
 
 MeshBuilder::Ring TurretOutline(float height, float scale) {
-    constexpr Vec2 kPlan[]{{1.2f, -0.75f},  {1.2f, 0.5f},    {0.72f, 1.2f},   {-0.72f, 1.2f},
-                           {-1.2f, 0.5f},   {-1.2f, -0.75f}, {-0.8f, -1.35f}, {0.8f, -1.35f}};
+    constexpr Vec2 kPlan[]{{1.2f, -0.75f}, {1.2f, 0.5f},    {0.72f, 1.2f},   {-0.72f, 1.2f},
+                           {-1.2f, 0.5f},  {-1.2f, -0.75f}, {-0.8f, -1.35f}, {0.8f, -1.35f}};
     MeshBuilder::Ring ring;
     for (const Vec2 point : kPlan) ring.push_back({point.x * scale, height, point.y * scale});
     return ring;
@@ -102,7 +123,8 @@ void AddCupola(MeshBuilder& mesh, const Colours& colours) {
 MeshPtr Turret(const Colours& colours) {
     MeshBuilder mesh = Blank();
     const auto band = [&](Color color, Vec2 from, Vec2 to) {
-        mesh.Paint(color).Loft(std::array{TurretOutline(from.x, from.y), TurretOutline(to.x, to.y)}, Flat);
+        mesh.Paint(color).Loft(std::array{TurretOutline(from.x, from.y), TurretOutline(to.x, to.y)},
+                               Flat);
     };
     band(colours.patches, {0.08f, 0.86f}, {0.28f, 1});
     band(colours.armour, {0.28f, 1}, {0.52f, 0.96f});
@@ -116,14 +138,18 @@ MeshPtr Turret(const Colours& colours) {
     mesh.Paint(kSky).Box({0.48f, 1.02f, 0.48f}, {0.28f, 0.12f, 0.02f});
     const Vec3 tip{0.8f, 2.1f, -1};
     mesh.Paint(kSlate).Cylinder({0.72f, 0.85f, -0.8f}, tip, 0.03f, 0.015f, 4);
-    mesh.Paint(colours.markings).Push(tip).Extrude({{0, 0}, {0.04f, -0.26f}, {-0.5f, -0.16f}}, 0.02f).Pop();
+    mesh.Paint(colours.markings)
+        .Push(tip)
+        .Extrude({{0, 0}, {0.04f, -0.26f}, {-0.5f, -0.16f}}, 0.02f)
+        .Pop();
     return mesh.Finish();
 }
 
 MeshPtr Guns(const Colours& colours) {
     MeshBuilder mesh = Blank();
     const auto tube = [&](Color color, Vec3 muzzle, float from, float to, float radius) {
-        mesh.Paint(color).Cylinder({muzzle.x, muzzle.y, from}, {muzzle.x, muzzle.y, to}, radius, radius, 8);
+        mesh.Paint(color).Cylinder({muzzle.x, muzzle.y, from}, {muzzle.x, muzzle.y, to}, radius,
+                                   radius, 8);
     };
     mesh.Paint(colours.patches).BevelledBox({0, 0, 0.1f}, {0.85f, 0.62f, 0.66f}, 0.14f);
     tube(colours.armour, kCannonMuzzle, 0.4f, 1.35f, 0.21f);
@@ -140,7 +166,9 @@ MeshPtr Guns(const Colours& colours) {
 
 MeshPtr Track() {
     MeshBuilder mesh;
-    const auto edge = [](Vec2 point, float side) { return Vec3{side * kTrackWidth / 2, point.y, point.x}; };
+    const auto edge = [](Vec2 point, float side) {
+        return Vec3{side * kTrackWidth / 2, point.y, point.x};
+    };
     float links = 0;
     for (std::size_t i = 0; i < kBelt.size(); ++i) {
         const Vec2 from = kBelt[i];
@@ -162,7 +190,8 @@ MeshPtr Track() {
 
 MaterialPtr TrackMaterial() {
     Painter link({32, 32}, kRubber);
-    link.Polygon({{0, 4}, {16, 11}, {32, 4}, {32, 19}, {16, 26}, {0, 19}}).Fill(kAsphalt.Shaded(1.15f));
+    link.Polygon({{0, 4}, {16, 11}, {32, 4}, {32, 19}, {16, 26}, {0, 19}})
+        .Fill(kAsphalt.Shaded(1.15f));
     return MakeMaterial({.texture = link.Finish(Texture::Wrap::Repeat)});
 }
 

@@ -47,16 +47,14 @@ void AddHullColliders(Object& root) {
 
 Recipe Wreck(const TankMeshes& meshes) {
     return {"Wreck", [&meshes](Object& root) {
-                root.SetLayer(layers::kVehicles);
-                Object& turret = ShowPainted(root.AddChild("Turret", kTurretRing), meshes.burntTurret);
+                Object& turret =
+                    ShowPainted(root.AddChild("Turret", kTurretRing), meshes.burntTurret);
                 turret.SetLayer(layers::kLooseBodies);
                 turret.Add<BoxCollider>(kTurretSize, kTurretMiddle);
                 turret.Add<Body>().SetMass(kLooseTurretKg);
                 turret.Get<Body>()->SetInertia(Vec3{kLooseTurretKg / 3});
-                ShowPainted(root, meshes.burntHull);
+                MakeWreck(root, meshes.burntHull, kEngineDeck);
                 AddHullColliders(root);
-                AddFire(root, kEngineDeck, 1.7f);
-                root.SetActive(false);
             }};
 }
 

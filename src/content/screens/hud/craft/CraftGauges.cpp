@@ -13,7 +13,8 @@ using namespace Corvane;
 void HelicopterGauges::OnPhysicsStep() {
     constexpr float kNearStall = HelicopterController::kStallEngineForce + 1;
     if (const Ref<HelicopterController> helicopter = driver->m_HelicControl)
-        slowEngine->SetInteractable(helicopter->IsOnGround || helicopter->EngineForce() > kNearStall);
+        slowEngine->SetInteractable(helicopter->IsOnGround ||
+                                    helicopter->EngineForce() > kNearStall);
 }
 
 void HelicopterGauges::OnLateFrame() {

@@ -47,37 +47,47 @@ ScreenButton& AddPictured(UiRect& root, const ControlSpec& spec, Sprite picture)
 Slider& AddGauge(UiRect& root, std::string name, Sprite picture, Color color, int row) {
     UiRect& area = AddArea(root, std::move(name), {anchor::kBottom, {0, 24 + 46 * row}, {280, 40}});
     Slider& bar = AddBar(area, "Bar", {anchor::kRight, {0, 0}, {246, 18}}, color);
-    UiRect& badge = AddBadge(area, Icon::Disc, {anchor::kLeft, {0, 0}, {40, 40}}, theme::kDeep, color);
+    UiRect& badge =
+        AddBadge(area, Icon::Disc, {anchor::kLeft, {0, 0}, {40, 40}}, theme::kDeep, color);
     badge.Owner().FindChild("Icon")->Get<Image>()->SetSprite(std::move(picture));
     return bar;
 }
 
 void AddHeightGauge(UiRect& root, GameManager& hub) {
-    UiRect& area = AddBox(root, "Height", {anchor::kTopRight, {-theme::kMargin, -84}, {kPurseSize.x, 66}},
-                          theme::kGlass);
-    AddLabel(area, "Height", {anchor::kTopLeft, {14, -8}, {70, 30}}, theme::kSmallSize, theme::kQuietText);
+    UiRect& area =
+        AddBox(root, "Height", {anchor::kTopRight, {-theme::kMargin, -84}, {kPurseSize.x, 66}},
+               theme::kGlass);
+    AddLabel(area, "Height", {anchor::kTopLeft, {14, -8}, {70, 30}}, theme::kSmallSize,
+             theme::kQuietText);
     hub.heightText = AddLabel(area, "0", {anchor::kTopRight, {-36, -4}, {80, 36}}, 30);
-    AddLabel(area, "m", {anchor::kTopRight, {-14, -11}, {20, 30}}, theme::kSmallSize, theme::kQuietText);
-    hub.heightSlider = AddBar(area, "Bar", {anchor::kBottom, {0, 9}, {kPurseSize.x - 22, 16}}, theme::kCool)
-                           .SetRange(0, kHighestShownMetres);
+    AddLabel(area, "m", {anchor::kTopRight, {-14, -11}, {20, 30}}, theme::kSmallSize,
+             theme::kQuietText);
+    hub.heightSlider =
+        AddBar(area, "Bar", {anchor::kBottom, {0, 9}, {kPurseSize.x - 22, 16}}, theme::kCool)
+            .SetRange(0, kHighestShownMetres);
 }
 
 /// The left thumb leans it, and the right one works the engine and turns it.
 void AddFlightControls(UiRect& root) {
     using enum PressedKeyCode;
     const CraftIcons& icons = SharedCraftIcons();
-    const auto name = [](PressedKeyCode code) { return std::string{kKeyCodes[static_cast<int>(code)]}; };
+    const auto name = [](PressedKeyCode code) {
+        return std::string{kKeyCodes[static_cast<int>(code)]};
+    };
     const auto lean = [&](PressedKeyCode code, Icon icon, Key key, Vec2 way) {
-        AddControl(root, {name(code), icon, key, Vec2{170, 172} + way * 92.0f, 104, anchor::kBottomLeft});
+        AddControl(root,
+                   {name(code), icon, key, Vec2{170, 172} + way * 92.0f, 104, anchor::kBottomLeft});
     };
     lean(ForwardPressed, Icon::Up, Key::W, {0, 1});
     lean(BackPressed, Icon::Down, Key::S, {0, -1});
     lean(LeftPressed, Icon::Left, Key::A, {-1, 0});
     lean(RightPressed, Icon::Right, Key::D, {1, 0});
     AddPictured(root, {name(SpeedUpPressed), Icon::Up, Key::Space, {-170, 264}, 112}, icons.climb);
-    AddPictured(root, {name(SpeedDownPressed), Icon::Down, Key::LeftControl, {-170, 80}, 112}, icons.sink);
+    AddPictured(root, {name(SpeedDownPressed), Icon::Down, Key::LeftControl, {-170, 80}, 112},
+                icons.sink);
     AddPictured(root, {name(TurnLeftPressed), Icon::Left, Key::Q, {-266, 172}, 96}, icons.turnLeft);
-    AddPictured(root, {name(TurnRightPressed), Icon::Right, Key::E, {-74, 172}, 96}, icons.turnRight);
+    AddPictured(root, {name(TurnRightPressed), Icon::Right, Key::E, {-74, 172}, 96},
+                icons.turnRight);
 }
 
 void AddHelicopterHud(UiRect& hud, const CityRules& rules) {
@@ -106,7 +116,8 @@ void AddTankHud(UiRect& hud, const CityRules& rules) {
     rules.hub.Tank_UI = root.Owner();
     ScreenPad& turret = AddLookPad(root, string{kTankTurret}, string{kTankGun});
     AddStick(root, string{kTankSteer}, string{kTankThrottle});
-    AddControl(root, {string{kTankFire}, Icon::Fire, Key::MouseLeft, {-130, 130}, 150}).dragPad = turret;
+    AddControl(root, {string{kTankFire}, Icon::Fire, Key::MouseLeft, {-130, 130}, 150}).dragPad =
+        turret;
     ScreenButton& zoom = AddControl(root, {kAim, Icon::Aim, Key::MouseRight, {-280, 92}, 96});
     zoom.toggles = true;
     rules.hub.outTank = AddGetOut(root, rules.hub, kBoardTank);
@@ -121,7 +132,8 @@ void AddTankHud(UiRect& hud, const CityRules& rules) {
     auto& gauges = root.Add<TankGauges>();
     gauges.driver = DriverOf(rules);
     gauges.health = AddGauge(root, "Health", icons.tank, theme::kGood, 0);
-    gauges.switchGun = AddControl(root, {string{kTankSwitchGun}, Icon::Reload, Key::Tab, {-90, 284}, 92});
+    gauges.switchGun =
+        AddControl(root, {string{kTankSwitchGun}, Icon::Reload, Key::Tab, {-90, 284}, 92});
     gauges.gunIcon = IconOf(*gauges.switchGun);
     gauges.guns = {icons.cannon, icons.quickGun};
 }

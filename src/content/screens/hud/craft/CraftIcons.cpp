@@ -70,10 +70,12 @@ void Shell(Painter& p, float x, float halfWidth, float top) {
 }
 
 void Sight(Painter& p) {
-    for (const auto& [color, width] : {std::pair{theme::kDeep.WithAlpha(0.6f), 9.0f}, {kWhite, 4.5f}}) {
+    for (const auto& [color, width] :
+         {std::pair{theme::kDeep.WithAlpha(0.6f), 9.0f}, {kWhite, 4.5f}}) {
         for (const float angle : {0, 90, 180, 270}) {
             p.Arc(kMiddle, 31, angle + 22, angle + 68).Stroke(color, width);
-            p.Polyline({OnCircle(kMiddle, 20, angle), OnCircle(kMiddle, 44, angle)}).Stroke(color, width);
+            p.Polyline({OnCircle(kMiddle, 20, angle), OnCircle(kMiddle, 44, angle)})
+                .Stroke(color, width);
         }
         p.Circle(kMiddle, width / 2 + 1).Fill(color);
     }
@@ -82,20 +84,20 @@ void Sight(Painter& p) {
 }  // namespace
 
 const CraftIcons& SharedCraftIcons() {
-    static const CraftIcons icons{
-        .helicopter = Draw(Helicopter),
-        .tank = Draw(Tank),
-        .boat = Draw(Boat),
-        .climb = Draw(Lift<1>),
-        .sink = Draw(Lift<-1>),
-        .turnLeft = Draw(Turn<-1>),
-        .turnRight = Draw(Turn<1>),
-        .rotor = Draw(Rotor),
-        .cannon = Draw([](Painter& p) { Shell(p, 50, 19, 98); }),
-        .quickGun = Draw([](Painter& p) {
-            for (const float x : {22.0f, 50.0f, 78.0f}) Shell(p, x, 10, 86);
-        }),
-        .sight = Draw(Sight)};
+    static const CraftIcons icons{.helicopter = Draw(Helicopter),
+                                  .tank = Draw(Tank),
+                                  .boat = Draw(Boat),
+                                  .climb = Draw(Lift<1>),
+                                  .sink = Draw(Lift<-1>),
+                                  .turnLeft = Draw(Turn<-1>),
+                                  .turnRight = Draw(Turn<1>),
+                                  .rotor = Draw(Rotor),
+                                  .cannon = Draw([](Painter& p) { Shell(p, 50, 19, 98); }),
+                                  .quickGun = Draw([](Painter& p) {
+                                      for (const float x : {22.0f, 50.0f, 78.0f})
+                                          Shell(p, x, 10, 86);
+                                  }),
+                                  .sight = Draw(Sight)};
     return icons;
 }
 
