@@ -17,7 +17,7 @@ constexpr float kShootMetres = 12;
 /// Just beyond where the spawner puts people back.
 constexpr float kClearMetres = 61;
 /// Someone who has walked off is out of sight from here on, and so can be brought back.
-constexpr float kStreetRange = 90;
+constexpr float kStreetRange = 75;
 constexpr int kCitizenHealth = 50;
 
 /// Someone whose death is a crime.

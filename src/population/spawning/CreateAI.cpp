@@ -64,7 +64,9 @@ bool CreateAI::CreateAIHuman(bool cit) {
 
 void CreateAI::ChangeHumanTransorm(Object& tr) {
     const auto point = RingPoint(static_cast<float>(Random().Int(40, 60)));
-    if (!point || (pl->curState != CharState::car && IsPlaceInView(*point))) return;
+    if (!point) return;
+    const bool unnoticed = pl->curState == CharState::car || IsBeyond(*point, humanUnnoticed);
+    if (!unnoticed && IsPlaceInView(*point)) return;
     NavAgent& agent = *tr.Get<NavAgent>();
     agent.SetEnabled(false);
     tr.SetWorldPose({*point, kNoRotation});
@@ -102,6 +104,10 @@ void CreateAI::OnFrame() {
 std::optional<Vec3> CreateAI::RingPoint(float radius) const {
     const Vec3 point = pl->Owner().Position() + Normalize(Random().InUnitSphere()) * radius;
     return NavMesh::Sample(point, kRingReachMetres, kPavementMask);
+}
+
+bool CreateAI::IsBeyond(Vec3 point, float metres) const {
+    return SqrDistance(point, pl->Owner().Position()) > metres * metres;
 }
 
 bool CreateAI::IsPlaceInView(Vec3 point) const {

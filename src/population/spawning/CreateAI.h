@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -29,6 +31,10 @@ public:
     Ref<Object> paths;
     /// Metres around a waypoint that must be free of vehicles.
     float offsetDistance = 5;
+    // Metres from the player beyond which a person or vehicle may be brought back even into view.
+    // Without that, whoever keeps to one direction finds the street ahead empty.
+    float humanUnnoticed = std::numeric_limits<float>::infinity();
+    float vehicleUnnoticed = std::numeric_limits<float>::infinity();
     // Seconds between two of a kind.
     float humanTime = 2;
     float policeTime = 4;
@@ -81,6 +87,9 @@ private:
     bool SpawnTraffic();
     bool SpawnPoliceVehicle();
     std::optional<Vec3> RingPoint(float radius) const;
+    Ref<Node> DrawWaypoint(float minD, float maxD,
+                           const std::function<bool(const Collider&)>& suits) const;
+    bool IsBeyond(Vec3 point, float metres) const;
     bool IsPlaceInView(Vec3 point) const;
     bool IsInView(const Collider& collider) const;
     bool HasVehicleNear(Vec3 point) const;

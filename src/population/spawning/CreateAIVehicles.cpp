@@ -25,13 +25,15 @@ struct Band {
 };
 
 constexpr Band kNewTraffic{60, 90, false};
-constexpr Band kReturningTraffic{80, 110, false};
 constexpr Band kPoliceAhead{90, 150, true};
 constexpr Band kPoliceBehind{40, 80, false};
 
 /// By the number of stars.
 constexpr int kForceOnWheels[]{0, 1, 2, 2, 3};
 constexpr float kChaseClearSquared = 25600;
+// Strayed traffic is brought back to between 80 and 110 m.
+constexpr float kReturnFromSquared = 6400;
+constexpr float kReturnToSquared = 12100;
 constexpr float kRetrySeconds = 1;
 constexpr float kBetweenReturnsSeconds = 2;
 
@@ -71,6 +73,11 @@ Object& DriversSeat(const Object& vehicle) {
 }  // namespace
 
 Ref<Node> CreateAI::NodeDistance(float minD, float maxD, bool inCamera) const {
+    return DrawWaypoint(minD, maxD, [&](const Collider& at) { return IsInView(at) == inCamera; });
+}
+
+Ref<Node> CreateAI::DrawWaypoint(float minD, float maxD,
+                                 const std::function<bool(const Collider&)>& suits) const {
     const Vec3 player = pl->Owner().Position();
     std::vector<Ref<Node>> l;
     std::ranges::copy_if(nodes, std::back_inserter(l), [&](const Ref<Node>& node) {
@@ -79,7 +86,7 @@ Ref<Node> CreateAI::NodeDistance(float minD, float maxD, bool inCamera) const {
     });
     while (!l.empty()) {
         const auto drawn = l.begin() + Random().Int(0, static_cast<int>(l.size()));
-        if (IsInView(*(*drawn)->Owner().Get<Collider>()) == inCamera) return *drawn;
+        if (suits(*(*drawn)->Owner().Get<Collider>())) return *drawn;
         l.erase(drawn);
     }
     return {};
@@ -119,7 +126,10 @@ void CreateAI::ChangeVehicleTransform(Object& tr) {
         tvt -= Clock::Delta();
         return;
     }
-    const Ref<Node> waypoint = WaypointIn(*this, kReturningTraffic);
+    const Ref<Node> waypoint =
+        DrawWaypoint(kReturnFromSquared, kReturnToSquared, [this](const Collider& at) {
+            return IsBeyond(at.Owner().Position(), vehicleUnnoticed) || !IsInView(at);
+        });
     if (!waypoint) {
         tvt = kRetrySeconds;
         return;

@@ -18,6 +18,9 @@ constexpr int kBikesInTraffic = 3;
 constexpr int kOfficersOfAKind = 7;
 /// Drivers count as people too, so the walkers must be out before the traffic has filled the cap.
 constexpr float kSecondsBetweenWalkers = 0.25f;
+// From here on they are specks in the picture.
+constexpr float kPersonUnnoticedMetres = 42;
+constexpr float kVehicleUnnoticedMetres = 85;
 
 PoolerForAI& AddPools(Scene& scene) {
     using fleet::Use;
@@ -57,6 +60,8 @@ PoolerForAI& AddPopulation(Scene& scene, GameManager& hub, const RoadGraph& road
     spawner.cam = view;
     spawner.checkBound = AddProbe(hub.Owner());
     spawner.paths = roads.paths;
+    spawner.humanUnnoticed = kPersonUnnoticedMetres;
+    spawner.vehicleUnnoticed = kVehicleUnnoticedMetres;
     spawner.humanTime = kSecondsBetweenWalkers;
     // Without stars their caps are 0, so this only makes sure that any crime brings them.
     spawner.createPolice = spawner.createPoliceVeh = true;

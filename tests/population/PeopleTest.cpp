@@ -1,0 +1,272 @@
+#include "content/templates/People.h"
+#include "content/vehicles/Fleet.h"
+#include "game/pickups/Item.h"
+#include "platform/physics/Body.h"
+#include "playthroughs/Parking.h"
+#include "playthroughs/Playthrough.h"
+#include "playthroughs/Street.h"
+#include "population/police/PoliceManager.h"
+#include "population/pools/PoolerForAI.h"
+#include "population/spawning/CreateAI.h"
+#include "population/spawning/DestroyGameObject.h"
+#include "vehicles/boarding/Seating.h"
+#include "vehicles/cars/CarController.h"
+#include "vehicles/parts/BikeComponents.h"
+
+namespace {
+
+using namespace Corvane;
+using content::CarKind;
+using content::fleet::Use;
+
+/// The empty street at home, with the hero in the road looking along it.
+class People : public Playthrough {
+protected:
+    static constexpr content::Place kSpot = content::places::OnRoad(-165, 0, 90);
+
+    People() {
+        EnterCity();
+        player.PlaceAt(kSpot);
+        CreateAI::inst->CreateObjects(false);
+    }
+
+    static Vec3 Ahead(float metres) { return kSpot.position + kRight * metres; }
+
+    static AIManager& Take(PoolObjs pool, Vec3 position) {
+        return *PoolerForAI::instance->TakeFromPool(pool, position, kNoRotation)->Get<AIManager>();
+    }
+
+    static AIManager& Citizen(AIAgressive temperament, Vec3 position, Ref<Object> car = {}) {
+        AIManager& brain = Take(PoolObjs::humans, position);
+        brain.randomAI = false;
+        brain.aiAgressive = temperament;
+        brain.hashWeapon = temperament == AIAgressive::shooter ? weapon_id::kPistol : 0;
+        brain.Init(car);
+        return brain;
+    }
+
+    /// With no waypoint to drive to, it stands.
+    static AIManager& Driver(const Recipe& recipe, AIAgressive temperament) {
+        Object& vehicle = Object::Spawn(recipe, Ahead(10), Euler(0, 90, 0));
+        vehicle.Get<AIVehicle>()->Init();
+        AIManager& brain = Citizen(temperament, Ahead(10), vehicle);
+        const Ref<CarComponents> car = vehicle.Get<CarComponents>();
+        seating::SitAtOnce(brain.Owner(),
+                           *(car ? car->sitPoint[0] : vehicle.Get<BikeComponents>()->sitPoint));
+        return brain;
+    }
+
+    static void Retry(const std::function<bool()>& spawn) {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            if (spawn()) return;
+        }
+        ADD_FAILURE() << "The spawner finds no room";
+    }
+
+    /// The only vehicle in the traffic.
+    static AIVehicle& SpawnTraffic() {
+        CreateAI& spawner = *CreateAI::inst;
+        Retry([&] { return spawner.InstantiateVehicle(*spawner.NodeDistance(3600, 8100, false)); });
+        return *street::Traffic().at(0);
+    }
+
+    /// People, vehicles, police and police vehicles.
+    static std::array<int, 4> Counts() {
+        const GameManager& hub = *GameManager::instance;
+        const PoliceManager& police = *PoliceManager::inst;
+        return {hub.currentHumans, hub.currentVehicles, police.curPolice, police.curPoliceCars};
+    }
+};
+
+using Four = std::array<int, 4>;
+
+TEST_F(People, EachTemperamentAnswersShotsAndBlowsInItsOwnWay) {
+    using enum AIAgressive;
+    struct Case {
+        AIAgressive temperament;
+        bool shot;
+        bool hit;
+        float metres;
+        AIStates becomes;
+    };
+    for (const Case& c : std::initializer_list<Case>{{passive, true, false, 26, AIStates::run},
+                                                     {passive, true, false, 27, AIStates::walk},
+                                                     {passive, true, true, 50, AIStates::run},
+                                                     {passive, false, true, 2, AIStates::run},
+                                                     {puncher, true, true, 5, AIStates::run},
+                                                     {puncher, false, true, 2, AIStates::fight},
+                                                     {shooter, true, false, 20, AIStates::shoot},
+                                                     {shooter, false, true, 2, AIStates::shoot}}) {
+        SCOPED_TRACE(fmt::format("{} at {} m", static_cast<int>(c.temperament), c.metres));
+        AIManager& person = Citizen(c.temperament, Ahead(c.metres));
+        if (c.hit) {
+            person.Reaction(Hero(), {}, c.shot, true);
+        } else {
+            Hero().shootEvent.Raise(Hero(), {}, true, false);
+        }
+        RunSeconds(0.2f);
+        EXPECT_EQ(person.aiState, AIStates::walk);
+        RunSeconds(0.2f);
+        EXPECT_EQ(person.aiState, c.becomes);
+
+        const int health = Hero().curHealth;
+        RunSeconds(4);
+        const bool fights = c.becomes == AIStates::fight || c.becomes == AIStates::shoot;
+        EXPECT_EQ(Hero().curHealth < health, fights);
+        if (c.becomes == AIStates::run) {
+            EXPECT_GT(street::MetresFromPlayer(person), c.metres + 10);
+        }
+        person.dgo->Pooling();
+        Hero().TakeHeal(Hero().maxHealth);
+    }
+    EXPECT_EQ(Hero().shootEvent.ListenerCount(), 0) << "Somebody listens from the pool";
+}
+
+TEST_F(People, OnlyAKillByThePlayerIsACrimeAndOnlyCiviliansDropMoney) {
+    const auto kill = [&](AIManager& victim, Fraction by) {
+        victim.states->ExplosionHit(999, by, StatesManager::ExplosFrom::Ground, true);
+        RunSeconds(0.5f);
+        return std::ranges::count_if(FindAllByType<Item>(), [](const Ref<Item>& pickup) {
+            return pickup->destroy && pickup->item == Items::money;
+        });
+    };
+    AIManager& witness = Citizen(AIAgressive::passive, Ahead(40));
+    EXPECT_EQ(kill(Citizen(AIAgressive::passive, Ahead(30)), Fraction::Enemy), 1);
+    EXPECT_EQ(PoliceManager::inst->stars, 0);
+    EXPECT_FALSE(witness.fear);
+
+    EXPECT_EQ(kill(Citizen(AIAgressive::passive, Ahead(32)), Fraction::Friend), 2);
+    EXPECT_EQ(PoliceManager::inst->stars, 1);
+    EXPECT_EQ(witness.aiState, AIStates::run);
+
+    EXPECT_EQ(kill(witness, Fraction::Friend), 3);
+    EXPECT_EQ(PoliceManager::inst->stars, 1);
+
+    AIManager& officer = Take(PoolObjs::polices, Ahead(20));
+    officer.InitPolice({}, 1, -1);
+    EXPECT_EQ(kill(officer, Fraction::Friend), 3);
+    EXPECT_EQ(PoliceManager::inst->stars, 2);
+}
+
+TEST_F(People, AShotDriverFleesOnceHeIsTrappedButAShooterComesStraightOut) {
+    namespace fleet = content::fleet;
+    for (const Recipe& recipe : {fleet::Car(CarKind::Van, Use::Pooled), fleet::Bike(Use::Pooled)}) {
+        for (const AIAgressive temperament : {AIAgressive::passive, AIAgressive::shooter}) {
+            const bool shoots = temperament == AIAgressive::shooter;
+            AIManager& driver = Driver(recipe, temperament);
+            AIVehicle& vehicle = *driver.m_AIVehicle;
+            SCOPED_TRACE(fmt::format("{}, shooter: {}", vehicle.Owner().Name(), shoots));
+            vehicle.HitVehicle(1, Hero(), Fraction::Friend);
+            RunSeconds(4.5f);
+            EXPECT_EQ(vehicle.Occupants().empty(), shoots);
+            ASSERT_TRUE(RunUntil([&] { return vehicle.Occupants().empty(); }, 4));
+            EXPECT_EQ(driver.aiState, shoots ? AIStates::shoot : AIStates::run);
+            EXPECT_EQ(vehicle.vehicleStatus, VehicleStatus::EmptyOn);
+            EXPECT_NEAR(driver.Owner().Position().y, 0, 0.2f);
+            driver.dgo->Pooling();
+            vehicle.Owner().DestroyNow();
+        }
+    }
+}
+
+TEST_F(People, ARiderIsPulledOffAndRunsAway) {
+    AIManager& rider = Driver(content::fleet::Bike(Use::Pooled), AIAgressive::passive);
+    Object& bike = rider.m_AIVehicle->Owner();
+    player.PlaceAt(Beside(bike, -2));
+    ASSERT_NO_FATAL_FAILURE(player.Board(bike));
+    RunSeconds(4);
+    EXPECT_EQ(rider.aiState, AIStates::run);
+    EXPECT_GT(street::MetresFromPlayer(rider), 6);
+    EXPECT_NEAR(rider.Owner().Position().y, 0, 0.2f);
+}
+
+TEST_F(People, APassengerBoardsATaxiRidesAndWalksAwayWithoutBeingCounted) {
+    Object& taxi = Object::Spawn(content::fleet::Car(CarKind::Taxi, Use::Pooled), Ahead(10));
+    const CarComponents& parts = *taxi.Get<CarComponents>();
+    AIManager& passenger = Take(PoolObjs::humans, Ahead(16));
+    passenger.InitTaxi();
+    passenger.TaxiComponent(taxi);
+    ASSERT_TRUE(RunUntil([&] { return passenger.taxiStat == AITaxi::Sit; }, 10));
+    EXPECT_THAT(passenger.Owner().Position(), IsNear(parts.sitPoint[2]->Position(), 0.01f));
+    EXPECT_TRUE(std::exchange(taxi.Get<CarController>()->canControl, false));
+
+    passenger.getOut = true;
+    ASSERT_TRUE(RunUntil([&] { return passenger.aiState == AIStates::walkAway; }, 6));
+    EXPECT_THAT(parts.Occupants(), testing::IsEmpty());
+    EXPECT_LT(Angle(parts.doors[2].door->LocalRotation(), kNoRotation), 1);
+    EXPECT_TRUE(taxi.Get<CarController>()->canControl);
+
+    player.PlaceAt({kSpot.position, 270});
+    EXPECT_TRUE(RunUntil([&] { return !passenger.Owner().IsActive(); }, 2));
+    EXPECT_EQ(Counts(), Four{});
+}
+
+TEST_F(People, TheCountsFallOnlyForWhatRaisedThemAndOnlyOnce) {
+    CreateAI& spawner = *CreateAI::inst;
+    Retry([&] { return spawner.CreateAIHuman(false); });
+    EXPECT_EQ(Counts(), Four{}) << "No officer comes without a star";
+
+    AIVehicle& pooled = SpawnTraffic();
+    EXPECT_EQ(Counts(), (Four{1, 1, 0, 0}));
+    VehicleAt(content::places::kParkedTaxi).Get<DestroyGameObject>()->Pooling();
+    VehicleAt(content::places::kParkedBikes[0]).Get<AIVehicle>()->HitVehicle(9999, {}, {});
+    EXPECT_EQ(Counts(), (Four{1, 1, 0, 0}));
+    for (int twice = 0; twice < 2; ++twice) pooled.Owner().Get<DestroyGameObject>()->Pooling();
+    EXPECT_EQ(Counts(), Four{});
+
+    SpawnTraffic().HitVehicle(9999, {}, Fraction::Enemy);
+    EXPECT_EQ(Counts(), (Four{1, 0, 0, 0}));
+    RunSeconds(2);
+    EXPECT_EQ(Counts(), Four{}) << "The dead driver lies unseen";
+
+    SpawnTraffic().Owner().DestroyNow();
+    EXPECT_EQ(Counts(), Four{});
+
+    PoliceManager::inst->PlusStar(2);
+    Retry([&] {
+        return spawner.InstantiatePoliceVehicle(spawner.NodeDistance(1600, 6400, false)->Owner());
+    });
+    Retry([&] { return spawner.CreateAIHuman(false); });
+    Retry([&] { return spawner.CreateAIHuman(true); });
+    EXPECT_EQ(Counts(), (Four{1, 0, static_cast<int>(street::Officers().size()), 1}));
+    Hero().ExplosionHit(9999, Fraction::Enemy, StatesManager::ExplosFrom::Ground, true);
+    ASSERT_TRUE(RunUntil([&] { return !Hero().states.isDead; }, 8));
+    EXPECT_EQ(Counts(), Four{});
+    EXPECT_THAT(street::Officers(), testing::IsEmpty());
+}
+
+TEST_F(People, AnAbandonedCarComesBackFromThePoolAsGoodAsNew) {
+    PoolerForAI& pools = *PoolerForAI::instance;
+    pools.poolVehicles.clear();
+    pools.vehicles = {content::fleet::Car(CarKind::Saloon, Use::Pooled)};
+    AIVehicle& car = SpawnTraffic();
+    const DestroyGameObject& despawner = *car.Owner().Get<DestroyGameObject>();
+    const auto asNew = std::pair{car.maxSpeed, despawner.dis};
+
+    car.Occupants()[0]->Get<AIManager>()->aiAgressive = AIAgressive::passive;
+    car.stop = true;
+    car.HitVehicle(1, Hero(), Fraction::Friend);
+    ASSERT_TRUE(RunUntil([&] { return !car.Owner().IsActive(); }, 10));
+    const Door& door = car.Owner().Get<CarComponents>()->doors[0];
+    ASSERT_NE(std::pair(car.maxSpeed, despawner.dis), asNew);
+
+    ASSERT_EQ(&SpawnTraffic(), &car);
+    EXPECT_EQ(std::pair(car.maxSpeed, despawner.dis), asNew);
+    EXPECT_FALSE(door.open);
+}
+
+TEST_F(People, ThePlayersCarIsNeverClearedAwayUnderHim) {
+    for (const Use use : {Use::Pooled, Use::Parked}) {
+        Object& car = Object::Spawn(content::fleet::Car(CarKind::Police, use),
+                                    Ahead(use == Use::Pooled ? 10 : 30));
+        player.PlaceAt(Beside(car, -2.5f));
+        ASSERT_NO_FATAL_FAILURE(player.Board(car));
+        car.Get<DestroyGameObject>()->Pooling();
+        RunFrames(2);
+        ASSERT_TRUE(GameManager::instance->player);
+        EXPECT_TRUE(Hero().Owner().IsActive());
+        player.GetOut();
+    }
+}
+
+}  // namespace
