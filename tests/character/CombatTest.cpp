@@ -190,8 +190,19 @@ TEST_F(CombatTest, TheMinigunIsHeardToSpinUpRunAndWindDown) {
     EXPECT_TRUE(plays(Sound::MinigunSpinDown));
     EXPECT_EQ(Hero().curWeapon->curAmmo, 12);
 
+    // Put away with the trigger down, it starts from rest the next time.
     hands.Hold(Key::MouseLeft);
-    RunSeconds(0.8f);
+    RunSeconds(0.3f);
+    Hero().EquipRuntimeWeapon(weapon_id::kFists);
+    hands.Lift(Key::MouseLeft);
+    RunSeconds(1);
+    Hero().EquipRuntimeWeapon(weapon_id::kMinigun);
+    RunSeconds(1);
+
+    hands.Hold(Key::MouseLeft);
+    RunSeconds(0.2f);
+    EXPECT_TRUE(plays(Sound::MinigunSpinUp));
+    RunSeconds(0.6f);
     EXPECT_TRUE(plays(Sound::MinigunLoop));
     RunSeconds(0.6f);
     EXPECT_EQ(Hero().curWeapon->curAmmo, 0);

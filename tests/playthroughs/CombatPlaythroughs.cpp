@@ -125,7 +125,8 @@ TEST_F(Playthrough, CarsAreKickedAwayHookedCloserAndBlownUp) {
     const auto middle = [&] { return car->Get<Body>()->WorldCentreOfMass(); };
     RunSeconds(1);
     hands.Press(Key::V);
-    RunSeconds(0.7f);
+    const auto spin = [&] { return Length(car->Get<Body>()->AngularVelocity()); };
+    EXPECT_FALSE(RunUntil([&] { return spin() > 15; }, 0.7f)) << "It spins like a top";
     Photograph("kicked-car");
     RunSeconds(3.5f);
     EXPECT_GT(metresAway(), 5);

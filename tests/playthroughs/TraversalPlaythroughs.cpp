@@ -87,6 +87,8 @@ TEST_F(Playthrough, RopeToRoof) {
     hands.Hold(Key::W);
     ASSERT_TRUE(becomes(CharState::climbUp, 5));
     hands.Lift(Key::W);
+    hands.Press(Key::Q);
+    EXPECT_FALSE(Hero().states.harpooned) << "He throws while he pulls himself up";
     ASSERT_TRUE(becomes(CharState::normal, 1));
     RunSeconds(1);
     EXPECT_NEAR(player.Position().y, kHotelHeight, 0.05f);

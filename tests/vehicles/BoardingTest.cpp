@@ -15,6 +15,7 @@
 #include "vehicles/boarding/DriveVehicle.h"
 #include "vehicles/camera/VehicleCamera.h"
 #include "vehicles/cars/CarController.h"
+#include "vehicles/damage/CarHeal.h"
 #include "vehicles/damage/CarRepairManager.h"
 #include "vehicles/parts/CarComponents.h"
 #include "vehicles/tank/Tank.h"
@@ -124,6 +125,20 @@ TEST_F(Boarding, HeGivesUpOnACarThatGetsAway) {
     player.Board(car);
 }
 
+TEST_F(Boarding, AnOpenDoorDoesNotPutHimOnTheDriversLap) {
+    Object& car = ParkCar();
+    CarComponents& parts = *car.Get<CarComponents>();
+    parts.doors[0].open = true;
+    Object& driver = parts.sitPoint[0]->AddChild("Driver");
+    player.ReachFor(car);
+    RunSeconds(4);
+    EXPECT_EQ(boarding->playerCarStatus, PlayerCarStatus::OpenDoor);
+    EXPECT_FALSE(Hero().Owner().Parent());
+
+    driver.DestroyNow();
+    EXPECT_TRUE(RunUntil([&] { return boarding->playerCarStatus == PlayerCarStatus::Sit; }, 3));
+}
+
 TEST_F(Boarding, APoliceCarIsCountedOutOnceAndItsLightGoesOffWithHim) {
     Object& car = ParkCar(CarKind::Police);
     car.Get<AIVehicle>()->policeAI = true;
@@ -187,6 +202,25 @@ TEST_F(Boarding, AnExplosionFadesToHalfAtItsEdgeAndHappensOnce) {
     EXPECT_NEAR(people[0]->curHealth, 47.5f, 0.5f);
     EXPECT_EQ(people[1]->curHealth, 70);
     EXPECT_EQ(people[2]->curHealth, 100);
+}
+
+TEST_F(Boarding, AFreeRepairWaitsForThePlayersOwnVehicle) {
+    Object& car = ParkCar();
+    AIVehicle& status = *car.Get<AIVehicle>();
+    car.Get<VehicleHit>()->HitVehicle(status.health / 2, nullptr, Fraction::Enemy, false);
+    const Ref<Object> pickup = FindByType<CarHeal>()->Owner();
+    const Vec3 home = pickup->Position();
+    pickup->SetPosition(car.Position() + kUp * 0.5f);
+    RunFrames(3);
+    EXPECT_EQ(status.mHealth, status.health / 2);
+
+    pickup->SetPosition(home);
+    boarding->FastIn(Vehicle::Car, car);
+    RunFrames(3);
+    pickup->SetPosition(car.Position() + kUp * 0.5f);
+    RunFrames(3);
+    EXPECT_EQ(status.mHealth, status.health);
+    EXPECT_FALSE(pickup);
 }
 
 TEST_F(Boarding, ARepairPointChargesOnceAndComesBackAfterAMinute) {

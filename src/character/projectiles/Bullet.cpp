@@ -49,10 +49,7 @@ void Bullet::Explode() {
     _isFlying = false;
     impacts::PlayEffect(impacts::kExplosion, centre);
     DamageAround(centre);
-    for (const Ref<Body>& body : impacts::LooseBodiesAround(centre, bullet.explosionRadius)) {
-        body->AddForceAt((body->Owner().Position() - centre) * kImpulsePerMetre, centre,
-                         ForceMode::Impulse);
-    }
+    impacts::ScatterLooseBodies(centre, bullet.explosionRadius, kImpulsePerMetre);
     Owner().SetActive(false);
     // The contact that set it off has pushed its body, which would drift on the next flight.
     Owner().Get<Body>()->SetVelocity(Vec3{0});

@@ -25,6 +25,13 @@ std::vector<Ref<Body>> LooseBodiesAround(Vec3 centre, float radius) {
     return bodies;
 }
 
+void ScatterLooseBodies(Vec3 centre, float radius, float impulsePerMetre) {
+    for (const Ref<Body>& body : LooseBodiesAround(centre, radius)) {
+        body->AddForceAt((body->Owner().Position() - centre) * impulsePerMetre, centre,
+                         ForceMode::Impulse);
+    }
+}
+
 void ShoveVehicle(Body& vehicle, Vec3 push, float strength) {
     constexpr float kLiftMetres = 0.1f;
     constexpr float kRollPerStrength = 10;

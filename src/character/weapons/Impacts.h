@@ -21,6 +21,8 @@ void PlayEffect(std::string_view tag, Vec3 position, Quat rotation = kNoRotation
 
 /// The bodies of the debris and ragdolls within `radius` that are free to move, once per collider.
 std::vector<Ref<Body>> LooseBodiesAround(Vec3 centre, float radius);
+/// Throws those bodies outwards, the harder the further they lie from `centre`.
+void ScatterLooseBodies(Vec3 centre, float radius, float impulsePerMetre);
 
 /// Lifts a vehicle off its tyres, accelerates it by `push` × `strength` and rolls it that way.
 void ShoveVehicle(Body& vehicle, Vec3 push, float strength);

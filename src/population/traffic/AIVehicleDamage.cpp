@@ -25,13 +25,6 @@ constexpr float kCrashSpeedSquared = 100;
 constexpr float kCrashDamage = 5;
 constexpr float kBlastDamage = 60;
 constexpr float kImpulsePerMetre = 30;
-constexpr float kWreckLiftNewtons = 15000;
-
-Object& ShowCopy(const Object& original) {
-    Object& copy = Object::Spawn(original.MadeFrom(), original.Position(), original.Rotation());
-    copy.SetActive(true);
-    return copy;
-}
 
 }  // namespace
 
@@ -58,8 +51,10 @@ void AIVehicle::Heal() {
 }
 
 void AIVehicle::OnContactEnter(const Contact& contact) {
-    if (contact.otherObject->Layer() == layers::kLooseBodies || SqrLength(rb->Velocity()) < 1)
-        return;
+    if (contact.otherObject->Layer() == layers::kLooseBodies) return;
+    // A wall that it meets head on has stopped it by the time that the contact is told.
+    const Vec3 before = rb->Velocity() - contact.impulse / rb->Mass();
+    if (SqrLength(rb->Velocity()) < 1 && SqrLength(before) < 1) return;
     if (SqrLength(contact.relativeVelocity) <= kCrashSpeedSquared) return;
     const Ref<AIVehicle> other = contact.otherObject->Get<AIVehicle>();
     const bool byPlayer = other && other->vehicleStatus == VehicleStatus::Player;
@@ -87,16 +82,14 @@ void AIVehicle::Blast(Fraction fract) const {
         character->ExplosionHit(kBlastDamage * (1 - distance / (2 * reach)), fract,
                                 StatesManager::ExplosFrom::Vehicle, true);
     }
-    for (const Ref<Body>& body : impacts::LooseBodiesAround(centre, explsRadius)) {
-        body->AddForceAt((body->Owner().Position() - centre) * kImpulsePerMetre, centre,
-                         ForceMode::Impulse);
-    }
+    impacts::ScatterLooseBodies(centre, explsRadius, kImpulsePerMetre);
 }
 
 Object& AIVehicle::LeaveWreck() const {
-    Object& wreck = ShowCopy(*destrBody);
-    ShowCopy(*smokeParticle).SetParent(wreck);
-    wreck.Get<Body>()->AddForce(kUp * kWreckLiftNewtons);
+    // The vehicle keeps its own smoke for its next life.
+    Object& fumes = wrecking::ShowCopy(*smokeParticle, smokeParticle->WorldPose());
+    Object& wreck = wrecking::LeaveWreck(*destrBody, destrBody->WorldPose(), fumes);
+    wrecking::Toss(wreck);
     return wreck;
 }
 
@@ -113,7 +106,7 @@ void AIVehicle::KillOccupants(Fraction fract, Object& wreck) const {
 void AIVehicle::LeaveTraffic() {
     Headcount::Leave(Owner());
     if (destroyAfterCrash) {
-        Owner().Destroy();
+        wrecking::Remove(Owner());
     } else if (const auto pool =
                    policeAI ? PoliceVehiclePool(hashPolVehicle) : PoolObjs::vehicles) {
         PoolerForAI::instance->ReturnInPool(*pool, Owner());

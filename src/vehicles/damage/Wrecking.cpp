@@ -2,6 +2,7 @@
 
 #include "character/body/StatesManager.h"
 #include "game/hub/GameManager.h"
+#include "platform/physics/Body.h"
 #include "platform/render/CameraShake.h"
 #include "vehicles/camera/Views.h"
 
@@ -9,6 +10,7 @@ namespace Corvane::wrecking {
 namespace {
 
 constexpr float kShakeWithinSquared = 625;
+constexpr float kTossNewtons = 15000;
 
 }  // namespace
 
@@ -24,11 +26,20 @@ void KillPlayerIn(Object& seat) {
     views::OnFoot();
 }
 
+Object& ShowCopy(const Object& pattern, const Pose& pose) {
+    Object& copy = Object::Spawn(pattern.MadeFrom(), pose.position, pose.rotation);
+    copy.SetActive(true);
+    return copy;
+}
+
 Object& LeaveWreck(const Object& pattern, const Pose& pose, Object& smoke) {
-    Object& wreck = Object::Spawn(pattern.MadeFrom(), pose.position, pose.rotation);
+    Object& wreck = ShowCopy(pattern, pose);
     smoke.SetParent(wreck);
-    wreck.SetActive(true);
     return wreck;
+}
+
+void Toss(Object& wreck) {
+    wreck.Get<Body>()->AddForce(kUp * kTossNewtons);
 }
 
 void Remove(Object& vehicle) {

@@ -20,7 +20,6 @@ constexpr float kForceAtNaturalPitch = 40;
 constexpr float kHighestPitch = 1.2f;
 constexpr float kStallNewtons = 10;
 constexpr float kCrashSpeedSquared = 300;
-constexpr float kWreckLiftNewtons = 15000;
 
 /// The change that brings an input back towards 0.
 float Decay(float input) {
@@ -73,8 +72,7 @@ void HelicopterController::DestroyVehicle() {
     wrecking::ShakeIfNear(Owner().Position());
     if (DriveVehicle) wrecking::KillPlayerIn(*sitPoint);
     impacts::PlayEffect(impacts::kBigExplosion, Owner().Position() + kUp);
-    Object& wreck = wrecking::LeaveWreck(*destrBody, Owner().WorldPose(), *smokeParticle);
-    wreck.Get<Body>()->AddForce(kUp * kWreckLiftNewtons);
+    wrecking::Toss(wrecking::LeaveWreck(*destrBody, Owner().WorldPose(), *smokeParticle));
     wrecking::Remove(Owner());
 }
 

@@ -117,8 +117,7 @@ void MotorControl::ReadInputs() {
             steer = accel = 0;
             brake = shift = false;
             break;
-        // Whoever was thrown out with a foot on the pedal does not leave it down.
-        case VehicleStatus::EmptyOff: accel = 0; break;
+        case VehicleStatus::EmptyOff: break;
     }
 }
 

@@ -42,7 +42,6 @@ void AITankScene::OnStart() {
 }
 
 void AITankScene::OnFrame() {
-    if (dead) return;
     const Object& player = *GameManager::instance->player;
     const float distance = Distance(Owner().Position(), player.Position());
     const bool onTarget = mTank->AimTarget(player, turretSpeed, turretSpeed);

@@ -27,7 +27,6 @@ constexpr float kLeadMetres = 3;
 /// The least dot product of two rotations that counts as the same aim: about 5 degrees.
 constexpr float kOnTarget = 0.999f;
 constexpr float kRamDamage = 99999;
-constexpr float kCrushDamage = 999;
 constexpr float kTurretLiftNewtons = 50000;
 constexpr Vec3 kTurretTumble{5000, 0, 5000};
 
@@ -101,8 +100,6 @@ void Tank::SwitchWeapon() {
 }
 
 void Tank::HitVehicle(float damage) {
-    // A wreck must not put itself back on the map.
-    if (dead) return;
     if (aiTank) aiTank->alert = true;
     if (aITankScene) aITankScene->Hit();
     mHealth -= damage;
@@ -144,7 +141,7 @@ void Tank::OnContactEnter(const Contact& contact) {
         vehicle->HitVehicle(kRamDamage, PlayerCharacter(), Fraction::Friend, false);
     const Ref<StatesManager> human = contact.otherObject->Get<StatesManager>();
     if (human && human->fraction == Fraction::Enemy)
-        human->ExplosionHit(kCrushDamage, Fraction::Friend, StatesManager::ExplosFrom::Tank, true);
+        human->ExplosionHit(impacts::kLethalDamage, Fraction::Friend, StatesManager::ExplosFrom::Tank, true);
 }
 
 void Tank::RightItself() {

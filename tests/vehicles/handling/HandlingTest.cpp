@@ -118,6 +118,19 @@ TEST_F(TestTrack, TheSaloonTakesFourSecondsToSixtyAndTheKindsDiffer) {
     EXPECT_GT(sprint(models::kTruck), 6);
 }
 
+TEST_F(TestTrack, OnlyACrashAboveTenMetresASecondLeavesADent) {
+    for (const auto& [kmh, damage] : {std::pair{30, 0}, {45, 5}, {100, 5}}) {
+        SCOPED_TRACE(kmh);
+        Board(models::kSaloon);
+        Reach(kmh);
+        Press(0);
+        Object& wall = AddBlock(car->Position() + kForward * 4.0f, {20, 10, 1});
+        RunSeconds(1);
+        EXPECT_EQ(vehicle->health - vehicle->mHealth, damage);
+        wall.DestroyNow();
+    }
+}
+
 TEST_F(TestTrack, TheHandBrakeSwingsTheTailOutLeavesMarksAndCanBeCaught) {
     for (const TestModel& model : {models::kSaloon, models::kSports}) {
         SCOPED_TRACE(model.name);

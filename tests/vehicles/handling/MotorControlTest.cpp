@@ -58,9 +58,20 @@ TEST_F(MotorControlTest, AHeldBrakeOrAnEmptySeatOverridesThePedal) {
 
     control.stopCar = false;
     Reach(30);
-    vehicle->vehicleStatus = VehicleStatus::EmptyOff;
+    vehicle->vehicleStatus = VehicleStatus::EmptyOn;
     RunSeconds(8);
     EXPECT_TRUE(body->IsSleeping());
+}
+
+TEST_F(MotorControlTest, TyresStayFiniteWithNoSlipAtAll) {
+    Board(models::kNitro);
+    VehicleControl& control = *car->Get<VehicleControl>();
+    // Under the hand brake the front wheels leave the slip as it is.
+    Press(0, 0, true);
+    control.slip = control.slip2 = 0;
+    RunFrames();
+    for (const auto& wheel : control.wheels)
+        EXPECT_TRUE(std::isfinite(wheel.collider->forwardFriction.stiffness));
 }
 
 TEST_F(MotorControlTest, TheBikeLeansIntoTurnsAndRearsWhileItsBodyStaysUpright) {
