@@ -141,7 +141,8 @@ void Tank::OnContactEnter(const Contact& contact) {
         vehicle->HitVehicle(kRamDamage, PlayerCharacter(), Fraction::Friend, false);
     const Ref<StatesManager> human = contact.otherObject->Get<StatesManager>();
     if (human && human->fraction == Fraction::Enemy)
-        human->ExplosionHit(impacts::kLethalDamage, Fraction::Friend, StatesManager::ExplosFrom::Tank, true);
+        human->ExplosionHit(impacts::kLethalDamage, Fraction::Friend,
+                            StatesManager::ExplosFrom::Tank, true);
 }
 
 void Tank::RightItself() {
