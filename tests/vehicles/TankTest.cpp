@@ -1,7 +1,9 @@
+#include "content/effects/Effects.h"
 #include "content/vehicles/Craft.h"
 #include "game/HubTest.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "platform/physics/BoxCollider.h"
+#include "population/pools/ObjectPooler.h"
 #include "vehicles/tank/AITank.h"
 #include "vehicles/tank/Tank.h"
 
@@ -34,6 +36,24 @@ TEST_F(TankTest, RightsItselfAfterThreeSecondsOnItsRoof) {
     EXPECT_GT(tank.Owner().Up().y, 0.99f);
     EXPECT_NEAR(tank.Owner().EulerAngles().y, 40, 0.1f);
     EXPECT_NEAR(tank.Owner().Position().y, 3, 0.01f);
+}
+
+TEST_F(TankTest, SmokesAtAFifthOfItsHealthAndThrowsItsTurretWhenItBlowsUp) {
+    Build([](Object& root) { content::AddEffectPools(root.Add<ObjectPooler>()); });
+    const Ref<Tank> tank = Spawn(content::craft::MissionTank(), {0, 0, 60});
+    const Ref<Object> smoke = tank->smokeParticle;
+    tank->InitHP(100);
+    tank->HitVehicle(79);
+    EXPECT_FALSE(smoke->IsActive());
+    tank->HitVehicle(1);
+    EXPECT_TRUE(smoke->IsActive());
+
+    tank->HitVehicle(20);
+    RunSeconds(0.6f);
+    EXPECT_FALSE(tank);
+    const Object& turret = *smoke->Parent()->Child(0);
+    EXPECT_GT(turret.Position().y, 4);
+    EXPECT_LT(turret.Up().y, 0.7f);
 }
 
 TEST_F(TankTest, MissionTankNeedsAClearViewButOnceAlertNoNearness) {

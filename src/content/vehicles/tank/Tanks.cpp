@@ -52,7 +52,7 @@ Recipe Wreck(const TankMeshes& meshes) {
                 turret.SetLayer(layers::kLooseBodies);
                 turret.Add<BoxCollider>(kTurretSize, kTurretMiddle);
                 turret.Add<Body>().SetMass(kLooseTurretKg);
-                turret.Get<Body>()->SetInertia(Vec3{kLooseTurretKg / 3});
+                turret.Get<Body>()->SetInertia(Vec3{kLooseTurretKg / 2});
                 MakeWreck(root, meshes.burntHull, kEngineDeck);
                 AddHullColliders(root);
             }};
