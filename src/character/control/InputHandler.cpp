@@ -15,6 +15,7 @@
 #include "platform/render/CameraShake.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiGroup.h"
+#include "population/partner/PartnerManager.h"
 
 namespace Corvane {
 namespace {
@@ -37,6 +38,7 @@ void InputHandler::InitInGame() {
     states->Init();
     camHandler->Init(*this);
     p_manager->Init(true, false);
+    if (partner) partner->Init();
     isInit = true;
 }
 

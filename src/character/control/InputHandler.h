@@ -6,6 +6,7 @@ namespace Corvane {
 
 class CameraHandler;
 class Harpoon;
+class PartnerManager;
 class PlayerManager;
 class StatesManager;
 struct Sprint;
@@ -24,6 +25,7 @@ public:
     PlayerReferences p_references;
     Ref<PlayerManager> p_manager;
     Ref<Harpoon> harpoon;
+    Ref<PartnerManager> partner;  ///< Optional.
 
     void InitInGame();
     /// After a respawn, or a mission given up.

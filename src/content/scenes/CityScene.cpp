@@ -2,6 +2,9 @@
 
 #include "content/city/City.h"
 #include "content/city/Places.h"
+#include "content/city/life/Gangs.h"
+#include "content/city/life/PartnerSpot.h"
+#include "content/city/life/PoliceStation.h"
 #include "content/city/life/Population.h"
 #include "content/city/map/CityMap.h"
 #include "content/city/props/PlacedPickups.h"
@@ -87,8 +90,10 @@ void BuildCityScene(Scene& scene) {
     PlaceSavePoints(scene, hub, profile);
     PlacePickups(scene);
     PlaceVehicles(scene, profile);
-    AddPopulation(scene, hub, roads, *camera.mainCamera);
     craft::Place(scene, hub, profile);
+    PlaceGangs(scene, AddPopulation(scene, hub, roads, *camera.mainCamera));
+    input.partner = PlacePartner(scene);
+    PlacePoliceStation(scene);
 
     Settings& settings = *hub.Owner().Get<Settings>();
     settings.camHandler = camera;

@@ -1,5 +1,6 @@
 #include "content/screens/CityScreens.h"
 
+#include "character/control/InputHandler.h"
 #include "content/screens/hud/Hud.h"
 #include "content/screens/panels/ControlsPanel.h"
 #include "content/screens/panels/FreeMoneyPanel.h"
@@ -28,6 +29,8 @@ void AddHud(UiRect& hud, const CityRules& rules) {
     AddVehicleHuds(hud, rules);
     AddFootHud(hud, rules);
     AddJetpackHud(hud, rules);
+    // Under the messages, which tell him when he cannot pay.
+    if (rules.input.partner) AddPartnerPanel(hud, *rules.input.partner);
     AddMessages(hud, rules);
     AddDailyGifts(hud, rules.gifts);
     rules.hub.helpPanel = AddWelcomePanel(hud);

@@ -18,6 +18,7 @@
 #include "missions/repeat/RepeatMissionManager.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "population/gangs/BandManager.h"
 #include "population/spawning/DestroyGameObject.h"
 
 namespace Corvane {
@@ -41,6 +42,7 @@ void PlayerManager::Init(bool start, bool mission) {
     uiMoney = money = save::kMoney.Get();
     moneyText->SetText(std::to_string(money));
     if (RepeatMissionManager::inst) RepeatMissionManager::inst->missionOn = false;
+    if (const auto gangs = BandManager::Instance()) gangs->Enable();
 
     saveID = 0;
     if (start) {

@@ -10,6 +10,7 @@
 #include "game/map/Minimap.h"
 #include "game/profile/PlayerManager.h"
 #include "missions/repeat/RepeatMissionManager.h"
+#include "population/partner/PartnerManager.h"
 #include "population/police/PoliceManager.h"
 #include "population/spawning/CreateAI.h"
 #include "vehicles/boarding/DriveVehicle.h"
@@ -85,7 +86,10 @@ void PlayerManager::ShowMeshes(bool shown) {
 void PlayerManager::ResetUnderBlack() {
     GameManager& city = *GameManager::instance;
     const Ref<DriveVehicle> boarding = player->Owner().Get<DriveVehicle>();
+    const Ref<PartnerManager> partner = PartnerManager::inst;
     if (boarding && player->curState == CharState::car) boarding->FastOut();
+    // He may still be in his seat when the player is not.
+    if (partner) partner->FastOut();
     if (const auto police = PoliceManager::inst) police->MinusStar(police->stars, false);
     if (boarding) boarding->Init();
     player->Init();
@@ -100,6 +104,7 @@ void PlayerManager::ResetUnderBlack() {
     if (const auto minimap = Minimap::Inst()) minimap->RemoveAll();
     DestroingObjects();
     AudioManager::inst->StopMisMusic();
+    if (partner) partner->AddPartner();
 }
 
 Sequence PlayerManager::Retry() {

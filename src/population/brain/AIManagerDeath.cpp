@@ -8,6 +8,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "population/brain/AIManager.h"
+#include "population/partner/PartnerManager.h"
 #include "population/police/PoliceManager.h"
 #include "population/spawning/CreateAI.h"
 #include "population/spawning/DestroyGameObject.h"
@@ -37,6 +38,7 @@ void AIManager::OnContactEnter(const Contact& contact) {
 void AIManager::AIDeath(Fraction fract) {
     ReportDeath();
     if (const auto minimap = Minimap::Inst()) minimap->RemoveObject(Owner());
+    if (IsFriend() && PartnerManager::inst) PartnerManager::inst->Death();
     if (pl) StopListening();
     if (fract == Fraction::Friend && policeReaction) AlertPolice();
     if (m_AIVehicle) FallOutOfSeat();

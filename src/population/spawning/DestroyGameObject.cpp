@@ -3,6 +3,7 @@
 #include "character/body/StatesManager.h"
 #include "game/Show.h"
 #include "game/hub/GameManager.h"
+#include "missions/actors/MissionEnemy.h"
 #include "platform/render/Renderer.h"
 #include "population/brain/AIManager.h"
 #include "population/police/PoliceManager.h"
@@ -24,7 +25,7 @@ bool IsPlayer(const Ref<Object>& occupant) {
 std::optional<PoolObjs> PoolOf(const Object& character) {
     const Ref<AIManager> brain = character.Get<AIManager>();
     if (brain && brain->policeAI) return CrewPool(brain->hashPolice);
-    return PoolObjs::humans;
+    return character.Get<MissionEnemy>() ? PoolObjs::bandits : PoolObjs::humans;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "population/brain/AIManager.h"
+#include "population/police/PoliceStationManager.h"
 #include "population/pools/PolicePools.h"
 #include "population/spawning/Headcount.h"
 #include "population/traffic/AIVehicle.h"
@@ -63,6 +64,8 @@ void AIVehicle::OnContactEnter(const Contact& contact) {
 
 void AIVehicle::DestroyVehicle(Fraction fract) {
     if (const auto minimap = Minimap::Inst()) minimap->RemoveObject(Owner());
+    if (const auto forSale = Owner().Get<PoliceCarForSale>())
+        PoliceStationManager::instante->DestroyCar(forSale);
     wrecking::ShakeIfNear(Owner().Position());
     Blast(fract);
     impacts::PlayEffect(impacts::kBigExplosion, Owner().Position() + kUp);

@@ -8,6 +8,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/physics/Collider.h"
 #include "population/brain/AIManager.h"
+#include "population/police/PoliceStationManager.h"
 #include "population/spawning/DestroyGameObject.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/boarding/Seating.h"
@@ -103,6 +104,7 @@ void DriveVehicle::FastOut() {
     if (m_AIVehicle) {
         DropPoliceLight();
         m_AIVehicle->vehicleStatus = VehicleStatus::EmptyOn;
+        MarkStation(false);
     }
     if (m_CarControl) {
         m_CarControl->canControl = false;
@@ -255,6 +257,7 @@ bool DriveVehicle::WalkToHandle() {
 }
 
 void DriveVehicle::GiveUpBoarding() {
+    MarkStation(false);
     GameManager::instance->canCheckObstcl = true;
     StandOnOwnFeet();
     ResetMachines();
@@ -276,6 +279,10 @@ void DriveVehicle::PullOccupantOut() {
 
 void DriveVehicle::MarkGarages(bool marked) {
     if (!RepeatMissionManager::IsMissionOn()) GameManager::instance->OnOffGarage(marked);
+}
+
+void DriveVehicle::MarkStation(bool marked) {
+    if (const auto station = PoliceStationManager::instante) station->TargetUp(marked);
 }
 
 void DriveVehicle::ShowHud(Ref<Object> hud) {

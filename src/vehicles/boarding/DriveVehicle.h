@@ -113,6 +113,7 @@ private:
     bool WalkToHandle();
     void GiveUpBoarding();
     void MarkGarages(bool marked);
+    void MarkStation(bool marked);
     void KeepWithin(float metres);
     void PullOccupantOut();
 

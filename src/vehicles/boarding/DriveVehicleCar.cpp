@@ -4,9 +4,12 @@
 #include "game/hub/GameManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundSource.h"
+#include "population/partner/PartnerManager.h"
+#include "population/police/PoliceCarForSale.h"
 #include "population/police/PoliceLight.h"
 #include "population/spawning/Headcount.h"
 #include "population/traffic/AIVehicle.h"
+#include "services/analytics/AnalyticsEvent.h"
 #include "vehicles/boarding/DriveVehicle.h"
 #include "vehicles/boarding/Seating.h"
 #include "vehicles/camera/Views.h"
@@ -32,6 +35,7 @@ bool DriveVehicle::BindCar(Object& car) {
     if (const auto dormant = car.Get<CarEnable>()) dormant->Enable();
     const Ref<CarComponents> parts = car.Get<CarComponents>();
     if (!parts) return false;
+    if (car.Get<PoliceCarForSale>()) MarkStation(true);
     carComponents = parts;
     m_AIVehicle = car.Get<AIVehicle>();
     m_CarControl = car.Get<CarController>();
@@ -119,6 +123,7 @@ void DriveVehicle::TakeOverCar() {
         Headcount::Leave(m_AIVehicle->Owner());
     }
     gettingIntoOut = false;
+    if (const auto partner = PartnerManager::inst) partner->JoinRide(carComponents->Owner());
 }
 
 void DriveVehicle::HandControlsToCar() {
@@ -133,6 +138,10 @@ void DriveVehicle::HandControlsToCar() {
 }
 
 void DriveVehicle::StartLeavingCar() {
+    if (carComponents->Owner().Get<PoliceCarForSale>()) {
+        MarkStation(false);
+        AnalyticsEvent::Send("Sit_in_police_car");
+    }
     inOutEvent.Raise(true);
     gettingIntoOut = true;
     DropPoliceLight();
@@ -141,6 +150,7 @@ void DriveVehicle::StartLeavingCar() {
     seating::Play(*m_Animator, CarClip::GetOutLeft);
     m_AIVehicle->vehicleStatus = VehicleStatus::EmptyOn;
     carComponents->openDoor->Play();
+    if (const auto partner = PartnerManager::inst) partner->EndRide();
     playerCarStatus = PlayerCarStatus::OutCar;
 }
 

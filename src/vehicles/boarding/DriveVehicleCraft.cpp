@@ -10,6 +10,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
+#include "population/partner/PartnerManager.h"
 #include "vehicles/boarding/DriveVehicle.h"
 #include "vehicles/boarding/Seating.h"
 #include "vehicles/boat/BoatController.h"
@@ -27,6 +28,10 @@ constexpr float kFadePerSecond = 2;
 constexpr float kBlackOnceSeated = 1.5f;
 constexpr float kBlackOnceOut = 1.3f;
 constexpr float kAimMetres = 100;
+
+void HidePartner(bool hide) {
+    if (const auto partner = PartnerManager::inst) partner->HidePartner(hide);
+}
 
 }  // namespace
 
@@ -110,12 +115,14 @@ void DriveVehicle::HandControlsToTank() {
     m_tankControl->audioSource->Play();
     views::Following(*m_tankControl->MainGun);
     hub.vehicleCamera->TankCamera();
+    HidePartner(true);
     playerTankStatus = PlayerTankStatus::Idle;
 }
 
 void DriveVehicle::LeaveTank() {
     Minimap::Inst()->AddObject(m_tankControl->Owner(), icon::kTank);
     Disembark(GameManager::instance->Tank_UI, *m_tankControl->exitPoint);
+    HidePartner(false);
 }
 
 void DriveVehicle::PlaceTankAim() const {
@@ -145,6 +152,7 @@ void DriveVehicle::GetInBoat() {
             break;
         case PlayerBoatStatus::OutBoat:
             Disembark(GameManager::instance->Boat_UI, *sitPoint);
+            HidePartner(false);
             ResetMachines();
             break;
         case PlayerBoatStatus::Dead: break;
@@ -157,6 +165,7 @@ void DriveVehicle::HandControlsToBoat() {
     m_boatControl->StartBoat();
     views::Following(m_boatControl->Owner());
     hub.vehicleCamera->BoatCamera();
+    HidePartner(true);
     playerBoatStatus = PlayerBoatStatus::Idle;
 }
 

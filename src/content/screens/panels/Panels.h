@@ -4,6 +4,10 @@
 
 #include "content/screens/CityScreens.h"
 
+namespace Corvane {
+class PartnerManager;
+}
+
 namespace content {
 
 /// With the settings, the controls and the exit confirmation that open over it.
@@ -11,6 +15,7 @@ void AddPauseMenu(UiRect& canvas, const CityRules& rules);
 /// The big map, with its zoom buttons and its legend, on the left of the pause menu's sheet.
 void AddBigMap(UiRect& sheet, const CityRules& rules);
 void AddDailyGifts(UiRect& canvas, Corvane::DailyGifts& gifts);
+void AddPartnerPanel(UiRect& canvas, Corvane::PartnerManager& manager);
 void AddRetryPanel(UiRect& canvas, Corvane::PlayerManager& profile);
 
 }  // namespace content
