@@ -180,6 +180,24 @@ TEST_F(HiredPartner, ComesBackBesideThePlayerWhoDiedAtTheWheel) {
     EXPECT_LT(Distance(partner->Owner().Position(), places::kHome.position), 3);
 }
 
+TEST_F(HiredPartner, IsAwayWhileThePlayerIsInATank) {
+    save::kTank.Set(true);
+    Hire();
+    const Object& partner = Manager().partner->Owner();
+    Object& tank = VehicleAt(places::kHomeTank);
+    player.PlaceAt(Beside(tank, -4));
+    player.Board(tank, tags::kTankHandle);
+    EXPECT_FALSE(partner.IsActive());
+
+    player.GetOut();
+    RunSeconds(1);
+    EXPECT_TRUE(partner.IsActive());
+    EXPECT_LT(Distance(partner.Position(), player.Position()), 3);
+    // He listens to the player again.
+    Hero().targetEvent.Raise(Bystander::StandAt({-120, 0, 0}), true);
+    EXPECT_TRUE(Brain().target);
+}
+
 using PoliceSale = Playthrough;
 
 TEST_F(PoliceSale, PaysOnceForACarAndNeverForAWreck) {

@@ -1,8 +1,11 @@
+#include "content/vehicles/Fleet.h"
+#include "game/hub/GameManager.h"
 #include "game/profile/SaveKeys.h"
 #include "lab/CitySet.h"
 #include "population/partner/PartnerManager.h"
 #include "population/police/PoliceManager.h"
 #include "population/police/PoliceStationManager.h"
+#include "vehicles/boarding/DriveVehicle.h"
 
 namespace lab {
 namespace {
@@ -31,6 +34,28 @@ void ShootPartner(Studio& studio) {
     studio.Shoot("gangs-partner");
     PlaceHero(studio, {PartnerManager::inst->buyArea->Position(), spot.yaw + 180});
     studio.Shoot("gangs-partner-panel");
+
+    PartnerManager& manager = *PartnerManager::inst;
+    manager.BuyPartner();
+    Object& car =
+        Object::Spawn(content::fleet::Car(content::CarKind::Saloon, content::fleet::Use::Parked),
+                      From(spot, {0, 0, 7}), Euler(0, 90, 0));
+    DriveVehicle::OfPlayer()->FastIn(DriveVehicle::Vehicle::Car, car);
+    manager.JoinRide(car);
+    studio.RunSeconds(2);
+    studio.ShootFrom("gangs-partner-rides", car.ToWorldPoint({2.6f, 1.5f, 3}), car.Position() + kUp,
+                     40);
+    GameManager::instance->GetInOut(1);
+    studio.RunFrames(35);
+    studio.ShootFrom("gangs-partner-leaves", car.ToWorldPoint({4, 1.6f, -2.5f}),
+                     car.Position() + kUp, 45);
+
+    const content::Place& park = places::kGangSpots[3];
+    studio.RunSeconds(2);
+    PlaceHero(studio, {From(park, {0, 0, 14}), park.yaw + 180});
+    manager.WarpPartner();
+    studio.RunSeconds(2);
+    studio.ShootFrom("gangs-partner-fights", From(park, {-5, 2, 17}), From(park, {0, 1, 8}));
 }
 
 void ShootStation(Studio& studio) {

@@ -15,6 +15,12 @@ void ShowFixture(Object& object, MeshBuilder& mesh) {
     object.Add<MeshRenderer>(mesh.Finish(), MakeMaterial({})).drawRange.to = kDrawRange;
 }
 
+void ShowMarkings(Object& object, MeshBuilder& mesh) {
+    auto& renderer = object.Add<MeshRenderer>(mesh.Finish(), MakeMaterial({.decal = true}));
+    renderer.drawRange.to = kDrawRange;
+    renderer.castsShadows = false;
+}
+
 void AddSign(Object& parent, Vec3 centre, Vec2 size, TexturePtr picture) {
     const Vec2 half = size / 2.0f;
     MeshBuilder face;

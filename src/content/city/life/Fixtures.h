@@ -11,6 +11,8 @@ namespace content {
 
 /// Shows the finished mesh on `object`, in its vertex colours.
 void ShowFixture(Object& object, MeshBuilder& mesh);
+/// The same for what lies flat on the ground.
+void ShowMarkings(Object& object, MeshBuilder& mesh);
 
 /// A picture that is read along the `parent`'s +z, and stays bright at night.
 void AddSign(Object& parent, Vec3 centre, Vec2 size, TexturePtr picture);

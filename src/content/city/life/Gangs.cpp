@@ -17,7 +17,7 @@ using enum BandWeapons;
 constexpr int kCopiesOfEachLook = 3;
 constexpr float kViewDegrees = 150;
 constexpr float kVisionMetres = 18;
-constexpr float kShootMetres = 15;
+constexpr float kShootMetres = 11;
 // Apart, so that a player on the edge does not make them come and go.
 constexpr float kAppearMetres = 90;
 constexpr float kVanishMetres = 105;
@@ -33,9 +33,9 @@ struct Gang {
 
 /// In the order of `places::kGangSpots`: the docks, the old town, midtown and the park.
 const Gang kGangs[]{
-    {5, 80, 110, {Pistol, AK47, AK47}, 300, true},
-    {4, 60, 90, {Pistol, Pistol, AK47}, 90},
-    {4, 50, 80, {Pistol}, 60},
+    {5, 80, 110, {Pistol, AK47}, 300, true},
+    {3, 60, 90, {Pistol, Pistol, AK47}, 120},
+    {3, 50, 80, {Pistol}, 70},
     {3, 40, 60, {Pistol}, 50},
 };
 static_assert(std::size(kGangs) == std::size(places::kGangSpots));

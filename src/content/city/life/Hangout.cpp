@@ -47,13 +47,14 @@ public:
     }
 
     void Sofa(Vec3 foot, float yaw) {
-        mesh.Push(foot, Euler(0, yaw, 0)).Paint(kPlum.Shaded(0.8f));
+        mesh.Push(foot, Euler(0, yaw, 0)).Paint(kTerracotta.Shaded(0.85f));
         mesh.BevelledBox({0, 0.2f, 0}, {2, 0.34f, 0.85f}, 0.05f);
         mesh.BevelledBox({0, 0.6f, -0.34f}, {2, 0.7f, 0.24f}, 0.08f);
         for (const float side : {-1.0f, 1.0f}) {
-            mesh.Paint(kPlum.Shaded(0.8f))
+            mesh.Paint(kTerracotta.Shaded(0.85f))
                 .BevelledBox({side, 0.36f, 0}, {0.26f, 0.64f, 0.9f}, 0.08f);
-            mesh.Paint(kPlum).BevelledBox({side * 0.44f, 0.44f, 0.1f}, {0.85f, 0.18f, 0.7f}, 0.06f);
+            mesh.Paint(kTerracotta)
+                .BevelledBox({side * 0.44f, 0.44f, 0.1f}, {0.85f, 0.18f, 0.7f}, 0.06f);
         }
         mesh.Pop();
         Solid(foot, yaw, {2.2f, 0.7f, 0.9f});
@@ -105,8 +106,8 @@ TexturePtr PaintGraffiti() {
         painter.Polyline({{x, -20}, {x, -62 - std::fmod(x + 200, 37.0f)}}).Stroke(kMint, 5);
     painter.Letters("OUR TURF", {0, -6}, 84).Stroke(kInk, 18);
     painter.Letters("OUR TURF", {0, -6}, 84).Fill(Brush::Linear({0, -40}, kMint, {0, 30}, kChalk));
-    painter.Polygon({{-36, 50}, {-46, 98}, {-18, 76}, {0, 106}, {18, 76}, {46, 98}, {36, 50}})
-        .FillAndStroke(kCabYellow, kInk, 6);
+    painter.Polyline({{-150, 62}, {-90, 92}, {-70, 60}, {-5, 94}, {15, 62}, {80, 92}, {150, 66}})
+        .Stroke(kOrange, 9);
     return painter.Finish();
 }
 
@@ -114,12 +115,12 @@ void BuildHangout(Object& root) {
     Yard yard{root};
     yard.Drum({0, 0, 0}, kBrick);
     yard.Drum({-3.1f, 0, -3.8f}, kTeal);
-    yard.Sofa({-0.3f, 0, -2.7f}, 6);
+    yard.Sofa({-3.3f, 0, -1.6f}, 62);
     yard.Crate({3.3f, 0, -3.2f}, 12, 1.1f);
     yard.Crate({3.3f, 1.1f, -3.2f}, 40, 0.7f);
     yard.Crate({4.1f, 0, -2.1f}, -20, 0.8f);
-    yard.Tyres({-3.7f, 0, -2.9f}, 4);
-    yard.Tyres({-4.3f, 0, -2.1f}, 2);
+    yard.Tyres({-3.9f, 0, -3.3f}, 4);
+    yard.Tyres({1.9f, 0, -3.5f}, 2);
     yard.Fence();
     yard.Show();
 

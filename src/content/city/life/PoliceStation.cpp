@@ -109,7 +109,6 @@ void AddGantry(Object& station) {
         AddBeacon(gantry, top + kUp * 0.35f, side < 0);
     }
     mesh.Paint(kSteel).Box(kUp * kGantryHeight, {2 * kLeafWidth, 0.3f, 0.2f});
-    mesh.Box({0, 0.01f, kTrackDepth}, {4 * kLeafWidth, 0.04f, 0.12f});
     mesh.Paint(kNavy).BevelledBox(kUp * kGantryHeight, {kSignSize + 0.2f, 0.36f}, 0.04f);
     ShowFixture(gantry, mesh);
     AddSign(gantry, {0, kGantryHeight, -0.2f}, kSignSize,
@@ -126,7 +125,7 @@ void AddGateVolume(Object& station) {
     volume.Add<PoliceGateTrigger>();
 }
 
-/// A bay, and the chevrons that lead to it from the gate.
+/// A bay, the chevrons that lead to it from the gate, and the yard's parking places.
 void PaintBay(Object& spot) {
     constexpr float kLine = 0.22f;
     constexpr float kCoat = 0.03f;
@@ -139,7 +138,21 @@ void PaintBay(Object& spot) {
             mesh.Box({0, 0, -0.75f}, {0.3f, kCoat, 1.8f}).Pop();
         }
     }
-    ShowFixture(spot.AddChild("Paint"), mesh);
+    for (const float x : {-15.5f, 14.5f}) {
+        for (float z = -15; z <= 0; z += 3) mesh.Paint(kChalk).Box({x, 0, z}, {5, kCoat, 0.14f});
+    }
+    ShowMarkings(spot.AddChild("Paint"), mesh);
+}
+
+/// A row behind the bay, beyond where a braked car can slide to.
+void AddCones(Object& spot) {
+    MeshBuilder mesh;
+    for (float x = -4.5f; x <= 4.5f; x += 1.5f) {
+        mesh.Push({x, 0, 11}).Paint(kOrange).Box(kUp * 0.03f, {0.5f, 0.06f, 0.5f});
+        mesh.Cylinder(Vec3{0}, kUp * 0.8f, 0.2f, 0.04f, 8);
+        mesh.Paint(kChalk).Cylinder(kUp * 0.35f, kUp * 0.52f, 0.14f, 0.105f, 8).Pop();
+    }
+    ShowFixture(spot.AddChild("Cones"), mesh);
 }
 
 /// Returns the marker.
@@ -147,6 +160,7 @@ Object& AddSaleSpot(Object& station) {
     Object& spot = station.AddChild("Sale spot");
     spot.SetWorldPose(places::kPoliceSaleSpot.ToPose());
     PaintBay(spot);
+    AddCones(spot);
 
     // The far half of the bay only, so that the car comes to a stand within the lines.
     Object& volume = spot.AddChild("Volume");
