@@ -38,9 +38,32 @@ set(CORVANE_COMMON_HEADERS
     <memory> <optional> <span> <string> <string_view> <unordered_map> <vector>
     <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
+# Writes one file for each folder that includes that folder's sources, and returns those files.
+function(corvane_join_by_folder sources result)
+    foreach(source IN LISTS sources)
+        file(RELATIVE_PATH path ${PROJECT_SOURCE_DIR} ${source})
+        cmake_path(GET path PARENT_PATH folder)
+        string(REPLACE "/" "-" unit ${folder})
+        list(APPEND units ${unit})
+        string(APPEND lines-${unit} "#include \"${path}\"\n")
+    endforeach()
+    list(REMOVE_DUPLICATES units)
+    foreach(unit IN LISTS units)
+        file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/units/${unit}.cpp CONTENT "${lines-${unit}}")
+        list(APPEND files ${PROJECT_BINARY_DIR}/units/${unit}.cpp)
+    endforeach()
+    set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
 function(corvane_add_folders target)
     list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    if(CORVANE_JOIN_FOLDERS)
+        corvane_join_by_folder("${sources}" sources)
+        target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+        # GCC takes an included source for a header, and objects to its file-local types.
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     target_sources(${target} PRIVATE ${sources})
     target_precompile_headers(${target} PRIVATE ${CORVANE_COMMON_HEADERS})
 endfunction()

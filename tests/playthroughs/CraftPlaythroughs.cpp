@@ -22,10 +22,6 @@ namespace {
 using namespace content;
 using namespace Corvane;
 
-void SetKey(Key key, bool down) {
-    down ? InputFeed::KeyDown(key) : InputFeed::KeyUp(key);
-}
-
 float DegreesTo(Vec3 point, const Object& from) {
     return DeltaAngle(from.EulerAngles().y,
                       ToEuler(LookRotation(Level(point - from.Position()))).y);
@@ -41,8 +37,8 @@ public:
         const float climb = Velocity().y;
         const float coming = climb + (climb - std::exchange(lastClimb, climb)) * 60;
         const float wanted = Clamp((height - Position().y) * 0.4f, -5, 10);
-        SetKey(Key::Space, coming < wanted - 0.3f);
-        SetKey(Key::LeftControl, coming > wanted + 0.3f);
+        InputFeed::SetKey(Key::Space, coming < wanted - 0.3f);
+        InputFeed::SetKey(Key::LeftControl, coming > wanted + 0.3f);
     }
 
     /// True once it hovers over `point`.
@@ -52,9 +48,9 @@ public:
         const float turning = Degrees(helicopter.HelicopterModel->AngularVelocity().y);
         const float error = DegreesTo(point, helicopter.Owner()) - turning * 0.25f;
         const bool there = left < 8;
-        SetKey(Key::Q, !there && error < -3);
-        SetKey(Key::E, !there && error > 3);
-        SetKey(Key::W, !there && std::abs(error) < 20 && left > 2 * speed);
+        InputFeed::SetKey(Key::Q, !there && error < -3);
+        InputFeed::SetKey(Key::E, !there && error > 3);
+        InputFeed::SetKey(Key::W, !there && std::abs(error) < 20 && left > 2 * speed);
         return there && speed < 1;
     }
 

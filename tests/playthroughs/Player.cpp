@@ -22,7 +22,7 @@ int Frames(float seconds) {
     return RoundToInt(seconds / Clock::kStepSeconds);
 }
 
-const Object& View() {
+const Object& Sight() {
     return *GameManager::instance->playerCamera->camObst;
 }
 
@@ -43,7 +43,7 @@ void Player::PlaceAt(const content::Place& place) {
 
 Vec2 Player::NudgeViewTowards(Vec3 direction) {
     const Vec3 wanted = ToEuler(LookRotation(direction));
-    const Vec3 now = View().EulerAngles();
+    const Vec3 now = Sight().EulerAngles();
     const Vec2 error{DeltaAngle(now.y, wanted.y), -DeltaAngle(now.x, wanted.x)};
     InputFeed::MouseMove(Vec2{0}, error * kPixelsPerDegree);
     runFrame();
@@ -53,8 +53,9 @@ Vec2 Player::NudgeViewTowards(Vec3 direction) {
 void Player::AimAt(Vec3 point) {
     constexpr int kSteadyFrames = 3;
     for (int frame = 0, steady = 0; frame < Frames(4); ++frame) {
-        steady =
-            Length(NudgeViewTowards(point - View().Position())) < kOnTargetDegrees ? steady + 1 : 0;
+        steady = Length(NudgeViewTowards(point - Sight().Position())) < kOnTargetDegrees
+                     ? steady + 1
+                     : 0;
         if (steady == kSteadyFrames) return;
     }
     ADD_FAILURE() << "The crosshair does not reach " << testing::PrintToString(point);

@@ -12,10 +12,6 @@ namespace {
 using Corvane::CharState;
 using Corvane::GameManager;
 
-void SetKey(Key key, bool down) {
-    down ? InputFeed::KeyDown(key) : InputFeed::KeyUp(key);
-}
-
 bool AnyShown(std::initializer_list<Ref<Object>> pieces) {
     return std::ranges::any_of(pieces, [](Ref<Object> piece) { return piece->IsActive(); });
 }
@@ -83,10 +79,10 @@ void Player::DriveTo(Vec3 point, float metresPerSecond, float withinMetres) {
             const float turning = Degrees(vehicle->Get<Body>()->AngularVelocity().y);
             const float heading = vehicle->EulerAngles().y + turning * kLookAheadSeconds;
             const float error = DeltaAngle(heading, ToEuler(LookRotation(left())).y);
-            SetKey(Key::A, error < -kSteersBeyondDegrees);
-            SetKey(Key::D, error > kSteersBeyondDegrees);
-            SetKey(Key::W, SpeedAhead(*vehicle) < metresPerSecond);
-            SetKey(Key::S, SpeedAhead(*vehicle) > metresPerSecond + 2);
+            InputFeed::SetKey(Key::A, error < -kSteersBeyondDegrees);
+            InputFeed::SetKey(Key::D, error > kSteersBeyondDegrees);
+            InputFeed::SetKey(Key::W, SpeedAhead(*vehicle) < metresPerSecond);
+            InputFeed::SetKey(Key::S, SpeedAhead(*vehicle) > metresPerSecond + 2);
             return Length(left()) <= withinMetres || Hero().curState != CharState::car;
         },
         8 + 2 * Length(left()) / metresPerSecond);

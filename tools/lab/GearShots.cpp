@@ -18,7 +18,7 @@ Vec3 CellCentre(int index) {
     return {kCell.x * (index % kColumns - 1.5f), kCell.y * (1.5f - index / kColumns), 0};
 }
 
-void SetStage(Color background) {
+void SetGearStage(Color background) {
     Object& sun = Object::Create("Sun");
     sun.SetRotation(Euler(42, 28, 0));
     sun.Add<Light>(Light::Kind::Sun);
@@ -30,7 +30,7 @@ void SetStage(Color background) {
 
 const Subject kModels{
     "gear-models", [](Studio& studio) {
-        SetStage(Color::Hex(0xC5DDEE));
+        SetGearStage(Color::Hex(0xC5DDEE));
         Object& shelf = Object::Create("Shelf");
         int cell = 0;
         for (const Corvane::WeaponPtr& weapon : Catalogue()->all_weapons) {
@@ -46,7 +46,7 @@ const Subject kModels{
     }};
 
 const Subject kIcons{"gear-icons", [](Studio& studio) {
-                         SetStage(Color::Hex(0x2A3350));
+                         SetGearStage(Color::Hex(0x2A3350));
                          int cell = 0;
                          for (const Corvane::WeaponPtr& weapon : Catalogue()->all_weapons) {
                              Object& icon = Object::Create("Icon");

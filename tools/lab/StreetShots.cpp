@@ -12,7 +12,7 @@ namespace {
 using namespace content;
 using namespace Corvane;
 
-constexpr IVec2 kSize{960, 540};
+constexpr IVec2 kStreetShotSize{960, 540};
 
 /// The nearest to the hero that passes the test, as soon as there is one within a minute.
 template <class T, class Test>
@@ -78,9 +78,9 @@ void ShootPoliceFight(Studio& studio) {
     studio.Shoot("police-fight");
 }
 
-const Subject kStreetLife{"street-life", ShootStreetLife, kSize};
-const Subject kCarjack{"street-carjack", ShootCarjack, kSize};
-const Subject kPoliceFight{"street-police", ShootPoliceFight, kSize};
+const Subject kStreetLife{"street-life", ShootStreetLife, kStreetShotSize};
+const Subject kCarjack{"street-carjack", ShootCarjack, kStreetShotSize};
+const Subject kPoliceFight{"street-police", ShootPoliceFight, kStreetShotSize};
 
 }  // namespace
 }  // namespace lab

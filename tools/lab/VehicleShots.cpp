@@ -107,7 +107,7 @@ void ShootByNight(Studio& studio) {
     ShootEach(studio, "night-", false);
 }
 
-void ShootHud(Studio& studio) {
+void ShootCarHud(Studio& studio) {
     EnterCity(studio);
     Object& car = Object::Spawn(fleet::Car(CarKind::Racer, fleet::Use::Parked), Vec3{-230, 0, -2},
                                 Euler(0, 90, 0));
@@ -128,7 +128,7 @@ void ShootHud(Studio& studio) {
 
 const Subject kByDay{"vehicles-by-day", ShootByDay};
 const Subject kByNight{"vehicles-by-night", ShootByNight};
-const Subject kHud{"car-hud", ShootHud};
+const Subject kHud{"car-hud", ShootCarHud};
 
 }  // namespace
 }  // namespace lab

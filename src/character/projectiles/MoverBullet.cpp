@@ -10,9 +10,9 @@
 namespace Corvane {
 namespace {
 
-constexpr float kBurstWithinSquared = 1;
+constexpr float kShellBurstWithinSquared = 1;
 constexpr float kThrowNewtons = 10000;
-constexpr float kVehicleDamageFactor = 10;
+constexpr float kShellVehicleDamageFactor = 10;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void MoverBullet::Strike(StatesManager& character) const {
 void MoverBullet::Strike(VehicleHit& vehicle) const {
     const Ref<StatesManager> shooter =
         player ? GameManager::instance->player->Get<StatesManager>() : nullptr;
-    vehicle.HitVehicle(bulDamage * kVehicleDamageFactor, shooter,
+    vehicle.HitVehicle(bulDamage * kShellVehicleDamageFactor, shooter,
                        player ? Fraction::Friend : Fraction::Enemy, true);
 }
 
@@ -56,7 +56,7 @@ void MoverBullet::OnCreate() {
 void MoverBullet::OnPhysicsStep() {
     rb->SetVelocity(Owner().Forward() * Speed);
     ProbeAhead();
-    if (IsNearProbedPoint(kBurstWithinSquared)) Active();
+    if (IsNearProbedPoint(kShellBurstWithinSquared)) Active();
 }
 
 void MoverBullet::OnDisable() {

@@ -41,7 +41,7 @@ void AddProgress(UiRect& canvas, LoadingManager& loading) {
         .SetOutline(theme::kPanel, 3);
 }
 
-void Build(Scene& scene) {
+void BuildLoadingScene(Scene& scene) {
     UiRect& canvas = AddSkylineScreen(scene);
     AddLogo(canvas, anchor::kCentre, {0, 170}, 520);
     auto& loading = scene.Add("Loading").Add<LoadingManager>();
@@ -52,7 +52,7 @@ void Build(Scene& scene) {
 }  // namespace
 
 SceneDefinition LoadingScene() {
-    return {"Loading", Build};
+    return {"Loading", BuildLoadingScene};
 }
 
 }  // namespace content

@@ -40,7 +40,7 @@ void AddSounds(Object& object, MenuManager& menu) {
     music.loop = music.playOnEnable = true;
 }
 
-void Build(Scene& scene) {
+void BuildMainMenuScene(Scene& scene) {
     Object& object = scene.Add("Menu");
     auto& menu = object.Add<MenuManager>();
     menu.rm = Catalogue();
@@ -52,7 +52,7 @@ void Build(Scene& scene) {
 }  // namespace
 
 SceneDefinition MainMenuScene() {
-    SceneDefinition scene{"Main menu", Build, MenuSoundPreparations()};
+    SceneDefinition scene{"Main menu", BuildMainMenuScene, MenuSoundPreparations()};
     scene.preparations.emplace_back(SkylinePicture);
     return scene;
 }

@@ -8,7 +8,7 @@
 namespace content {
 namespace {
 
-void Build(Scene& scene) {
+void BuildSplashScene(Scene& scene) {
     UiRect& canvas = AddSkylineScreen(scene);
     Image& logo = AddLogo(canvas, anchor::kCentre, {0, 120}, 760);
     logo.SetAlpha(0);
@@ -25,7 +25,7 @@ void Build(Scene& scene) {
 }  // namespace
 
 SceneDefinition SplashScene() {
-    return {"Splash", Build, {SkylinePicture, [] { IconSprite(Icon::Disc); }}};
+    return {"Splash", BuildSplashScene, {SkylinePicture, [] { IconSprite(Icon::Disc); }}};
 }
 
 }  // namespace content

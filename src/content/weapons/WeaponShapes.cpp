@@ -162,7 +162,7 @@ WeaponShape Ak47() {
     return Finished(gun, {57, 6.6f});
 }
 
-WeaponShape SniperRifle() {
+WeaponShape SniperRifleShape() {
     Gunsmith gun;
     gun.Grip(kPine)
         .Plate(kPine, {{-3, 8}, {-3, 3}, {-12, 2}, {-16, -4}, {-25, -4}, {-25, 8}}, 4)
@@ -188,7 +188,7 @@ WeaponShape SniperRifle() {
     return Finished(gun, {81, 8.4f}, scope.Finish());
 }
 
-WeaponShape Grenade() {
+WeaponShape GrenadeShape() {
     Gunsmith bomb;
     MeshBuilder& builder = bomb.Builder().Push({0, 0, 1.5f});
     const auto band = [&builder](Color color, const std::vector<Vec2>& profile) {
@@ -212,7 +212,7 @@ WeaponShape Grenade() {
     return Finished(bomb, {12, 2});
 }
 
-WeaponShape RocketLauncher() {
+WeaponShape RocketLauncherShape() {
     constexpr float kAxis = 13;
     Gunsmith gun;
     gun.Grip(kInk)
@@ -239,7 +239,7 @@ void AddCarryingBar(Gunsmith& gun) {
     gun.Rod(kInk, {20, 10}, {32, 10}, 1.6f);
 }
 
-WeaponShape FlameThrower() {
+WeaponShape FlameThrowerShape() {
     Gunsmith gun;
     gun.Grip(kInk)
         .Block(kGunmetal, {-6, 3.4f}, {12, 8.6f}, 5)
@@ -259,7 +259,7 @@ WeaponShape FlameThrower() {
     return Finished(gun, {72, 2});
 }
 
-WeaponShape Minigun() {
+WeaponShape MinigunShape() {
     constexpr float kAxis = -2;
     Gunsmith gun;
     gun.Grip(kInk)
@@ -312,11 +312,11 @@ const WeaponShape& ShapeOfWeapon(int id) {
                                                    {kApc9, Apc9()},
                                                    {kM16, M16()},
                                                    {kAk47, Ak47()},
-                                                   {kSniper, SniperRifle()},
-                                                   {kGrenade, Grenade()},
-                                                   {kRpg, RocketLauncher()},
-                                                   {kFlame, FlameThrower()},
-                                                   {kMinigun, Minigun()},
+                                                   {kSniper, SniperRifleShape()},
+                                                   {kGrenade, GrenadeShape()},
+                                                   {kRpg, RocketLauncherShape()},
+                                                   {kFlame, FlameThrowerShape()},
+                                                   {kMinigun, MinigunShape()},
                                                    {kLaser, LaserGoggles()}};
     return shapes.at(id);
 }

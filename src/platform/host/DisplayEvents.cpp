@@ -46,12 +46,7 @@ std::optional<Key> KeyOfButton(Uint8 button) {
 }
 
 void FeedKey(std::optional<Key> key, bool down) {
-    if (!key) return;
-    if (down) {
-        InputFeed::KeyDown(*key);
-    } else {
-        InputFeed::KeyUp(*key);
-    }
+    if (key) InputFeed::SetKey(*key, down);
 }
 
 /// From shares of the window, counted from its top left corner.

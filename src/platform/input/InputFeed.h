@@ -12,6 +12,7 @@ class InputFeed {
 public:
     static void KeyDown(Key key);
     static void KeyUp(Key key);
+    static void SetKey(Key key, bool down) { down ? KeyDown(key) : KeyUp(key); }
     static void MouseMove(Vec2 position, Vec2 movement);
     /// Notches; positive is away from the player.
     static void Wheel(float notches);

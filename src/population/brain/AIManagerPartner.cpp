@@ -13,10 +13,10 @@ constexpr float kIdleLeashSquared = 9;
 constexpr float kFightingLeashSquared = 100;
 constexpr int kHitsToChangeTarget = 5;
 
-constexpr float kSightRayMetres = 50;
-constexpr LayerMask kLineOfFireMask = ~MaskOf(layers::kPlayer, layers::kLooseBodies, layers::kZones,
-                                              layers::kProjectiles, layers::kBarriers);
-static_assert(kLineOfFireMask == 0xFFED6BFF);
+constexpr float kPartnerSightMetres = 50;
+constexpr LayerMask kPartnerLineOfFireMask = ~MaskOf(
+    layers::kPlayer, layers::kLooseBodies, layers::kZones, layers::kProjectiles, layers::kBarriers);
+static_assert(kPartnerLineOfFireMask == 0xFFED6BFF);
 
 }  // namespace
 
@@ -48,8 +48,8 @@ void AIManager::ShootAsPartner() {
         ShootTriggerOut();
         return;
     }
-    const auto hit =
-        Physics::Raycast(Owner().Position() + heightHead, dir, kSightRayMetres, kLineOfFireMask);
+    const auto hit = Physics::Raycast(Owner().Position() + heightHead, dir, kPartnerSightMetres,
+                                      kPartnerLineOfFireMask);
     if (!hit || hit->object->Root().HasTag(tags::kHuman)) {
         ShootTriggerIn();
     } else {

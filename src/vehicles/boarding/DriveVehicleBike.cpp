@@ -14,7 +14,7 @@ namespace {
 
 using seating::BikeClip;
 
-constexpr float kKeptWithinMetres = 100;
+constexpr float kBikeKeptWithinMetres = 100;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ bool DriveVehicle::BindBike(Object& bike) {
     m_AIVehicle = bike.Get<AIVehicle>();
     handleTrigger = isLeftDoor ? parts->leftHandleTrigger : parts->rightHandleTrigger;
     sitPoint = parts->sitPoint;
-    KeepWithin(kKeptWithinMetres);
+    KeepWithin(kBikeKeptWithinMetres);
     gettingOnBike = true;
     gettingOnCar = false;
     lastPosition = Owner().Position();

@@ -23,7 +23,7 @@ using seating::CarClip;
 
 /// Further from the handle than this, squared, he has lost the car.
 constexpr float kWithinReachSquared = 0.3f;
-constexpr float kKeptWithinMetres = 150;
+constexpr float kCarKeptWithinMetres = 150;
 
 }  // namespace
 
@@ -43,7 +43,7 @@ bool DriveVehicle::BindCar(Object& car) {
     sitPoint = parts->sitPoint.at(0);
     pl = parts->policeLight;
     Show(migalkaBtn, static_cast<bool>(pl));
-    KeepWithin(kKeptWithinMetres);
+    KeepWithin(kCarKeptWithinMetres);
     gettingOnCar = true;
     gettingOnBike = false;
     lastPosition = Owner().Position();

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr float kReverseBelowSpeed = 1;
+constexpr float kBikeReverseBelowSpeed = 1;
 constexpr float kLightRate = 0.1f;
 /// A light that fades by shares would never go out, so below this it counts as out.
 constexpr float kDarkIntensity = 0.05f;
@@ -22,8 +22,8 @@ constexpr float kWheelieDropFactor = 2.6f;
 /// A smaller roll is left alone, so that a parked bike can sleep.
 constexpr float kUprightDegrees = 0.01f;
 
-constexpr float kCoastBrakeTorque = 3000;
-constexpr float kSlipRate = 0.02f;
+constexpr float kBikeCoastBrakeTorque = 3000;
+constexpr float kBikeSlipRate = 0.02f;
 constexpr float kNeutralRevFactor = 2;
 constexpr float kNitroVolume = 0.3f;
 constexpr float kSpeedPerSkidVolume = 60;
@@ -82,7 +82,7 @@ void BikeControl::OnPhysicsStep() {
     MeasureSpeed();
     myRigidbody->SetCentreOfMass(bikeSetting.shiftCentre);
     ReadInputs();
-    ShiftAutomatically(kReverseBelowSpeed);
+    ShiftAutomatically(kBikeReverseBelowSpeed);
     TurnThrottleInReverse();
     if (!IsOff()) ShowLights();
 
@@ -189,8 +189,8 @@ void BikeControl::StepWheel(WheelComponent& wheel) {
 }
 
 void BikeControl::RollFreely(const WheelComponent& wheel) {
-    wheel.collider->brakeTorque = accel == 0 ? kCoastBrakeTorque : 0;
-    slip = Lerp(slip, 1, kSlipRate);
+    wheel.collider->brakeTorque = accel == 0 ? kBikeCoastBrakeTorque : 0;
+    slip = Lerp(slip, 1, kBikeSlipRate);
     w_rotate = wheel.rotation;
 }
 

@@ -6,9 +6,8 @@
 
 namespace {
 
-constexpr float kStep = Clock::kStepSeconds;
 /// The share of the way that a volume or a flame goes at each call.
-constexpr float kFade = 10 * kStep;
+constexpr float kFade = 10 * Clock::kStepSeconds;
 
 // The nitro runs once for each wheel, so these rates count for each of them.
 constexpr float kNitroDrainPerSecond = 10;
@@ -50,13 +49,16 @@ bool MotorControl::RunNitro(bool allowed, float power, float volume) {
         allowed && shift && currentGear >= kNitroFromGear && speed > kNitroAboveSpeed && shifmotor;
     if (fires) {
         if (powerShift == 0) shifmotor = false;
-        powerShift = MoveTowards(powerShift, 0, kNitroDrainPerSecond * kStep);
+        powerShift = MoveTowards(powerShift, 0, kNitroDrainPerSecond * Clock::kStepSeconds);
         if (sound) sound->volume = Lerp(sound->volume, volume, kFade);
         if (sound && !sound->IsPlaying()) sound->Play();
     } else {
         if (powerShift > kRearmReserve) shifmotor = true;
-        powerShift = MoveTowards(powerShift, kFullReserve, kNitroRefillPerSecond * kStep);
-        if (sound) sound->volume = MoveTowards(sound->volume, 0, kNitroQuietPerSecond * kStep);
+        powerShift =
+            MoveTowards(powerShift, kFullReserve, kNitroRefillPerSecond * Clock::kStepSeconds);
+        if (sound)
+            sound->volume =
+                MoveTowards(sound->volume, 0, kNitroQuietPerSecond * Clock::kStepSeconds);
         if (sound && sound->volume == 0) sound->Stop();
     }
     const bool burns = fires && powerShift > 0;

@@ -3,8 +3,6 @@
 
 namespace {
 
-constexpr float kStep = Clock::kStepSeconds;
-
 // Each step keeps this share of the value, and adds to it.
 constexpr float kWantedRpmKept = 0.9f;
 constexpr float kTorqueKept = 0.9f;
@@ -75,7 +73,7 @@ float MotorControl::StiffnessAt(float totalSlip) const {
 }
 
 void MotorControl::SpinModel(Wheel& wheel) const {
-    const float turn = wheel.collider->Rpm() * kDegreesPerSecondPerRpm * kStep;
+    const float turn = wheel.collider->Rpm() * kDegreesPerSecondPerRpm * Clock::kStepSeconds;
     wheel.rotation = Repeat(wheel.rotation + turn, 360);
 }
 

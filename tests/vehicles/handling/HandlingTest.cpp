@@ -3,11 +3,14 @@
 
 namespace {
 
-using namespace testing;
+using testing::AllOf;
+using testing::Gt;
+using testing::Lt;
 
-class EveryVehicle : public TestTrack, public WithParamInterface<TestModel> {};
+class EveryVehicle : public TestTrack, public testing::WithParamInterface<TestModel> {};
 
-INSTANTIATE_TEST_SUITE_P(Handling, EveryVehicle, ValuesIn(models::All()), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Handling, EveryVehicle, testing::ValuesIn(models::All()),
+                         testing::PrintToStringParamName());
 
 TEST_P(EveryVehicle, PullsAwayStraightStopsShortAndReverses) {
     Board(GetParam());

@@ -9,7 +9,7 @@ namespace {
 using namespace colors;
 
 constexpr Color kWall{0.93f, 0.93f, 0.93f};
-constexpr Color kShade = kInk.WithAlpha(0.16f);
+constexpr Color kStreetShade = kInk.WithAlpha(0.16f);
 
 enum class Wares { Round, Shelves, Clothes, Tables };
 
@@ -100,7 +100,7 @@ void ShopFront(Easel& easel, int index) {
     easel.Prime(kStone);
     easel.Box({0.35f, -1}, {11.3f, 4.85f}, shop.paint.Shaded(0.8f));
     easel.Box({0.35f, 2.95f}, {11.3f, 0.9f}, shop.paint);
-    easel.Wash({0.35f, 2.83f}, {11.3f, 0.12f}, kShade);
+    easel.Wash({0.35f, 2.83f}, {11.3f, 0.12f}, kStreetShade);
     easel.Letters(shop.name, {6, 3.4f}, 0.74f, shop.lettering, 1);
     const int doorPlace = index % 3;
     float left = 0.7f;
@@ -112,7 +112,7 @@ void ShopFront(Easel& easel, int index) {
             easel.Box({left - 0.08f, 0.62f}, {width + 0.16f, 2.16f}, kCream);
             easel.Glass({left, 0.7f}, {width, 2}, 0.85f);
             Display(easel, random, shop.wares, left, width);
-            easel.Wash({left, 0.22f}, {width, 0.28f}, kShade);
+            easel.Wash({left, 0.22f}, {width, 0.28f}, kStreetShade);
         }
         left += width + 0.3f;
     }
@@ -133,7 +133,7 @@ void Lobby(Easel& easel) {
 
 void StoneBase(Easel& easel) {
     easel.Prime(kWall);
-    for (float y = 0.6f; y < 3.7f; y += 0.5f) easel.Wash({-1, y}, {14, 0.05f}, kShade);
+    for (float y = 0.6f; y < 3.7f; y += 0.5f) easel.Wash({-1, y}, {14, 0.05f}, kStreetShade);
     easel.Box({-1, -1}, {14, 1.6f}, kWall.Shaded(0.8f));
     easel.Box({-1, 3.7f}, {14, 1}, kWhite);
 }
@@ -151,7 +151,7 @@ void FrontDoor(Easel& easel, Color paint) {
     easel.Arch({0.85f, 2.4f}, {1.3f, 0.75f}, kGlassHigh, 1);
     easel.Box({0.85f, 0.15f}, {1.3f, 2.25f}, paint);
     for (float x : {1.0f, 1.58f}) {
-        for (float y : {0.4f, 1.4f}) easel.Wash({x, y}, {0.42f, 0.8f}, kShade);
+        for (float y : {0.4f, 1.4f}) easel.Wash({x, y}, {0.42f, 0.8f}, kStreetShade);
     }
     easel.Disc({2.03f, 1.28f}, 0.06f, kYellow);
     easel.Disc({2.62f, 2.35f}, 0.14f, kCream, 1);
@@ -166,11 +166,11 @@ void Entrance(Easel& easel, std::optional<Color> door) {
 
 void ShedDoors(Easel& easel) {
     easel.Prime(kWall);
-    for (float x = 0; x < 12; x += 0.375f) easel.Wash({x, 0}, {0.13f, 5}, kShade);
+    for (float x = 0; x < 12; x += 0.375f) easel.Wash({x, 0}, {0.13f, 5}, kStreetShade);
     easel.Box({-1, -1}, {14, 1.9f}, kSteel);
     easel.Box({1.7f, 0}, {5.6f, 3.75f}, kYellow);
     easel.Box({1.95f, 0}, {5.1f, 3.5f}, kChalk);
-    for (float y = 0.3f; y < 3.5f; y += 0.3f) easel.Wash({1.95f, y}, {5.1f, 0.07f}, kShade);
+    for (float y = 0.3f; y < 3.5f; y += 0.3f) easel.Wash({1.95f, y}, {5.1f, 0.07f}, kStreetShade);
     easel.Box({9, 0}, {1.2f, 2.3f}, kSlate);
     easel.Glass({9.25f, 1.4f}, {0.7f, 0.6f}, 0.8f);
     easel.Box({9.3f, 2.6f}, {0.6f, 0.2f}, kCream, 1);
@@ -193,7 +193,7 @@ void Blooms(Easel& easel) {
 void ContainerSide(Easel& easel) {
     easel.Prime(kWall.Shaded(0.75f));
     easel.Box({0.2f, 0.25f}, {11.6f, 3.5f}, kWall);
-    for (float x = 0.35f; x < 11.7f; x += 0.4f) easel.Wash({x, 0.25f}, {0.15f, 3.5f}, kShade);
+    for (float x = 0.35f; x < 11.7f; x += 0.4f) easel.Wash({x, 0.25f}, {0.15f, 3.5f}, kStreetShade);
     easel.Letters("CORVANE LINE", {6, 2.1f}, 1.15f, kWhite);
 }
 

@@ -20,8 +20,8 @@ constexpr float kRouteHeight = 125;
 /// Lays a lathed shape along +z.
 const Quat kNoseForward = Euler(90, 0, 0);
 
-Object& Show(Object& parent, std::string name, Vec3 position, MeshPtr mesh,
-             const MaterialPtr& material) {
+Object& AddAircraftPart(Object& parent, std::string name, Vec3 position, MeshPtr mesh,
+                        const MaterialPtr& material) {
     Object& object = parent.AddChild(std::move(name), position);
     object.Add<MeshRenderer>(std::move(mesh), material).castsShadows = false;
     return object;
@@ -30,7 +30,7 @@ Object& Show(Object& parent, std::string name, Vec3 position, MeshPtr mesh,
 void AddPropeller(Object& craft, Vec3 position, float span, const MaterialPtr& paint) {
     const MeshPtr blades =
         MeshBuilder{}.Paint(kSlate).Box(Vec3{0}, {span, span / 9, 0.1f}).Finish();
-    auto& spin = Show(craft, "Propeller", position, blades, paint).Add<Rotate>();
+    auto& spin = AddAircraftPart(craft, "Propeller", position, blades, paint).Add<Rotate>();
     spin.rotation = Rotation::z;
     spin.speed = 1.1f;
 }
@@ -49,7 +49,7 @@ Object& AddAirship(Object& parent, const MaterialPtr& paint) {
     }
     builder.Paint(kTeal).BevelledBox({0, -7.6f, 2}, {3, 2.8f, 9}, 0.7f);
     builder.Paint(kLampGlow).Box({0, -7.6f, 2.5f}, {3.1f, 0.9f, 6});
-    Object& airship = Show(parent, "Airship", Vec3{0}, builder.Finish(), paint);
+    Object& airship = AddAircraftPart(parent, "Airship", Vec3{0}, builder.Finish(), paint);
     AddPropeller(airship, {0, 14, -3}, 3.4f, paint);
     return airship;
 }
@@ -69,7 +69,7 @@ Object& AddPlane(Object& parent, const MaterialPtr& paint) {
     builder.Box({0, 0.1f, -4.4f}, {4, 0.15f, 1.1f});
     builder.Extrude({{-3.2f, 0}, {-4.4f, 2}, {-5.1f, 2}, {-5, 0}}, 0.15f);
     builder.Paint(kSlate).Box({0, 0, -9}, {0.08f, 0.08f, 8});
-    Object& plane = Show(parent, "Plane", Vec3{0}, builder.Finish(), paint);
+    Object& plane = AddAircraftPart(parent, "Plane", Vec3{0}, builder.Finish(), paint);
     AddPropeller(plane, {0, 0, 3.5f}, 3, paint);
 
     for (float yaw : {-90.0f, 90.0f}) {
@@ -77,7 +77,8 @@ Object& AddPlane(Object& parent, const MaterialPtr& paint) {
         builder.Quad({-12, -3, 0}, {-12, 3, 0}, {12, 3, 0}, {12, -3, 0}).Pop();
     }
     static const TexturePtr banner = BannerPicture();
-    Show(plane, "Banner", {0, 0, -25}, builder.Finish(), MakeMaterial({.texture = banner}));
+    AddAircraftPart(plane, "Banner", {0, 0, -25}, builder.Finish(),
+                    MakeMaterial({.texture = banner}));
     return plane;
 }
 
@@ -98,7 +99,7 @@ Object& AddSkein(Object& parent, const MaterialPtr& feathers) {
     for (int place = -4; place <= 4; ++place) {
         AddGull(builder, Vec3{place * 2.6f, 0, std::abs(place) * -2.4f}, Euler(0, 0, place * 4.0f));
     }
-    return Show(parent, "Gulls", Vec3{0}, builder.Finish(), feathers);
+    return AddAircraftPart(parent, "Gulls", Vec3{0}, builder.Finish(), feathers);
 }
 
 /// A few gulls that wheel over one spot for ever.
@@ -113,7 +114,8 @@ void AddWheelingGulls(Object& parent, const MaterialPtr& feathers) {
     }
     const MeshPtr flock = builder.Finish();
     for (Vec3 haunt : kHaunts) {
-        auto& wheel = Show(parent, "Wheeling gulls", haunt, flock, feathers).Add<Corvane::Rotate>();
+        auto& wheel = AddAircraftPart(parent, "Wheeling gulls", haunt, flock, feathers)
+                          .Add<Corvane::Rotate>();
         wheel.rotateAxe = Corvane::RotateAxe::Y;
         wheel.speed = 2;
     }

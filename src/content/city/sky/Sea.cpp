@@ -112,7 +112,7 @@ const SeaArt& SharedSeaArt() {
     return art;
 }
 
-Object& Show(Object& parent, std::string name, MeshPtr mesh, Material material) {
+Object& AddSurface(Object& parent, std::string name, MeshPtr mesh, Material material) {
     Object& object = parent.AddChild(std::move(name));
     object.Add<MeshRenderer>(std::move(mesh), MakeMaterial(std::move(material))).castsShadows =
         false;
@@ -121,15 +121,16 @@ Object& Show(Object& parent, std::string name, MeshPtr mesh, Material material) 
 
 void AddSurface(Object& sea) {
     const SeaArt& art = SharedSeaArt();
-    Object& water = Show(sea, "Surface", art.water,
-                         {.color = kWhite.Shaded(0.97f / kRippleGrey), .texture = art.ripples});
+    Object& water =
+        AddSurface(sea, "Surface", art.water,
+                   {.color = kWhite.Shaded(0.97f / kRippleGrey), .texture = art.ripples});
     water.SetLayer(layers::kBack);
     water.Add<UvScroll>().scrollSpeed = 0.02f;
     constexpr auto kAlpha = Material::Blend::Alpha;
-    Show(sea, "Surf", art.surf, {.texture = art.breaker, .blend = kAlpha, .decal = true})
+    AddSurface(sea, "Surf", art.surf, {.texture = art.breaker, .blend = kAlpha, .decal = true})
         .Add<UvScroll>()
         .scrollSpeed = -0.16f;
-    Show(sea, "Foam", art.foam, {.blend = kAlpha, .decal = true});
+    AddSurface(sea, "Foam", art.foam, {.blend = kAlpha, .decal = true});
 }
 
 void AddVolume(Object& sea) {

@@ -20,8 +20,8 @@ enum class Depth { Dome, Stars, Glow, Disc, Clouds };
 constexpr Vec3 kHighAngles{48, 42, 0};
 constexpr float kCloudDegreesPerSecond = 0.25f;
 
-MaterialPtr Show(Object& object, MeshPtr mesh, TexturePtr texture, Material::Blend blend,
-                 Depth depth) {
+MaterialPtr ShowInSky(Object& object, MeshPtr mesh, TexturePtr texture, Material::Blend blend,
+                      Depth depth) {
     const MaterialPtr material = MakeMaterial({.texture = std::move(texture),
                                                .blend = blend,
                                                .lit = false,
@@ -42,7 +42,7 @@ Light& BuildSky(Scene& scene, NightLights nightLights) {
     const city::SkyArt& art = city::SharedSkyArt();
     Object& sky = scene.Add("Sky");
     sky.SetLayer(layers::kBack);
-    Show(sky, art.dome, art.gradient, Opaque, Depth::Dome);
+    ShowInSky(sky, art.dome, art.gradient, Opaque, Depth::Dome);
     auto& cycle = sky.Add<SkyCycle>();
     auto& daylight = sky.Add<Daylight>();
     cycle.builds = std::move(nightLights.materials);
@@ -53,20 +53,20 @@ Light& BuildSky(Scene& scene, NightLights nightLights) {
     cycle.lightSun = sky.AddChild("Sunlight", Vec3{0}, high).Add<Light>(Light::Kind::Sun);
 
     cycle.sunTilt = sky.AddChild("Sun", Vec3{0}, high);
-    Show(*cycle.sunTilt, art.sun, {}, Alpha, Depth::Disc);
+    ShowInSky(*cycle.sunTilt, art.sun, {}, Alpha, Depth::Disc);
     daylight.sunGlow =
-        Show(cycle.sunTilt->AddChild("Glow"), art.sunGlow, {}, Additive, Depth::Glow);
+        ShowInSky(cycle.sunTilt->AddChild("Glow"), art.sunGlow, {}, Additive, Depth::Glow);
 
     cycle.moonTilt = sky.AddChild("Moon");
-    Show(*cycle.moonTilt, art.moon, art.moonFace, Alpha, Depth::Disc);
+    ShowInSky(*cycle.moonTilt, art.moon, art.moonFace, Alpha, Depth::Disc);
     cycle.moonTilt->SetActive(false);
 
     cycle.stars = sky.AddChild("Stars");
-    daylight.stars = Show(*cycle.stars, art.stars, SoftDot(), Additive, Depth::Stars);
+    daylight.stars = ShowInSky(*cycle.stars, art.stars, SoftDot(), Additive, Depth::Stars);
     cycle.stars->SetActive(false);
 
     Object& clouds = sky.AddChild("Clouds");
-    daylight.clouds = Show(clouds, art.clouds, art.cloudShapes, Alpha, Depth::Clouds);
+    daylight.clouds = ShowInSky(clouds, art.clouds, art.cloudShapes, Alpha, Depth::Clouds);
     auto& wind = clouds.Add<Corvane::Rotate>();
     wind.rotateAxe = Corvane::RotateAxe::Y;
     wind.speed = kCloudDegreesPerSecond / 10;

@@ -8,7 +8,7 @@
 namespace content {
 namespace {
 
-constexpr IVec2 kSize{1024, 512};
+constexpr IVec2 kLogoSize{1024, 512};
 constexpr float kVaneHeight = 238;
 constexpr Vec2 kSunCentre{512, 322};
 constexpr float kSunRadius = 170;
@@ -53,12 +53,12 @@ void PaintName(Painter& p) {
 }
 
 void PaintSun(Painter& p) {
-    p.Save().Box({0, 180}, Vec2{kSize}).Clip();
+    p.Save().Box({0, 180}, Vec2{kLogoSize}).Clip();
     p.Circle(kSunCentre, kSunRadius + 13).Fill(theme::kDeep);
     p.Circle(kSunCentre, kSunRadius)
         .Fill(Brush::Linear(kSunCentre + Vec2{0, kSunRadius}, Color::Hex(0xFFE066),
                             {kSunCentre.x, 200}, Color::Hex(0xF5703E)));
-    p.Box({0, 180}, {kSize.x, kVaneHeight - 180})
+    p.Box({0, 180}, {kLogoSize.x, kVaneHeight - 180})
         .Clip()
         .Circle(kSunCentre, kSunRadius + 2)
         .Fill(theme::kDeep);
@@ -103,7 +103,7 @@ void PaintCrow(Painter& p) {
 }
 
 TexturePtr PaintLogo() {
-    Painter painter{kSize};
+    Painter painter{kLogoSize};
     PaintSun(painter);
     PaintName(painter);
     PaintVane(painter);

@@ -8,8 +8,8 @@
 namespace content {
 namespace {
 
-constexpr Vec2 kSize{2048, 1024};
-constexpr float kShore = kSize.y * kSkylineShore;
+constexpr Vec2 kSkylineSize{2048, 1024};
+constexpr float kShore = kSkylineSize.y * kSkylineShore;
 constexpr float kDowntown = 1180;
 constexpr Color kNight = Color::Hex(0x1C2656);
 constexpr Color kAfterglow = Color::Hex(0xFFD488);
@@ -38,18 +38,18 @@ void PaintSky(Painter& p, RandomGenerator& random) {
                                {370, Color::Hex(0xF79478)},
                                {540, Color::Hex(0xB2629A)},
                                {730, Color::Hex(0x54489A)},
-                               {kSize.y, kNight}};
+                               {kSkylineSize.y, kNight}};
     for (int i = 1; i < std::ssize(kStops); ++i) {
         const Stop low = kStops[i - 1];
         const Stop high = kStops[i];
-        p.Box({0, low.height - 1}, {kSize.x, high.height - low.height + 1})
+        p.Box({0, low.height - 1}, {kSkylineSize.x, high.height - low.height + 1})
             .Fill(Brush::Linear({0, low.height}, low.color, {0, high.height}, high.color));
     }
     const Vec2 sun{kDowntown + 120, kShore + 40};
     p.Circle(sun, 620).Fill(
         Brush::Radial(sun, 620, kAfterglow.WithAlpha(0.65f), kAfterglow.WithAlpha(0)));
     for (int i = 0; i < 130; ++i) {
-        const Vec2 star{random.Float(0, kSize.x), random.Float(640, kSize.y)};
+        const Vec2 star{random.Float(0, kSkylineSize.x), random.Float(640, kSkylineSize.y)};
         p.Circle(star, random.Float(0.8f, 1.9f))
             .Fill(kWhite.WithAlpha(0.8f * InverseLerp(620, 900, star.y)));
     }
@@ -95,7 +95,7 @@ void TraceRoof(Painter& p, const Rect& wall, RandomGenerator& random) {
 
 void PaintRank(Painter& p, const Rank& rank, RandomGenerator& random) {
     const Brush walls = Brush::Linear({0, kShore + rank.tallest}, rank.top, {0, kShore}, rank.foot);
-    for (float x = -20; x < kSize.x;) {
+    for (float x = -20; x < kSkylineSize.x;) {
         const float width = std::round(random.Float(38, 76));
         const float fromDowntown = (x - kDowntown) / 520;
         const float ceiling =
@@ -124,12 +124,12 @@ void PaintCrane(Painter& p, float x) {
 }
 
 void PaintSea(Painter& p, RandomGenerator& random) {
-    p.Box({0, 0}, {kSize.x, kShore})
+    p.Box({0, 0}, {kSkylineSize.x, kShore})
         .Fill(Brush::Linear({0, kShore}, Color::Hex(0x6C5396), {0, 30}, theme::kPanel));
-    p.Box({0, kShore - 5}, {kSize.x, 9}).Fill(kNight);
+    p.Box({0, kShore - 5}, {kSkylineSize.x, 9}).Fill(kNight);
     for (int i = 0; i < 380; ++i) {
         const float depth = random.Value() * random.Value();
-        const float x = i % 2 ? random.Float(0, kSize.x)
+        const float x = i % 2 ? random.Float(0, kSkylineSize.x)
                               : kDowntown + random.Float(-1, 1) * random.Float(0, 520);
         p.Box({x, kShore - 12 - depth * 170}, {random.Float(14, 50) * (1 + depth), 2.5f}, 1.2f);
         p.Fill((i % 3 ? kAfterglow : palette::kCoral).WithAlpha(0.4f * (1 - depth)));
@@ -138,7 +138,7 @@ void PaintSea(Painter& p, RandomGenerator& random) {
 
 TexturePtr PaintSkyline() {
     RandomGenerator random{11};
-    Painter painter{IVec2{kSize}};
+    Painter painter{IVec2{kSkylineSize}};
     PaintSky(painter, random);
     PaintClouds(painter);
     for (const Rank& rank : kRanks) PaintRank(painter, rank, random);

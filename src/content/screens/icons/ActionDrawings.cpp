@@ -3,7 +3,6 @@
 namespace content {
 namespace {
 
-constexpr Vec2 kMiddle{50, 50};
 // The strokes of a figure.
 constexpr float kLimb = 10;
 constexpr float kTrunk = 16;
@@ -138,7 +137,7 @@ void Chevron(Painter& p) {
     p.Restore();
 }
 
-constexpr Drawing kDrawings[] = {
+constexpr Drawing kActionDrawings[] = {
     {Icon::Fire, Fire},         {Icon::Aim, Aim},           {Icon::Run, Run},
     {Icon::Crouch, Crouch},     {Icon::Climb, Climb},       {Icon::Reload, Reload},
     {Icon::Rope, Rope},         {Icon::Kick, Kick},         {Icon::Jetpack, Jetpack},
@@ -150,7 +149,7 @@ constexpr Drawing kDrawings[] = {
 }  // namespace
 
 std::span<const Drawing> ActionDrawings() {
-    return kDrawings;
+    return kActionDrawings;
 }
 
 }  // namespace content

@@ -87,7 +87,7 @@ void Chest(Painter& p) {
     p.Box({41, 26}, {18, 22}, 4).Fill(kPaleGold).Circle({50, 36}, 4).Fill(palette::kBark);
 }
 
-constexpr Drawing kDrawings[] = {
+constexpr Drawing kBelongingDrawings[] = {
     {Icon::Heart, Heart}, {Icon::Shield, Shield}, {Icon::Bolt, Bolt},
     {Icon::Star, Star},   {Icon::Lock, Lock},     {Icon::Skull, Skull},
     {Icon::Coin, Coin},   {Icon::Coins, Coins},   {Icon::Chest, Chest},
@@ -96,7 +96,7 @@ constexpr Drawing kDrawings[] = {
 }  // namespace
 
 std::span<const Drawing> BelongingDrawings() {
-    return kDrawings;
+    return kBelongingDrawings;
 }
 
 }  // namespace content

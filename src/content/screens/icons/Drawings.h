@@ -7,6 +7,9 @@
 
 namespace content {
 
+/// Of the square that every icon is drawn in.
+inline constexpr Vec2 kMiddle{50, 50};
+
 /// How an icon is painted, in a square from (0, 0) to (100, 100).
 struct Drawing {
     Icon icon;

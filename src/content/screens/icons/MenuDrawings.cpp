@@ -3,8 +3,6 @@
 namespace content {
 namespace {
 
-constexpr Vec2 kMiddle{50, 50};
-
 void Play(Painter& p) {
     Solid(p, {{26, 84}, {84, 50}, {26, 16}}, 12);
 }
@@ -151,7 +149,7 @@ void Finger(Painter& p) {
     p.Box({35, 4}, {48, 46}, 15).Fill(kWhite).Arc({42, 74}, 20, -15, 195).Stroke(kWhite, 6);
 }
 
-constexpr Drawing kDrawings[] = {
+constexpr Drawing kMenuDrawings[] = {
     {Icon::Play, Play},       {Icon::Pause, Pause},     {Icon::Map, Map},
     {Icon::Gear, Gear},       {Icon::Help, Help},       {Icon::Info, Info},
     {Icon::Home, Home},       {Icon::Power, Power},     {Icon::Check, Check},
@@ -166,7 +164,7 @@ constexpr Drawing kDrawings[] = {
 }  // namespace
 
 std::span<const Drawing> MenuDrawings() {
-    return kDrawings;
+    return kMenuDrawings;
 }
 
 }  // namespace content

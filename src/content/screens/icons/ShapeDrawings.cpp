@@ -4,7 +4,6 @@
 namespace content {
 namespace {
 
-constexpr Vec2 kMiddle{50, 50};
 constexpr float kCorner = 42.8f;
 
 void RoundedBox(Painter& p) {
@@ -43,7 +42,7 @@ void ControlFace(Painter& p) {
     p.Circle(kMiddle, 46.5f).Stroke(theme::kText.WithAlpha(0.85f), 2.6f);
 }
 
-constexpr Drawing kDrawings[] = {
+constexpr Drawing kShapeDrawings[] = {
     {Icon::RoundedBox, RoundedBox},
     {Icon::SoftBox, SoftBox},
     {Icon::Disc, Disc},
@@ -55,7 +54,7 @@ constexpr Drawing kDrawings[] = {
 }  // namespace
 
 std::span<const Drawing> ShapeDrawings() {
-    return kDrawings;
+    return kShapeDrawings;
 }
 
 }  // namespace content

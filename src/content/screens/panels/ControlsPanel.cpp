@@ -31,7 +31,7 @@ const Action kActions[] = {
 constexpr int kColumns = 3;
 constexpr int kRows = std::size(kActions) / kColumns;
 constexpr Vec2 kTileSize{316, 76};
-constexpr Vec2 kPitch = kTileSize + 10.0f;
+constexpr Vec2 kTilePitch = kTileSize + 10.0f;
 constexpr float kTextStart = 80;
 
 void AddKeys(UiRect& tile, const Action& action) {
@@ -45,7 +45,7 @@ void AddKeys(UiRect& tile, const Action& action) {
 }
 
 void AddTile(UiRect& body, const Action& action, int index) {
-    const Vec2 corner = kPitch * Vec2(index % kColumns, -(index / kColumns));
+    const Vec2 corner = kTilePitch * Vec2(index % kColumns, -(index / kColumns));
     UiRect& tile = AddBox(body, "Tile", {anchor::kTopLeft, corner, kTileSize}, theme::kRaised);
     AddBadge(tile, action.icon, {anchor::kLeft, {10, 0}, {56, 56}}, theme::kPanel);
     const Vec2 line{kTileSize.x - kTextStart - 8, 30};
@@ -63,7 +63,8 @@ void AddDeviceMark(UiRect& heading, Icon icon, InputMode mode) {
 }
 
 Dialog AddList(UiRect& canvas, const std::string& title) {
-    const Vec2 size{kPitch.x * (kColumns - 1) + kTileSize.x, kPitch.y * kRows + kDialogFootHeight};
+    const Vec2 size{kTilePitch.x * (kColumns - 1) + kTileSize.x,
+                    kTilePitch.y * kRows + kDialogFootHeight};
     const Dialog dialog = AddDialog(canvas, title, Icon::Help, size);
     for (int i = 0; i < std::ssize(kActions); ++i) AddTile(dialog.body, kActions[i], i);
     AddDeviceMark(dialog.heading, Icon::Keyboard, InputMode::Keyboard);

@@ -19,7 +19,7 @@ constexpr Gift kGifts[] = {{200, Icon::Coin, 62},
                            {800, Icon::Coins, 104},
                            {1500, Icon::Chest, 116}};
 constexpr Vec2 kCardSize{160, 280};
-constexpr float kPitch = kCardSize.x + 12;
+constexpr float kCardPitch = kCardSize.x + 12;
 constexpr float kIntroHeight = 46;
 
 /// What marks the day whose gift is due: a frame, and the button that takes it.
@@ -37,7 +37,7 @@ Object& AddOffer(UiRect& card, DailyGifts& gifts) {
 DailyGifts::DayGift AddDay(UiRect& body, int day, DailyGifts& gifts) {
     const Gift& gift = kGifts[day - 1];
     const std::string name = fmt::format("Day {}", day);
-    UiRect& card = AddBox(body, name, {anchor::kBottomLeft, {(day - 1) * kPitch, 0}, kCardSize},
+    UiRect& card = AddBox(body, name, {anchor::kBottomLeft, {(day - 1) * kCardPitch, 0}, kCardSize},
                           theme::kRaised);
     auto& whole = card.Add<Button>();
     whole.look = {.hovered = kWhite, .disabled = {0.82f, 0.82f, 0.88f, 1}, .pressedScale = 0.98f};
@@ -62,7 +62,7 @@ DailyGifts::DayGift AddDay(UiRect& body, int day, DailyGifts& gifts) {
 }  // namespace
 
 void AddDailyGifts(UiRect& canvas, DailyGifts& gifts) {
-    const Vec2 size{kPitch * (std::size(kGifts) - 1) + kCardSize.x, kCardSize.y + kIntroHeight};
+    const Vec2 size{kCardPitch * (std::size(kGifts) - 1) + kCardSize.x, kCardSize.y + kIntroHeight};
     const Dialog dialog = AddDialog(canvas, "Daily gift", Icon::Gift, size);
     AddParagraph(dialog.body, "Come back on another day for the next one.",
                  {anchor::kTopLeft, {0, 4}, {size.x, 32}}, theme::kQuietText);

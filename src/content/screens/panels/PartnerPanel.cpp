@@ -11,8 +11,8 @@ using Corvane::PartnerManager;
 
 constexpr Vec2 kPortraitSize{246, 328};
 constexpr float kColumnLeft = kPortraitSize.x + 24;
-constexpr float kColumnWidth = 444;
-constexpr Vec2 kTileSize{140, 104};
+constexpr float kPartnerColumnWidth = 444;
+constexpr Vec2 kPartnerTileSize{140, 104};
 constexpr float kTileGap = 12;
 constexpr float kRowHeight = 54;
 
@@ -43,7 +43,8 @@ void AddPortrait(UiRect& body, const Camera& camera) {
 }
 
 void AddLevelTile(UiRect& body, PartnerManager& manager, int level) {
-    UiRect& tile = AddBox(body, "Level", InColumn(92, kTileSize, level * (kTileSize.x + kTileGap)),
+    UiRect& tile = AddBox(body, "Level",
+                          InColumn(92, kPartnerTileSize, level * (kPartnerTileSize.x + kTileGap)),
                           theme::kRaised);
     tile.Add<LevelTile>(manager, level);
     PaintBox(tile.AddChild("Face").Stretch(3), theme::kRaised, theme::kCardCorner - 3);
@@ -67,23 +68,23 @@ Text& AddPriceRow(UiRect& body, std::string caption, float down, float width) {
 void AddPartnerPanel(UiRect& canvas, PartnerManager& manager) {
     const Dialog dialog =
         AddDialog(canvas, "Partner", Icon::People,
-                  {kColumnLeft + kColumnWidth, kPortraitSize.y + kDialogFootHeight});
+                  {kColumnLeft + kPartnerColumnWidth, kPortraitSize.y + kDialogFootHeight});
     UiRect& body = dialog.body;
     AddPortrait(body, *manager.cam->Get<Camera>());
     AddParagraph(body,
                  "He follows you, shoots at whoever you hit and rides in your car. Each level "
                  "gives him a better gun for good.",
-                 InColumn(0, {kColumnWidth, 82}))
+                 InColumn(0, {kPartnerColumnWidth, 82}))
         .SetAlignment(anchor::kTopLeft);
     for (int level = 0; level <= PartnerManager::kTopLevel; ++level)
         AddLevelTile(body, manager, level);
 
     constexpr float kButtonWidth = 176;
-    constexpr float kPriceWidth = kColumnWidth - kButtonWidth - kTileGap;
+    constexpr float kPriceWidth = kPartnerColumnWidth - kButtonWidth - kTileGap;
     manager.costLevelUpText = AddPriceRow(body, "Next level", 208, kPriceWidth);
     manager.levelBtn = AddButton(body, {"Level up", Icon::Up, Tone::Good, {Key::E}},
                                  InColumn(208, {kButtonWidth, kRowHeight}, kPriceWidth + kTileGap));
-    manager.costPartnerText = AddPriceRow(body, "His fee", 274, kColumnWidth);
+    manager.costPartnerText = AddPriceRow(body, "His fee", 274, kPartnerColumnWidth);
 
     manager.levelBtn->onClick.Add(manager, &PartnerManager::LevelUp);
     dialog.AddBackButton({"Not now", Icon::Cross})

@@ -13,14 +13,14 @@ Signal Run(std::initializer_list<int> notes, float gap, float ring) {
     return run;
 }
 
-struct Blast {
+struct BrassNote {
     float at, seconds;
     std::vector<int> notes;
 };
 
-Signal BrassCall(std::initializer_list<Blast> blasts) {
+Signal BrassCall(std::initializer_list<BrassNote> blasts) {
     Signal call;
-    for (const Blast& blast : blasts) {
+    for (const BrassNote& blast : blasts) {
         for (const int note : blast.notes)
             call.Add(PlayNote(Instrument::Brass, note, blast.seconds), 1, blast.at);
     }
@@ -133,7 +133,7 @@ Signal Leaves(int) {
         .Add(Tap(0.03f, 1400), 0.6f, 0.08f);
 }
 
-constexpr Effect kEffects[] = {
+constexpr Effect kInterfaceEffects[] = {
     {Sound::Click, 0.34f, Click},
     {Sound::WeaponClick, 0.45f, WeaponClick},
     {Sound::Message, 0.28f, Message},
@@ -153,7 +153,7 @@ constexpr Effect kEffects[] = {
 }  // namespace
 
 std::span<const Effect> InterfaceEffects() {
-    return kEffects;
+    return kInterfaceEffects;
 }
 
 }  // namespace content::synth

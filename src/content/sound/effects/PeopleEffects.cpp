@@ -78,7 +78,7 @@ Signal PunchThud(int take) {
         .Drive(2.5f);
 }
 
-constexpr Effect kEffects[] = {
+constexpr Effect kPeopleEffects[] = {
     {Sound::Footstep, 0.22f, Footstep, Playing::Once, 5},
     {Sound::SwimStroke, 0.22f, SwimStroke, Playing::Once, kTakes},
     {Sound::Splash, 0.45f, Splash},
@@ -97,7 +97,7 @@ constexpr Effect kEffects[] = {
 }  // namespace
 
 std::span<const Effect> PeopleEffects() {
-    return kEffects;
+    return kPeopleEffects;
 }
 
 }  // namespace content::synth

@@ -36,7 +36,7 @@ constexpr Engine kTank   {12,     3,    0.6f,  120,  1200,  0.6f,   4};
 constexpr Engine kBoat   {2,     17,    0.3f,  160,  1000,  0.35f,  2};
 // clang-format on
 
-Signal Run(const Engine& engine, float seconds) {
+Signal Running(const Engine& engine, float seconds) {
     RandomGenerator random(engine.cylinders * 100 + engine.cyclesPerSecond);
     std::vector<float> strengths(engine.cylinders);
     for (float& strength : strengths) strength = 1 - engine.unevenness * random.Value();
@@ -61,7 +61,7 @@ Signal Run(const Engine& engine, float seconds) {
 
 template <const Engine& engine>
 Signal EngineLoop(int) {
-    return Run(engine, kRawSeconds).KeepLoop(kLoopSeconds);
+    return Running(engine, kRawSeconds).KeepLoop(kLoopSeconds);
 }
 
 /// The starter turns over, the engine catches, flares and settles.
@@ -73,7 +73,7 @@ Signal EngineStart(int) {
         .Tremolo(9, 0.8f)
         .Fade(0.02f, 0.08f)
         .Add(Tone(Wave::Saw, 0.9f, flare).LowPass(520, 2).Drive(2).Fade(0.04f, 0.55f), 0.8f, 0.45f)
-        .Add(Run(kSaloon, 0.8f).Fade(0.3f, 0.4f), 0.4f, 0.55f);
+        .Add(Running(kSaloon, 0.8f).Fade(0.3f, 0.4f), 0.4f, 0.55f);
 }
 
 Signal Rotor(int) {
@@ -250,7 +250,7 @@ Signal PoliceRadio(int line) {
     return call.Drive(4).HighPass(400).LowPass(2900, 1.4f);
 }
 
-constexpr Effect kEffects[] = {
+constexpr Effect kVehicleEffects[] = {
     {Sound::EngineSmall, 0.21f, EngineLoop<kSmall>, Playing::Looped},
     {Sound::EngineSaloon, 0.17f, EngineLoop<kSaloon>, Playing::Looped},
     {Sound::EngineSports, 0.18f, EngineLoop<kSports>, Playing::Looped},
@@ -277,7 +277,7 @@ constexpr Effect kEffects[] = {
 }  // namespace
 
 std::span<const Effect> VehicleEffects() {
-    return kEffects;
+    return kVehicleEffects;
 }
 
 }  // namespace content::synth

@@ -216,7 +216,7 @@ Signal RopePull(int) {
 }
 
 // Quick-firing guns are quieter, since their shots pile up.
-constexpr Effect kEffects[] = {
+constexpr Effect kWeaponEffects[] = {
     {Sound::Pistol, 0.55f, Shot<kPistol>},
     {Sound::Revolver, 0.56f, Shot<kRevolver>},
     {Sound::Uzi, 0.45f, Shot<kUzi>},
@@ -250,7 +250,7 @@ constexpr Effect kEffects[] = {
 }  // namespace
 
 std::span<const Effect> WeaponEffects() {
-    return kEffects;
+    return kWeaponEffects;
 }
 
 }  // namespace content::synth

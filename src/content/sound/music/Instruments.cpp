@@ -15,7 +15,7 @@ Signal Thick(Wave wave, float seconds, float hz, Vibrato vibrato = {}) {
     return Tone(wave, seconds, hz, vibrato).Add(Tone(Wave::Saw, seconds, hz * 1.004f), 0.5f);
 }
 
-Signal Organ(float seconds, float hz) {
+Signal OrganNote(float seconds, float hz) {
     return Tone(Wave::Sine, seconds, hz, {6.5f, 0.004f})
         .Add(Tone(Wave::Sine, seconds, hz * 2, {6.1f, 0.004f}), 0.6f)
         .Add(Tone(Wave::Sine, seconds, hz * 3), 0.4f)
@@ -41,7 +41,7 @@ Signal Timbre(Instrument instrument, float seconds, float hz) {
         case Instrument::Mallets:
             return BentSine(seconds, hz, 3, {{0, 1.3f}, {0.08f, 0.35f}, {0.6f, 0.05f}})
                 .Shape({{0, 1}, {0.15f, 0.6f}, {0.6f, 0.3f}, {2, 0.05f}});
-        case Instrument::Organ: return Organ(seconds, hz);
+        case Instrument::Organ: return OrganNote(seconds, hz);
         case Instrument::Pad:
             return Thick(Wave::Saw, seconds, hz, {0.7f, 0.002f}).LowPass(1500).Fade(0.12f, 0.2f);
         case Instrument::SynthLead:

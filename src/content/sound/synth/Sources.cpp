@@ -9,7 +9,7 @@ namespace {
 
 using platform::RandomGenerator;
 
-constexpr int kControlSamples = 16;
+constexpr int kPitchControlSamples = 16;
 
 /// What rounds off a jump at phase 0, over the sample on either side of it.
 float EdgeCorrection(float phase, float step) {
@@ -44,7 +44,7 @@ Signal Tone(Wave wave, float seconds, const Contour& hz, Vibrato vibrato) {
     double phase = 0;
     float step = 0;
     for (int i = 0; i < tone.Size(); ++i) {
-        if (i % kControlSamples == 0) {
+        if (i % kPitchControlSamples == 0) {
             const float time = static_cast<float>(i) / kSampleRate;
             const float sway = 1 + vibrato.depth * std::sin(kTurn * vibrato.hz * time);
             step = hz.Evaluate(time) * sway / kSampleRate;

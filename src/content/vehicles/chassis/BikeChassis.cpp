@@ -14,7 +14,7 @@ using namespace chassis;
 constexpr float kMassKg = 480;
 constexpr float kCentreHeight = 0.3f;
 constexpr float kTravel = 0.24f;
-constexpr float kDamping = 0.7f;
+constexpr float kBikeDamping = 0.7f;
 constexpr float kHalfWidth = 0.4f;
 constexpr float kHeight = 1.2f;
 
@@ -70,7 +70,7 @@ BikeControl& AddBikeChassis(Object& root, const BikeMeasures& bike) {
     AddBody(root, kMassKg, centre, {2 * kHalfWidth, kHeight, bike.nose - bike.tail});
     FitDriver(root, bike.nose, kHalfWidth);
 
-    const Suspension suspension = Suspension::For(kMassKg / 2, kTravel, kDamping);
+    const Suspension suspension = Suspension::For(kMassKg / 2, kTravel, kBikeDamping);
     const auto fit = [&](Object& model, Ref<Object>& wheel, Ref<Object>& axle) {
         axle = AddHub(*bike.mainBody, model);
         wheel = AddHub(*axle, model);

@@ -191,7 +191,7 @@ MeshPtr Shadow() {
 }
 
 /// Two of its blades are left, and hang down.
-MeshPtr Wreck(const Mesh& body) {
+MeshPtr BurntOut(const Mesh& body) {
     MeshBuilder mesh = Blank();
     mesh.Append(body).Paint(kSlate);
     for (const Vec3 droop : {Vec3{24, 70, 10}, Vec3{14, 215, -20}})
@@ -209,7 +209,7 @@ HelicopterMeshes Model() {
             .mainBlur = Blur(kMainRadius, kMainBlades, kNoRotation),
             .tailBlur = Blur(kTailRadius, kTailBlades, sideways),
             .shadow = Shadow(),
-            .wreck = Wreck(*body)};
+            .wreck = BurntOut(*body)};
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ MeshPtr WreckMesh(const BikeMeshes& parts) {
     return Burnt(std::move(mesh.Draft()));
 }
 
-BikeMeshes Build(Color paint) {
+BikeMeshes BuildBikeMeshes(Color paint) {
     MeshBuilder shadow;
     AddGroundShadow(shadow, 0.24f, kTail + 0.1f, kNose - 0.1f);
     MeshBuilder glow;
@@ -135,7 +135,7 @@ BikeMeshes Build(Color paint) {
 const BikeMeshes& BikeMeshesOf(int colour) {
     static const auto kByPaint = [] {
         std::array<BikeMeshes, kPaintCount> all;
-        std::ranges::transform(kPaints, all.begin(), Build);
+        std::ranges::transform(kPaints, all.begin(), BuildBikeMeshes);
         return all;
     }();
     return kByPaint[colour % kPaintCount];

@@ -54,7 +54,7 @@ MeshPtr WreckOf(const CarShape& shape, const CarMeshes& car) {
     return Burnt(std::move(mesh.Draft()));
 }
 
-CarMeshes Build(const CarModel& model, Color paint) {
+CarMeshes BuildCarMeshes(const CarModel& model, Color paint) {
     const CarShape& shape = model.shape;
     const Coachwork coachwork(model, paint);
     CarMeshes car{.body = coachwork.Body(),
@@ -79,7 +79,7 @@ const CarMeshes& MeshesOf(CarKind kind, int colour) {
     Shelf& shelf = shelves[static_cast<int>(kind)];
     std::call_once(shelf.filled, [&] {
         for (const Color paint : ModelOf(kind).paints)
-            shelf.byPaint.push_back(Build(ModelOf(kind), paint));
+            shelf.byPaint.push_back(BuildCarMeshes(ModelOf(kind), paint));
     });
     return shelf.byPaint[colour % shelf.byPaint.size()];
 }

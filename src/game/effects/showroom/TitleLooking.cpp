@@ -6,7 +6,7 @@
 namespace {
 
 constexpr float kFacingDegrees = 50;
-constexpr float kResponsePerSecond = 3;
+constexpr float kLookResponsePerSecond = 3;
 
 }  // namespace
 
@@ -18,7 +18,7 @@ void TitleLooking::OnStart() {
 
 void TitleLooking::OnAnimationMotion() {
     const bool facing = Angle(Owner().Forward(), offset) < kFacingDegrees;
-    weight = Lerp(weight, facing ? 1.0f : 0.0f, Clock::Delta() * kResponsePerSecond);
+    weight = Lerp(weight, facing ? 1.0f : 0.0f, Clock::Delta() * kLookResponsePerSecond);
 }
 
 void TitleLooking::OnAnimationReach() {

@@ -7,7 +7,6 @@
 namespace platform {
 namespace {
 
-constexpr float kStep = Clock::kStepSeconds;
 /// Slip is measured against at least this rolling speed, in m/s.
 constexpr float kCrawlSpeed = 2;
 constexpr float kLeastInertia = 0.01f;
@@ -26,8 +25,8 @@ Tyre::Tyre(WheelCollider& wheel, Body& body)
     : wheel(wheel),
       body(body),
       inertia(std::max(wheel.mass * wheel.radius * wheel.radius / 2, kLeastInertia)),
-      freeSpin(wheel.spin + wheel.motorTorque * kStep / inertia),
-      brakeSpin(wheel.brakeTorque * wheel.brakeGain * kStep / inertia) {
+      freeSpin(wheel.spin + wheel.motorTorque * Clock::kStepSeconds / inertia),
+      brakeSpin(wheel.brakeTorque * wheel.brakeGain * Clock::kStepSeconds / inertia) {
     spin = MoveTowards(freeSpin, 0, brakeSpin);
     if (!wheel.hit || wheel.hit->load <= 0) return;
 
@@ -41,7 +40,7 @@ Tyre::Tyre(WheelCollider& wheel, Body& body)
     const Vec2 speed = GroundSpeed();
     const Vec2 slip = SlipAt(speed, wheel.spin);
     const FrictionCurve& sideways = wheel.sidewaysFriction;
-    const float pressure = hit.load * kStep;
+    const float pressure = hit.load * Clock::kStepSeconds;
     mostImpulse = Vec2{GripAt(sideways, slip.x), GripAt(wheel.forwardFriction, slip.y)} * pressure;
     const float peak = std::max(sideways.extremumValue * sideways.stiffness, kLeastGrip);
     give = sideways.extremumSlip * std::abs(speed.y) / (peak * pressure);
@@ -79,7 +78,7 @@ void Tyre::Finish() const {
 
 Vec2 Tyre::GroundSpeed() const {
     Vec3 velocity = body.VelocityAt(wheel.hit->point);
-    if (body.UsesGravity()) velocity += Physics::kGravity * kStep;
+    if (body.UsesGravity()) velocity += Physics::kGravity * Clock::kStepSeconds;
     return {Dot(velocity, right), Dot(velocity, ahead)};
 }
 

@@ -8,7 +8,6 @@
 namespace platform {
 namespace {
 
-constexpr float kStep = Clock::kStepSeconds;
 constexpr int kSolverRounds = 4;
 /// The cosine of the steepest ground, seen from the vehicle, that a wheel stands on.
 constexpr float kLeastUprightness = 0.5f;
@@ -75,15 +74,17 @@ Vec3 Undercarriage::Suspend(WheelCollider& wheel) const {
     // No spring or damper may do more in one step than stop its share of the body.
     const float share = std::min(body->MassAt(ground->point, ground->normal),
                                  body->Mass() / static_cast<float>(wheels.size()));
-    const float spring = std::min(wheel.spring, share / (2 * kStep * kStep));
-    const float damper = std::min(wheel.damper, share / (2 * kStep));
+    const float spring =
+        std::min(wheel.spring, share / (2 * Clock::kStepSeconds * Clock::kStepSeconds));
+    const float damper = std::min(wheel.damper, share / (2 * Clock::kStepSeconds));
     float load = spring * (wheel.travel - wheel.droop) + damper * sinking;
     if (droop < 0)
-        load += std::max(sinking - droop * kStopRecovery / kStep, 0.0f) * share / kStep / 2;
+        load += std::max(sinking - droop * kStopRecovery / Clock::kStepSeconds, 0.0f) * share /
+                Clock::kStepSeconds / 2;
     load = std::max(load, 0.0f);
 
     wheel.hit = GroundHit{.point = ground->point, .normal = ground->normal, .load = load};
-    return ground->normal * (load * kStep);
+    return ground->normal * (load * Clock::kStepSeconds);
 }
 
 bool Undercarriage::IsDriven() const {
