@@ -236,6 +236,17 @@ std::shared_ptr<const ResourcesManager> Catalogue() {
     return catalogue;
 }
 
+std::shared_ptr<const ResourcesManager> WeakenedCatalogue(float share) {
+    ResourcesManager weakened = *Catalogue();
+    for (WeaponPtr& weapon : weakened.all_weapons) {
+        Weapon copy = *weapon;
+        copy.damage *= share;
+        copy.randomDamage *= share;
+        weapon = std::make_shared<const Weapon>(std::move(copy));
+    }
+    return std::make_shared<const ResourcesManager>(std::move(weakened));
+}
+
 WeaponPtr WeaponById(int id) {
     const auto found = std::ranges::find(AllWeapons(), id, &Weapon::id);
     return found == AllWeapons().end() ? nullptr : *found;

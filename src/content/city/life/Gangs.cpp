@@ -4,6 +4,8 @@
 #include "content/city/Places.h"
 #include "content/city/life/Hangout.h"
 #include "content/templates/People.h"
+#include "character/body/StatesManager.h"
+#include "content/weapons/Catalogue.h"
 #include "missions/actors/MissionEnemy.h"
 #include "population/gangs/BandManager.h"
 #include "population/gangs/BandObject.h"
@@ -17,7 +19,9 @@ using enum BandWeapons;
 constexpr int kCopiesOfEachLook = 3;
 constexpr float kViewDegrees = 150;
 constexpr float kVisionMetres = 18;
-constexpr float kShootMetres = 11;
+constexpr float kShootMetres = 13;
+/// With the player's own guns, three of them would kill him before he could turn round.
+constexpr float kDamageShare = 0.35f;
 // Apart, so that a player on the edge does not make them come and go.
 constexpr float kAppearMetres = 90;
 constexpr float kVanishMetres = 105;
@@ -47,11 +51,12 @@ constexpr Place kPosts[]{
 };
 
 Recipe Member(const PersonLook& look) {
-    return {"Gang member", [look](Object& root) {
+    return {"Gang member", [look, arms = WeakenedCatalogue(kDamageShare)](Object& root) {
                 AIManager& brain = AddBrainedPerson(root, look);
                 brain.aiAgressive = AIAgressive::shooter;
                 brain.attackAfterFlame = true;
                 brain.shootDistanceNormal = kShootMetres;
+                root.Get<StatesManager>()->r_manager = arms;
                 auto& eyes = root.Add<MissionEnemy>();
                 eyes.FOV = false;
                 eyes.viewAngle = kViewDegrees;
