@@ -9,8 +9,8 @@ namespace {
 /// In newton-metres. A little stiffness is what lets a ragdoll come to rest.
 constexpr btScalar kFrictionTorquePerKilogram = 0.1;
 /// Limbs that press on one another go on trembling, so they fall asleep sooner than lone bodies.
-constexpr btScalar kLinkedSleepMetresPerSecond = 0.2;
-constexpr btScalar kLinkedSleepRadiansPerSecond = 1.5;
+constexpr btScalar kLinkedSleepMetresPerSecond = 0.35;
+constexpr btScalar kLinkedSleepRadiansPerSecond = 3;
 constexpr int kSolverIterations = 24;
 constexpr int kFirstAngularAxis = 3;
 
