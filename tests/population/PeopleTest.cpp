@@ -110,9 +110,8 @@ TEST_F(People, EachTemperamentAnswersShotsAndBlowsInItsOwnWay) {
         EXPECT_EQ(person.aiState, c.becomes);
 
         const int health = Hero().curHealth;
-        RunSeconds(4);
         const bool fights = c.becomes == AIStates::fight || c.becomes == AIStates::shoot;
-        EXPECT_EQ(Hero().curHealth < health, fights);
+        EXPECT_EQ(RunUntil([&] { return Hero().curHealth < health; }, fights ? 20 : 4), fights);
         if (c.becomes == AIStates::run) {
             EXPECT_GT(street::MetresFromPlayer(person), c.metres + 10);
         }

@@ -1,10 +1,10 @@
 #include "content/city/life/Gangs.h"
 
+#include "character/body/StatesManager.h"
 #include "content/art/people/Looks.h"
 #include "content/city/Places.h"
 #include "content/city/life/Hangout.h"
 #include "content/templates/People.h"
-#include "character/body/StatesManager.h"
 #include "content/weapons/Catalogue.h"
 #include "missions/actors/MissionEnemy.h"
 #include "population/gangs/BandManager.h"
