@@ -1,5 +1,7 @@
 #include "platform/render/gl/GpuTexture.h"
 
+#include <bit>
+
 namespace platform {
 namespace {
 
@@ -37,11 +39,22 @@ GLint ShrinkingFilter(GpuTexture::Filter filter, bool mipmaps) {
 
 }  // namespace
 
-void GpuTexture::Upload(const Texture& texture) {
-    size = texture.size;
-    mipmaps = texture.mipmaps && !texture.pixels.empty();
+/// All levels at once: adding the mipmaps later would make the driver copy the whole texture.
+void GpuTexture::Allocate(IVec2 newSize, bool withMipmaps) {
+    size = newSize;
+    mipmaps = withMipmaps;
     filter.reset();
     target.reset();
+    name = GlTexture{};
+    const auto longestSide = static_cast<unsigned>(std::max(size.x, size.y));
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexStorage2D(GL_TEXTURE_2D, mipmaps ? std::bit_width(longestSide) : 1, GL_RGBA8, size.x,
+                   size.y);
+}
+
+void GpuTexture::Upload(const Texture& texture) {
+    const bool withMipmaps = texture.mipmaps && !texture.pixels.empty();
+    if (texture.size != size || withMipmaps != mipmaps) Allocate(texture.size, withMipmaps);
 
     std::vector<Rgba8> prepared;
     if (texture.pixels.empty()) {
@@ -50,8 +63,8 @@ void GpuTexture::Upload(const Texture& texture) {
         prepared = WithEdgesBled(texture);
     }
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 prepared.empty() ? texture.pixels.data() : prepared.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                    prepared.empty() ? texture.pixels.data() : prepared.data());
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 
     const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;

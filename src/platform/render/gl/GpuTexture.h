@@ -25,6 +25,8 @@ private:
         GlRenderbuffer depth;
     };
 
+    void Allocate(IVec2 newSize, bool withMipmaps);
+
     GlTexture name;
     IVec2 size{0};
     bool mipmaps = false;
