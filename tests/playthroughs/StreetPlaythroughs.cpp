@@ -259,4 +259,20 @@ TEST_F(Playthrough, Traffic) {
     EXPECT_EQ(Stars(), 0);
 }
 
+TEST_F(Playthrough, SomebodyIsAheadOfWhoeverKeepsWalking) {
+    constexpr int kGlances = 60;
+    KeepTheStreetsBusy();
+    EnterCity();
+    player.PlaceAt(OnLand(-183, -250, 0));
+    int withCompany = 0;
+    for (int glance = 0; glance < kGlances; ++glance) {
+        player.HeadFor({-183, 0, 280}, 2);
+        withCompany += std::ranges::any_of(street::Walkers(), [](const Ref<AIManager>& walker) {
+            return walker->dgo->myBody->IsVisible();
+        });
+    }
+    ASSERT_GT(player.Position().z, 0);
+    EXPECT_GT(withCompany, kGlances / 2);
+}
+
 }  // namespace

@@ -179,6 +179,28 @@ TEST_F(People, ARiderIsPulledOffAndRunsAway) {
     EXPECT_NEAR(rider.Owner().Position().y, 0, 0.2f);
 }
 
+TEST_F(People, ADriverWhoIsGettingUpAsThePlayerDiesIsClearedAwayWithTheRest) {
+    AIManager& driver = Driver(content::fleet::Car(CarKind::Van, Use::Pooled), AIAgressive::passive);
+    driver.getOut = true;
+    ASSERT_TRUE(RunUntil([&] { return driver.carStat == AICarStatus::StandUp; }, 5));
+    Hero().ExplosionHit(9999, Fraction::Enemy, StatesManager::ExplosFrom::Ground, true);
+    ASSERT_TRUE(RunUntil([&] { return !Hero().states.isDead; }, 8));
+    EXPECT_FALSE(driver.Owner().IsActive());
+}
+
+TEST_F(People, SomebodyWhoHasBurntRunsFromThePlayerButAnOfficerFightsOn) {
+    AIManager& citizen = Citizen(AIAgressive::shooter, Ahead(8));
+    AIManager& officer = Take(PoolObjs::polices, Ahead(12));
+    officer.InitPolice({}, 1, -1);
+    for (AIManager* person : {&citizen, &officer}) {
+        person->states->FlameHit();
+        EXPECT_EQ(person->aiState, AIStates::onFire);
+    }
+    RunSeconds(0.5f);
+    EXPECT_EQ(citizen.aiState, AIStates::run);
+    EXPECT_EQ(officer.aiState, AIStates::shoot);
+}
+
 TEST_F(People, APassengerBoardsATaxiRidesAndWalksAwayWithoutBeingCounted) {
     Object& taxi = Object::Spawn(content::fleet::Car(CarKind::Taxi, Use::Pooled), Ahead(10));
     const CarComponents& parts = *taxi.Get<CarComponents>();

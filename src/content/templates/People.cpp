@@ -5,6 +5,7 @@
 #include "platform/navigation/NavAgent.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "population/spawning/DestroyGameObject.h"
+#include "content/weapons/Catalogue.h"
 
 namespace content {
 namespace {
@@ -14,17 +15,23 @@ using namespace Corvane;
 /// A metre of road counts for so many of pavement, which keeps walkers off it but for crossing.
 constexpr float kRoadCost = 4;
 constexpr float kShootMetres = 12;
-/// Just beyond where the spawner puts people back.
-constexpr float kClearMetres = 61;
+constexpr float kClearMetres = 60;
+/// Short of where the spawner puts walkers back, so that one is moved again until he is in view or
+/// near. That gathers the few whom the cap allows where the player looks.
+constexpr float kCitizenClearMetres = 40;
 /// Someone who has walked off is out of sight from here on, and so can be brought back.
 constexpr float kStreetRange = 75;
 constexpr int kCitizenHealth = 50;
+/// Their aim follows the player exactly: with his own guns one officer would kill him in 4 s.
+constexpr float kGunDamageShare = 0.25f;
 
 /// Someone whose death is a crime.
 AIManager& AddPasserBy(Object& root, const PersonLook& look, int health) {
     AIManager& brain = AddBrainedPerson(root, look);
     brain.policeReaction = true;
-    root.Get<StatesManager>()->maxHealth = health;
+    StatesManager& body = *root.Get<StatesManager>();
+    body.maxHealth = health;
+    body.r_manager = WeakenedCatalogue(kGunDamageShare);
     root.Get<DestroyGameObject>()->myBody->drawRange.to = kStreetRange;
     return brain;
 }
@@ -65,6 +72,7 @@ std::vector<Recipe> Citizens() {
         for (const PersonLook& look : group) {
             recipes.emplace_back("Citizen", [look](Object& root) {
                 AddPasserBy(root, look, kCitizenHealth).randomAI = true;
+                root.Get<DestroyGameObject>()->clearDistance = kCitizenClearMetres;
             });
         }
     }

@@ -85,7 +85,8 @@ void AIManager::ChangeAIState(AIStates state) {
 
 void AIManager::TargetDeath(Fraction /*fract*/) {
     target = nullptr;
-    if (IsFriend()) return;
+    // Stopped half-way out of a vehicle, he would be left there for good.
+    if (IsFriend() || gettingIntoOut) return;
     if (navAgent->IsLive()) navAgent->SetStopped(true);
     states->inp.moveDirection = Vec3{0};
     ChangeAIState(AIStates::stay);

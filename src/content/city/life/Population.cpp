@@ -19,7 +19,7 @@ constexpr int kOfficersOfAKind = 7;
 /// Drivers count as people too, so the walkers must be out before the traffic has filled the cap.
 constexpr float kSecondsBetweenWalkers = 0.25f;
 // From here on they are specks in the picture.
-constexpr float kPersonUnnoticedMetres = 42;
+constexpr float kPersonUnnoticedMetres = 45;
 constexpr float kVehicleUnnoticedMetres = 85;
 
 PoolerForAI& AddPools(Scene& scene) {

@@ -19,8 +19,7 @@ namespace {
 using namespace Corvane;
 
 constexpr float kNearRange = 48;
-/// Just beyond where the spawner puts traffic back.
-constexpr float kClearMetres = 112;
+constexpr float kClearMetres = 100;
 /// Traffic that has driven off is out of sight from here on, and so can be brought back.
 constexpr float kTrafficRange = 160;
 constexpr float kWreckClearMetres = 40;
