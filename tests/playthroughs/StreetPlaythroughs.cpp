@@ -16,6 +16,7 @@
 #include "population/spawning/DestroyGameObject.h"
 #include "support/AnalyticsWatch.h"
 #include "vehicles/cars/CarController.h"
+#include "platform/navigation/NavMesh.h"
 
 namespace {
 
@@ -36,6 +37,13 @@ float Speed(const AIVehicle& vehicle) {
     return Length(vehicle.rb->Velocity());
 }
 
+/// On the way that he has just come, so that nothing is in between.
+content::Place Behind(const AIManager& person) {
+    const Object& body = person.Owner();
+    const Vec3 spot = body.Position() - body.Forward() * 3.0f;
+    return {NavMesh::Sample(spot, NavMesh::kReach).value_or(spot), body.EulerAngles().y};
+}
+
 /// A car that is under way along a street, with nothing ahead of it for a long stretch.
 Ref<AIVehicle> CarOnAnOpenRoad() {
     for (const Ref<AIVehicle>& car : street::Traffic()) {
@@ -54,12 +62,17 @@ TEST_F(Playthrough, Carjack) {
     save::kTrafficVehicles.Set(2);
     EnterCity();
     const AnalyticsWatch analytics;
-    const GameManager& hub = *GameManager::instance;
+    GameManager& hub = *GameManager::instance;
 
     // He steps into the road, and the driver stops for him.
     Ref<AIVehicle> taken;
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(taken = CarOnAnOpenRoad()); }, 60));
     Object& car = taken->Owner();
+    // The test's driving heeds no traffic.
+    hub.maxVehicles = 1;
+    for (const Ref<AIVehicle>& other : street::Traffic()) {
+        if (other != taken) other->Owner().Get<DestroyGameObject>()->Pooling();
+    }
     const Vec3 ahead = Normalize(Level(car.Forward()));
     const Ref<AIManager> driver = taken->Occupants().at(0)->Get<AIManager>();
     player.PlaceAt({car.Position() + ahead * 16.0f, car.EulerAngles().y + 180});
@@ -109,7 +122,10 @@ TEST_F(Playthrough, Carjack) {
     EXPECT_FALSE(Minimap::isQuarn);
 
     // The star stays for as long as he is seen, and for fifteen seconds more.
-    ASSERT_TRUE(RunUntil([&] { return officer->vision; }, 12));
+    ASSERT_TRUE(RunUntil([] { return !street::Officers().empty(); }, 8));
+    const Ref<AIManager> witness = street::Officers().front();
+    player.PlaceAt(Behind(*witness));
+    ASSERT_TRUE(RunUntil([&] { return witness->vision; }, 12));
     player.PlaceAt(kHotelRoof);
     RunSeconds(14);
     EXPECT_EQ(Stars(), 1);
@@ -138,6 +154,7 @@ void FireAt(const std::vector<Ref<AIManager>>& people) {
 
 TEST_F(Playthrough, FourStars) {
     constexpr int kHealth = 50000;
+    constexpr content::Place kCrossroads = OnLand(-182, 10, 90);
     KeepTheStreetsBusy();
     Own(weapon_id::kM16, 900);
     save::HealthMax().Set(kHealth);
@@ -158,10 +175,16 @@ TEST_F(Playthrough, FourStars) {
     });
     const auto killUntil = [&](int stars, auto victims) {
         hands.Hold(Key::MouseRight);
-        const bool risen = RunUntil([&] { return FireAt(victims()), Stars() == stars; }, 90);
+        for (int round = 0; round < 30; ++round) {
+            if (RunUntil([&] { return FireAt(victims()), Stars() == stars; }, 3)) break;
+            // He goes after whoever stays out of sight.
+            const auto left = victims();
+            if (!left.empty() && !left.front()->m_AIVehicle) player.PlaceAt(Behind(*left.front()));
+        }
         hands.Lift(Key::MouseLeft);
         hands.Lift(Key::MouseRight);
-        return risen;
+        player.PlaceAt(kCrossroads);
+        return Stars() == stars;
     };
     const auto crewGetsOut = [&](int force) {
         const auto parked = [force](const AIVehicle& vehicle) {
@@ -179,7 +202,6 @@ TEST_F(Playthrough, FourStars) {
             60);
     };
 
-    player.PlaceAt(OnLand(-106, 10, 90));
     ASSERT_TRUE(killUntil(1, street::Walkers));
     EXPECT_TRUE(isShotAtBy(1, weapon_id::kPistol));
 
@@ -193,7 +215,7 @@ TEST_F(Playthrough, FourStars) {
     EXPECT_EQ(hub.maxVehicles, 0);
 
     // The army comes once he has left the others behind.
-    player.PlaceAt(OnLand(-182, 10, 270));
+    player.PlaceAt(OnLand(-278, 10, 270));
     EXPECT_TRUE(crewGetsOut(3));
     EXPECT_TRUE(isShotAtBy(3, weapon_id::kM16));
     Photograph("four-stars");
