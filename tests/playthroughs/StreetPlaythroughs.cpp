@@ -6,6 +6,7 @@
 #include "game/map/Minimap.h"
 #include "platform/input/InputFeed.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Renderer.h"
@@ -16,7 +17,6 @@
 #include "population/spawning/DestroyGameObject.h"
 #include "support/AnalyticsWatch.h"
 #include "vehicles/cars/CarController.h"
-#include "platform/navigation/NavMesh.h"
 
 namespace {
 

@@ -180,7 +180,8 @@ TEST_F(People, ARiderIsPulledOffAndRunsAway) {
 }
 
 TEST_F(People, ADriverWhoIsGettingUpAsThePlayerDiesIsClearedAwayWithTheRest) {
-    AIManager& driver = Driver(content::fleet::Car(CarKind::Van, Use::Pooled), AIAgressive::passive);
+    AIManager& driver =
+        Driver(content::fleet::Car(CarKind::Van, Use::Pooled), AIAgressive::passive);
     driver.getOut = true;
     ASSERT_TRUE(RunUntil([&] { return driver.carStat == AICarStatus::StandUp; }, 5));
     Hero().ExplosionHit(9999, Fraction::Enemy, StatesManager::ExplosFrom::Ground, true);

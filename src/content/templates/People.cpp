@@ -2,10 +2,10 @@
 
 #include "content/art/people/Looks.h"
 #include "content/templates/Person.h"
+#include "content/weapons/Catalogue.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "population/spawning/DestroyGameObject.h"
-#include "content/weapons/Catalogue.h"
 
 namespace content {
 namespace {
