@@ -1,6 +1,7 @@
 #include "content/city/City.h"
 #include "content/city/roads/RoadGraph.h"
 #include "content/scenes/CollisionLayers.h"
+#include "population/spawning/DestroyGameObject.h"
 #include "vehicles/handling/TestTrack.h"
 
 namespace {
@@ -35,6 +36,8 @@ TEST_F(PursuitTest, MostPursuersFindTheirWayRoundTheBlocksToThePlayer) {
         }
         Object& car = models::kForces[chase % models::kForces.size()].Spawn(start->WorldPose());
         car.Get<AIVehicle>()->Init();
+        // A pursuer that strays far off would be put back in a pool, which this street has not.
+        car.Get<Corvane::DestroyGameObject>()->SetEnabled(false);
         // This is where a crew gets out.
         const auto hasArrived = [&] { return gapTo(car) < 18.7f; };
         for (int look = 0; look < 200 && !hasArrived(); ++look) RunSeconds(0.2f);
