@@ -3,6 +3,7 @@
 #include "game/profile/PlayerManager.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/Body.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/wheels/CarCamera.h"
 #include "playthroughs/Bystander.h"
@@ -249,6 +250,56 @@ TEST_F(Boarding, ARepairPointChargesOnceAndComesBackAfterAMinute) {
     status.vehicleStatus = VehicleStatus::Player;
     EXPECT_TRUE(visit());
     EXPECT_EQ(Money(), 0);
+}
+
+TEST_F(Boarding, TheDistanceIsSavedFiftyMetresAFrame) {
+    Object& car = ParkCar();
+    boarding->FastIn(Vehicle::Car, car);
+    RunFrames(3);
+    ASSERT_EQ(save::kMetresDriven.Get(), 0);
+    car.Move(kUp * 120.0f);
+    RunFrames(1);
+    EXPECT_EQ(save::kMetresDriven.Get(), 50);
+    RunFrames(1);
+    EXPECT_EQ(save::kMetresDriven.Get(), 100);
+    RunFrames(1);
+    EXPECT_EQ(save::kMetresDriven.Get(), 100);
+    // The twenty metres left over count towards the next step.
+    car.Move(kUp * 30.0f);
+    RunFrames(1);
+    EXPECT_EQ(save::kMetresDriven.Get(), 150);
+}
+
+TEST_F(Boarding, ABikesViewKeepsADraggedAngleForTwoSeconds) {
+    Object& bike = Park(content::fleet::Bike(Use::Parked));
+    boarding->FastIn(Vehicle::Bike, bike);
+    const Object& rig = GameManager::instance->vehicleCamera->Owner();
+    const auto offHeading = [&] { return DeltaAngle(bike.EulerAngles().y, rig.EulerAngles().y); };
+    RunSeconds(1);
+    ASSERT_NEAR(offHeading(), 0, 3);
+    hands.MoveMouse({450, 0});  // A quarter turn.
+    RunSeconds(1.8f);
+    EXPECT_NEAR(offHeading(), 90, 5);
+    RunSeconds(1.5f);
+    EXPECT_NEAR(offHeading(), 0, 3);
+    hands.MoveMouse({-450, 0});
+    RunSeconds(1.8f);
+    EXPECT_NEAR(offHeading(), -90, 5) << "It starts again from behind";
+}
+
+TEST_F(Boarding, TheTankSightZoomsInSlowlyAndOutAtOnce) {
+    Tank& tank = AddBareTank();
+    boarding->FastIn(Vehicle::Tank, tank.Owner());
+    const Camera& camera = *GameManager::instance->vehicleCamera->cam;
+    RunFrames(2);
+    ASSERT_EQ(camera.fieldOfView, 45);
+    hands.Hold(Key::MouseRight);
+    EXPECT_LT(camera.fieldOfView, 45);
+    EXPECT_GT(camera.fieldOfView, 40);
+    RunSeconds(2);
+    EXPECT_NEAR(camera.fieldOfView, 18, 0.5f);
+    hands.Lift(Key::MouseRight);
+    EXPECT_EQ(camera.fieldOfView, 45);
 }
 
 }  // namespace
