@@ -82,16 +82,19 @@ void DriveVehicle::FastIn(Vehicle vehicle, Object& vehObject) {
             HandControlsToBike();
             break;
         case Vehicle::Heli:
+            blackTime = 0;
             GameManager::helicFlying = true;
             BindHeli(vehObject);
             HandControlsToHeli();
             break;
         case Vehicle::Tank:
+            blackTime = 0;
             GameManager::tank = true;
             BindTank(vehObject);
             HandControlsToTank();
             break;
         case Vehicle::Boat:
+            blackTime = 0;
             GameManager::boat = true;
             BindBoat(vehObject);
             HandControlsToBoat();

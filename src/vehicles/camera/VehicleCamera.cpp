@@ -115,6 +115,7 @@ float VehicleCamera::ObstacleDistance() {
                                              Distance(lookout, camera), hits, kObstacles);
     float furthest = 0;
     for (const RayHit& hit : std::span{hits}.first(count)) {
+        // The target may be a part, such as a tank's gun; the rest of its vehicle is no obstacle.
         if (!CameraHandler::InHiearchyOf(*hit.object, target->Root()))
             furthest = std::max(furthest, Distance(hit.point, camera));
     }
