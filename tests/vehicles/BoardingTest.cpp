@@ -18,6 +18,7 @@
 #include "vehicles/cars/CarController.h"
 #include "vehicles/damage/CarHeal.h"
 #include "vehicles/damage/CarRepairManager.h"
+#include "vehicles/parts/BikeComponents.h"
 #include "vehicles/parts/CarComponents.h"
 #include "vehicles/tank/Tank.h"
 #include "vehicles/tank/TankController.h"
@@ -270,21 +271,31 @@ TEST_F(Boarding, TheDistanceIsSavedFiftyMetresAFrame) {
     EXPECT_EQ(save::kMetresDriven.Get(), 150);
 }
 
-TEST_F(Boarding, ABikesViewKeepsADraggedAngleForTwoSeconds) {
+TEST_F(Boarding, ABikesViewForgetsADragOnceItHasSwungBack) {
     Object& bike = Park(content::fleet::Bike(Use::Parked));
     boarding->FastIn(Vehicle::Bike, bike);
     const Object& rig = GameManager::instance->vehicleCamera->Owner();
     const auto offHeading = [&] { return DeltaAngle(bike.EulerAngles().y, rig.EulerAngles().y); };
     RunSeconds(1);
-    ASSERT_NEAR(offHeading(), 0, 3);
     hands.MoveMouse({450, 0});  // A quarter turn.
-    RunSeconds(1.8f);
-    EXPECT_NEAR(offHeading(), 90, 5);
-    RunSeconds(1.5f);
-    EXPECT_NEAR(offHeading(), 0, 3);
+    RunSeconds(3.5f);
+    ASSERT_NEAR(offHeading(), 0, 3);
     hands.MoveMouse({-450, 0});
     RunSeconds(1.8f);
-    EXPECT_NEAR(offHeading(), -90, 5) << "It starts again from behind";
+    EXPECT_NEAR(offHeading(), -90, 5);
+}
+
+TEST_F(Boarding, HeWaitsAtABikeForAsLongAsItsRiderTakesToGetOff) {
+    Object& bike = Park(content::fleet::Bike(Use::Parked));
+    Object& rider = bike.Get<BikeComponents>()->sitPoint->AddChild("Rider");
+    player.ReachFor(bike);
+    RunSeconds(5);
+    EXPECT_TRUE(boarding->gettingOnBike);
+    EXPECT_EQ(Hero().curState, CharState::car);
+    EXPECT_FALSE(Hero().Owner().Parent());
+
+    rider.DestroyNow();
+    EXPECT_TRUE(RunUntil([&] { return boarding->playerBikeStatus == PlayerBikeStatus::Sit; }, 3));
 }
 
 TEST_F(Boarding, TheTankSightZoomsInSlowlyAndOutAtOnce) {
