@@ -1,0 +1,203 @@
+#include "game/HubTest.h"
+#include "missions/guidance/NavigationArrow.h"
+#include "missions/repeat/RepeatMissionManager.h"
+#include "missions/zones/MissionZones.h"
+#include "platform/physics/BoxCollider.h"
+#include "population/traffic/AIVehicle.h"
+
+namespace {
+
+using Corvane::BorderManager;
+using Corvane::CarSafe;
+using Corvane::DiamondMission;
+using Corvane::HeliBattleBorder;
+
+using Corvane::RepeatMissionManager;
+
+class MissionRulesTest : public HubTest {
+protected:
+    MissionRulesTest() {
+        Build([this](Object& root) {
+            runner = root.AddChild("Missions").Add<RepeatMissionManager>();
+            city->outJet = root.AddChild("Take the jetpack off");
+        });
+        profile->Init(true, false);
+        RunFrames(2);
+    }
+
+    bool IsDying() const { return profile->deathIE.IsRunning(); }
+
+    Ref<RepeatMissionManager> runner;
+};
+
+TEST_F(MissionRulesTest, TheJetpackClockStandsStillWhileTimeIsFrozenAndKillsOnceItIsOut) {
+    runner->timer = 1;
+    runner->timerOnDeath = true;
+    Clock::SetScale(0);
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(runner->timer, 1);
+    EXPECT_FALSE(IsDying());
+
+    Clock::SetScale(1);
+    RunSeconds(0.5f);
+    EXPECT_NEAR(runner->timer, 0.5f, 0.02f);
+    EXPECT_FALSE(IsDying());
+    RunSeconds(0.6f);
+    EXPECT_TRUE(IsDying());
+}
+
+TEST_F(MissionRulesTest, StoppingTheJetpackMissionHidesTheRingsOfEveryRecord) {
+    for (int record = 0; record < 2; ++record) {
+        Corvane::Missions::JetpackMis& mission = runner->missions_Jetpack.emplace_back();
+        mission.points = {Object::Create("Ring"), Object::Create("Ring")};
+    }
+    runner->currentMission.repeatMission = Corvane::RepeatMissions::Jetpack;
+    runner->timerOnDeath = true;
+    city->outJet->SetActive(false);
+
+    runner->StopMission();
+
+    EXPECT_TRUE(runner->missionStop);
+    EXPECT_FALSE(runner->timerOnDeath);
+    EXPECT_TRUE(city->outJet->IsActiveSelf());
+    for (const auto& mission : runner->missions_Jetpack) {
+        for (const Ref<Object>& ring : mission.points) EXPECT_FALSE(ring->IsActiveSelf());
+    }
+}
+
+TEST_F(MissionRulesTest, ClearingTheMissionsObjectsTakesAwayWhatIsStillThere) {
+    Object& early = Object::Create("Gone early");
+    runner->missionObjects = {early, Object::Create("Tank"), Object::Create("Sniper")};
+    early.DestroyNow();
+    const std::vector<Ref<Object>> placed = runner->missionObjects;
+    runner->MisObjsClear();
+    RunFrames();
+    EXPECT_TRUE(runner->missionObjects.empty());
+    for (const Ref<Object>& object : placed) EXPECT_FALSE(object);
+}
+
+TEST(GuidanceText, DistancesAreWholeMetresWithTwoDigitsAtLeast) {
+    const std::pair<float, std::string_view> cases[] = {
+        {0, "00 m"}, {7.4f, "07 m"}, {9.5f, "10 m"}, {123.6f, "124 m"}};
+    for (const auto& [metres, text] : cases) {
+        EXPECT_EQ(Corvane::NavigationArrow::MetresText(metres), text) << metres;
+    }
+}
+
+TEST_F(MissionRulesTest, TheArrowThatSuitsTheCameraPointsAtTheTarget) {
+    Ref<Corvane::NavigationArrow> guide;
+    Build([&](Object& root) {
+        Corvane::NavigationArrow& arrow = root.Add<Corvane::NavigationArrow>();
+        arrow.arrow = root.AddChild("Walking arrow");
+        arrow.arrowQuarn = root.AddChild("Car arrow");
+        arrow.meter = root.AddChild("Meter");
+        arrow.meter->Add<Text>();
+        guide = arrow;
+    });
+    guide->RotateOnOff(nullptr, false);
+    minimap->quarnCam = Object::Create("Car camera");
+    Object& target = Object::Create("Drop-off");
+    target.SetPosition({0, 0, 30});
+    Corvane::Minimap::isQuarn = true;
+    guide->RotateOnOff(target, true);
+    RunFrames();
+    EXPECT_TRUE(guide->arrowQuarn->IsActiveSelf());
+    EXPECT_FALSE(guide->arrow->IsActiveSelf());
+    EXPECT_THAT(guide->arrowQuarn->Forward(), IsNear(Vec3{0, 0, 1}, 1e-4f));
+    EXPECT_EQ(guide->textMeters->GetText(), "30 m");
+
+    Corvane::Minimap::isQuarn = false;
+    RunFrames();
+    EXPECT_TRUE(guide->arrow->IsActiveSelf());
+    EXPECT_FALSE(guide->arrowQuarn->IsActiveSelf());
+
+    guide->RotateOnOff(nullptr, false);
+    EXPECT_FALSE(guide->arrow->IsActiveSelf());
+    EXPECT_FALSE(guide->meter->IsActiveSelf());
+}
+
+class BorderTest : public MissionRulesTest {
+protected:
+    BorderTest() {
+        Build([this](Object& root) {
+            manager = root.Add<BorderManager>();
+            manager->timeBeforeGO = 3;
+            left = root.AddChild("Left edge", Vec3{-50, 0, 0}).Add<HeliBattleBorder>();
+            left->side = HeliBattleBorder::Side::xLeft;
+            right = root.AddChild("Right edge", Vec3{50, 0, 0}).Add<HeliBattleBorder>();
+            right->side = HeliBattleBorder::Side::xRight;
+        });
+        feet = hero->Owner().Add<BoxCollider>();
+    }
+
+    void Cross(HeliBattleBorder& border, float x) {
+        hero->Owner().SetPosition({x, 0, 0});
+        border.OnTriggerExit(*feet);
+    }
+
+    Ref<BorderManager> manager;
+    Ref<HeliBattleBorder> left;
+    Ref<HeliBattleBorder> right;
+    Ref<BoxCollider> feet;
+};
+
+TEST_F(BorderTest, OnlyAWayBackInClearsABorderAndTheCountdownRunsOnce) {
+    left->OnTriggerEnter(*feet);
+    Cross(*left, -52);
+    EXPECT_TRUE(left->trigger) << "left on the outer side";
+    RunFrames(2);
+    EXPECT_THAT(Message(), testing::StartsWith("Go back to the helicopter!\n3"));
+
+    Cross(*left, -48);
+    EXPECT_FALSE(left->trigger);
+    RunSeconds(1);
+    EXPECT_EQ(Message(), "");
+
+    left->OnTriggerEnter(*feet);
+    right->OnTriggerEnter(*feet);
+    Cross(*left, -52);
+    RunSeconds(2);
+    EXPECT_FALSE(IsDying()) << "two borders count down once, not twice as fast";
+    RunSeconds(1.2f);
+    EXPECT_TRUE(IsDying());
+    RunFrames();
+    EXPECT_FALSE(manager) << "a border acts once";
+}
+
+TEST_F(MissionRulesTest, AProtectedCarIsLostOnlyWhileItsMissionRuns) {
+    struct Case {
+        bool missionOn;
+        bool missionStop;
+        bool lost;
+    };
+    for (const Case& c :
+         {Case{true, false, true}, Case{true, true, false}, Case{false, false, false}}) {
+        Object& car = Object::Create("Protected car");
+        car.Add<AIVehicle>();
+        car.Add<CarSafe>();
+        runner->missionOn = c.missionOn;
+        runner->missionStop = c.missionStop;
+        RunFrames();
+        car.Destroy();
+        RunFrames();
+        EXPECT_EQ(IsDying(), c.lost) << c.missionOn << c.missionStop;
+        profile->deathIE.Stop();
+    }
+}
+
+TEST_F(MissionRulesTest, ADiamondWithAClipGoesWhenTakenOneWithoutCountsEachEntry) {
+    const Ref<Object> shiny = Object::Create("Diamond");
+    shiny->Add<DiamondMission>().clip = Silence(0.1f);
+    const Ref<Object> plain = Object::Create("Goal");
+    plain->Add<DiamondMission>();
+    const Ref<BoxCollider> feet = hero->Owner().Add<BoxCollider>();
+    runner->counter = 0;
+    shiny->Get<DiamondMission>()->OnTriggerEnter(*feet);
+    for (int entry = 0; entry < 2; ++entry) plain->Get<DiamondMission>()->OnTriggerEnter(*feet);
+    RunFrames();
+    EXPECT_EQ(runner->counter, 3);
+    EXPECT_FALSE(shiny);
+    EXPECT_TRUE(plain);
+}
+
+}  // namespace
