@@ -64,8 +64,9 @@ void AIVehicle::OnContactEnter(const Contact& contact) {
 
 void AIVehicle::DestroyVehicle(Fraction fract) {
     if (const auto minimap = Minimap::Inst()) minimap->RemoveObject(Owner());
-    if (const auto forSale = Owner().Get<PoliceCarForSale>())
-        PoliceStationManager::instante->DestroyCar(forSale);
+    const Ref<PoliceStationManager> station = PoliceStationManager::instante;
+    if (const auto forSale = Owner().Get<PoliceCarForSale>(); forSale && station)
+        station->DestroyCar(forSale);
     wrecking::ShakeIfNear(Owner().Position());
     Blast(fract);
     impacts::PlayEffect(impacts::kBigExplosion, Owner().Position() + kUp);

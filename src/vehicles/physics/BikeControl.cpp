@@ -88,11 +88,6 @@ void BikeControl::OnPhysicsStep() {
 
     BeginWheels();
     for (WheelComponent& wheel : wheels) StepWheel(wheel);
-    if (!wheels[0].collider->IsGrounded() && !wheels[1].collider->IsGrounded()) {
-        myRigidbody->SetCentreOfMass(kAirCentreOfMass);
-        myRigidbody->SetAngularDrag(kAirAngularDrag);
-        myRigidbody->AddForce(kAirPull);
-    }
     TurnEngine();
     for (const WheelComponent& wheel : wheels) {
         DriveWheel(wheel);
@@ -208,4 +203,9 @@ void BikeControl::Hang(const WheelComponent& wheel) {
     SwitchMarks(*wheel.collider, false);
     StopSkid(wheel);
     SetHeight(*wheel.axle, wheel.startPos.y - bikeWheels.setting.Distance);
+    // Each wheel that hangs pulls, so a bike with both in the air is pulled down twice a step.
+    if (wheels[0].collider->IsGrounded() || wheels[1].collider->IsGrounded()) return;
+    myRigidbody->SetCentreOfMass(kAirCentreOfMass);
+    myRigidbody->SetAngularDrag(kAirAngularDrag);
+    myRigidbody->AddForce(kAirPull);
 }

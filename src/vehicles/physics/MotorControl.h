@@ -124,8 +124,9 @@ protected:
     void SpinModel(Wheel& wheel) const;
     void ShowSkid(Wheel& wheel, const Recipe& effect, float volume);
     static void StopSkid(const Wheel& wheel);
-    /// How far the model's tyre is above the ground that its collider touches.
-    float GapBelow(const Wheel& wheel) const;
+    /// How far the model's tyre is above the ground that its collider touches. The car measures
+    /// it in its own scale, the bike in metres.
+    float GapBelow(const Wheel& wheel, float scale = 1) const;
     void TurnEngine();
     void DriveWheel(const Wheel& wheel) const;
     float SteerAngleAtSpeed(const Wheel& wheel) const;

@@ -77,9 +77,9 @@ void MotorControl::SpinModel(Wheel& wheel) const {
     wheel.rotation = Repeat(wheel.rotation + turn, 360);
 }
 
-float MotorControl::GapBelow(const Wheel& wheel) const {
+float MotorControl::GapBelow(const Wheel& wheel, float scale) const {
     const Vec3 reach = wheel.wheel->Position() - wheel.collider->Ground()->point;
-    return Dot(reach, Owner().Up()) / Owner().Scale().x - wheel.collider->radius;
+    return Dot(reach, Owner().Up()) / scale - wheel.collider->radius;
 }
 
 void MotorControl::TurnEngine() {

@@ -210,7 +210,7 @@ void VehicleControl::PoseModel(WheelComponent& wheel) {
     wheel.rotation2 = Lerp(wheel.rotation2, wheel.collider->steerAngle, kModelSteerRate);
     Vec3 place = wheel.wheel->LocalPosition();
     place.y = wheel.collider->IsGrounded()
-                  ? Clamp(place.y - GapBelow(wheel), kLowestModel, wheel.pos_y)
+                  ? Clamp(place.y - GapBelow(wheel, Owner().Scale().x), kLowestModel, wheel.pos_y)
                   : -carWheels.setting.Distance;
     wheel.wheel->SetLocalPose({place, Euler(wheel.rotation, wheel.rotation2, 0)});
 }

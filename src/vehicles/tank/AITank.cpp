@@ -13,6 +13,7 @@ constexpr float kDecisionSeconds = 1;
 }  // namespace
 
 void AITank::Init(float vision) {
+    if (!mTank) mTank = Owner().Get<Tank>();
     mTank->checkGround = false;
     visionRadius = vision;
 }

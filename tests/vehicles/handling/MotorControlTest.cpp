@@ -98,4 +98,16 @@ TEST_F(MotorControlTest, TheBikeLeansIntoTurnsAndRearsWhileItsBodyStaysUpright) 
     EXPECT_LT(RunUntil([&] { return Tilt() > 60; }), 2);
 }
 
+TEST_F(MotorControlTest, ABikeInTheAirIsPulledDownByBothItsWheels) {
+    Park(models::kBike, {{0, 30, 0}});
+    vehicle->vehicleStatus = VehicleStatus::EmptyOn;
+    body->SetGravity(false);
+    RunFrames(2);
+    const float before = body->Velocity().y;
+    RunSeconds(0.25f);
+    const float pull = (before - body->Velocity().y) / 0.25f * body->Mass();
+    EXPECT_NEAR(pull, 2 * 10000, 1000);
+    EXPECT_EQ(body->AngularDrag(), 1);
+}
+
 }  // namespace
