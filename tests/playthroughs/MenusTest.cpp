@@ -87,6 +87,12 @@ TEST_F(Playthrough, FirstLaunch) {
     EXPECT_EQ(Money(), 200);
     EXPECT_THAT(VisibleTexts(), Contains("200"));
     EXPECT_THAT(VisibleTexts(), Not(Contains("Weapons")));
+    const Object& weapons = *FindByName("Weapons")->FindDescendant("Weapon panel");
+    const auto alphaOf = [&](std::string_view card) {
+        return weapons.FindDescendant(card)->FindChild("Picture")->Get<Image>()->GetColor().a;
+    };
+    EXPECT_EQ(alphaOf("Fists"), 1) << "The fists look as if he had to buy them";
+    EXPECT_LT(alphaOf("Eye laser"), 1);
 
     // One thumb walks while the other looks.
     const Vec3 start = player.Position();

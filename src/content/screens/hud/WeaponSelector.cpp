@@ -136,8 +136,12 @@ void AddPage(UiRect& panel, const Page& page, int index, AnimationWeapon& select
                {anchor::kTopRight, {-theme::kMargin - kHolsterSize.x - kGap, top + kGap}, size},
                theme::kDeep, 20);
     row.Owner().SetActive(false);
-    for (int i = 0; i < std::ssize(page.slots); ++i)
-        profile.weapons.push_back(AddSlot(row, page.slots[i], i));
+    for (int i = 0; i < std::ssize(page.slots); ++i) {
+        const UIWeapon slot = AddSlot(row, page.slots[i], i);
+        // The fists are always at hand, and nothing stores them as owned: the profile would dim
+        // them.
+        if (slot.ID != kFists) profile.weapons.push_back(slot);
+    }
 }
 
 void AddPanel(UiRect& root, AnimationWeapon& selector, PlayerManager& profile) {
