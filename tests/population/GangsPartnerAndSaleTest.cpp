@@ -130,6 +130,13 @@ TEST_F(HiredPartner, LevelsFromAnUnusableSaveUpToTheTopAndNoFurther) {
     EXPECT_EQ(WeaponInHand(), weapon_id::kAk47);
     EXPECT_EQ(Manager().costLevelUpText->GetText(), "Maximum");
     EXPECT_FALSE(Manager().levelBtn->IsInteractable());
+
+    // A level that has no weapon gives the next one none.
+    Manager().partnerLevel = 3;
+    Manager().AddPartner();
+    EXPECT_EQ(log.Take("Don't have this level"), 1);
+    EXPECT_EQ(CountPartners(), 1);
+    EXPECT_EQ(Manager().partner->curWeapon->w_actual->id, weapon_id::kFists);
 }
 
 TEST_F(HiredPartner, OnlyOneEverWaitsAtTheSpot) {

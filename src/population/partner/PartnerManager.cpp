@@ -147,6 +147,10 @@ void PartnerManager::CreatePartner() {
     // Nobody can push him off his spot.
     partner->rigid->SetKinematic(true);
     MarkOnMap(true);
+    if (partnerLevel < 0 || partnerLevel > kTopLevel) {
+        Log::Info("Don't have this level");
+        return;
+    }
     partner->EquipRuntimeWeapon(WeaponAt(partnerLevel));
 }
 
