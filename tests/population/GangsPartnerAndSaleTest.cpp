@@ -1,6 +1,7 @@
 // The rules are called directly, in the real city.
 
 #include "game/profile/PlayerManager.h"
+#include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "population/police/PoliceTargetCollider.h"
 #include "population/spawning/DestroyGameObject.h"
 #include "population/traffic/AIVehicle.h"
+#include "vehicles/cars/CarController.h"
 #include "vehicles/parts/CarEnable.h"
 
 namespace {
@@ -221,6 +223,31 @@ TEST_F(PoliceSale, PaysOnceForACarAndNeverForAWreck) {
     EXPECT_EQ(Money(), 1200);
     for (int slot = 0; slot < 4; ++slot)
         EXPECT_EQ(save::PoliceCarGone(slot).Get(), slot == 1 || slot == 2) << slot;
+}
+
+TEST_F(PoliceSale, WaitsForTheCarToSlowDownAndIgnoresAnotherMeanwhile) {
+    EnterCity();
+    const PoliceStationManager& station = *PoliceStationManager::instante;
+    PoliceTargetCollider& spot = *FindByType<PoliceTargetCollider>();
+    Object& fast = station.policeCars[1]->Owner();
+    Object& other = station.policeCars[2]->Owner();
+    for (Object* car : {&fast, &other}) car->Get<CarEnable>()->Enable();
+    RunFrames();
+    fast.Get<Body>()->SetVelocity(fast.Forward() * 15.0f);
+    RunFrames();
+    ASSERT_GT(fast.Get<CarController>()->Speed(), 10);
+
+    spot.OnTriggerEnter(*fast.GetInChildren<Collider>());
+    spot.OnTriggerEnter(*other.GetInChildren<Collider>());
+    RunFrames();
+    EXPECT_EQ(Money(), 0);
+    ASSERT_TRUE(RunUntil([] { return Money() > 0; }, 5));
+    EXPECT_LE(fast.Get<CarController>()->Speed(), 10);
+    EXPECT_EQ(Money(), 1200);
+    EXPECT_FALSE(save::PoliceCarGone(2).Get());
+
+    spot.OnTriggerEnter(*other.GetInChildren<Collider>());
+    EXPECT_EQ(Money(), 2400);
 }
 
 }  // namespace
