@@ -167,6 +167,7 @@ void PartnerManager::HideOffer() {
     Hide(buyArea);
 }
 
+/// The preview camera goes with the panel, since nothing else shows what it films.
 void PartnerManager::HidePanel() {
     Hide(cam);
     Hide(buyPanel);
