@@ -102,6 +102,29 @@ TEST_F(Gangs, ForgetABodyThatHasGoneBackToThePool) {
     for (const Ref<AIManager>& member : Gangsters()) EXPECT_EQ(member->aiState, AIStates::stay);
 }
 
+TEST_F(Gangs, WatchByTheirChanceButAllTurnOnTheOneWhoIsHit) {
+    constexpr int kMidtown = 2;
+    EnterCity();
+    BandObject& park = *BandManager::Instance()->bands[kPark];
+    park.agressChance = 0;
+    // Where the lookout would see him at once.
+    player.PlaceAt(InFrontOf(places::kGangSpots[kPark], 16));
+    RunSeconds(3);
+    const auto gang = Gangsters();
+    ASSERT_EQ(gang.size(), 3u);
+    for (const Ref<AIManager>& member : gang) EXPECT_EQ(member->aiState, AIStates::stay);
+    gang.back()->states->hitEvent.Raise(weapon_id::kPistol);
+    RunFrames();
+    for (const Ref<AIManager>& member : gang) EXPECT_EQ(member->aiState, AIStates::shoot);
+
+    BandManager::Instance()->bands[kMidtown]->attackImmediately = true;
+    Approach(kMidtown);
+    auto mob = Gangsters();
+    std::erase_if(mob, [&](const auto& member) { return std::ranges::count(gang, member) > 0; });
+    ASSERT_EQ(mob.size(), 3u);
+    for (const Ref<AIManager>& member : mob) EXPECT_EQ(member->aiState, AIStates::shoot);
+}
+
 class HiredPartner : public Playthrough {
 protected:
     static PartnerManager& Manager() { return *PartnerManager::inst; }
