@@ -197,6 +197,30 @@ TEST_F(HiredPartner, ChangesHisTargetOnEveryFifthHitOfThePlayer) {
     EXPECT_EQ(Brain().target, Ref<StatesManager>{second});
 }
 
+TEST_F(HiredPartner, FightsOnWithinTenMetresAndThenDropsTheFightToCatchUp) {
+    Hire();
+    const Object& partner = Manager().partner->Owner();
+    const Vec3 start = partner.Position();
+    const auto movesOn = [&] { return Manager().partner->inp.moveAmount > 0; };
+    StatesManager& enemy = Bystander::StandAt({-120, 0, 0});
+    enemy.curHealth = 100000;
+    Hero().targetEvent.Raise(enemy, true);
+
+    player.PlaceAt(places::OnRoad(start.x + 7, start.z, 90));
+    RunSeconds(1);
+    EXPECT_EQ(Brain().target, Ref<StatesManager>{enemy});
+    EXPECT_FALSE(movesOn());
+    EXPECT_LT(enemy.curHealth, 100000);
+
+    player.PlaceAt(places::OnRoad(start.x + 12, start.z, 90));
+    RunFrames(2);
+    EXPECT_FALSE(Brain().target);
+    EXPECT_TRUE(movesOn());
+    // Without a fight he keeps within three metres.
+    EXPECT_TRUE(RunUntil([&] { return !movesOn(); }, 5));
+    EXPECT_LT(Distance(partner.Position(), player.Position()), 3.2f);
+}
+
 TEST_F(HiredPartner, ComesBackBesideThePlayerWhoDiedAtTheWheel) {
     Hire();
     Object& car = VehicleAt(places::kParkedCars[2]);
