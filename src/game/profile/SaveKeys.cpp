@@ -103,7 +103,7 @@ FlagKey ItemTaken(int index) {
 }
 
 FlagKey GangCleared(int index) {
-    return {Numbered("bandits_id_", index)};
+    return {Numbered("bandits_id_", index), FlagKey::Test::One};
 }
 
 FlagKey GarageCarGone(int index) {
@@ -111,7 +111,7 @@ FlagKey GarageCarGone(int index) {
 }
 
 FlagKey PoliceCarGone(int index) {
-    return {Numbered("polcar_id_", index)};
+    return {Numbered("polcar_id_", index), FlagKey::Test::One};
 }
 
 FlagKey EnemyTankDestroyed(int index) {
