@@ -169,6 +169,28 @@ TEST_F(HeroBody, TheCameraKeepsItsTiltInBoundsAndSwingsBehindAnIdlePlayer) {
     EXPECT_LT(rig.pivot->LocalEuler().x, 1);
 }
 
+TEST_F(HeroBody, AimingSlowsTheViewAndTheScopeSlowsItOnceMore) {
+    Own(weapon_id::kPistol, 12);
+    Own(weapon_id::kSniper, 5);
+    EnterCity();
+    const CameraHandler& rig = *GameManager::instance->playerCamera;
+    const auto turnWith = [&](int weaponId, bool aims) {
+        Hero().EquipRuntimeWeapon(weapon_id::kPistol);
+        Hero().EquipRuntimeWeapon(weaponId);
+        if (aims) hands.Hold(Key::MouseRight);
+        RunSeconds(0.5f);
+        const float before = rig.Owner().EulerAngles().y;
+        hands.MoveMouse({300, 0});
+        RunSeconds(1);
+        hands.Lift(Key::MouseRight);
+        return DeltaAngle(before, rig.Owner().EulerAngles().y);
+    };
+    const float free = turnWith(weapon_id::kSniper, false);
+    ASSERT_GT(free, 5);
+    EXPECT_NEAR(turnWith(weapon_id::kPistol, true) / free, 1 / 1.3f, 0.03f);
+    EXPECT_NEAR(turnWith(weapon_id::kSniper, true) / free, 1 / 2.6f, 0.03f);
+}
+
 using EnemyBody = Playthrough;
 
 TEST_F(EnemyBody, FlamesBurnTickByTickThroughArmourAndEndWithAFreshStart) {
