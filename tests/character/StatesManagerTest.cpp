@@ -154,6 +154,36 @@ TEST_F(HeroBody, AShotFromTheHipWaitsForTheWeaponAndAnEmptyOneReloads) {
     EXPECT_EQ(pistol.curAmmo, 3) << "He fired while reloading";
 }
 
+TEST_F(HeroBody, AReloadTakesOnlyWhatTheMagazineLacksAndTheSameWeaponIsNoChange) {
+    struct Case {
+        int loaded;
+        int carried;
+        int afterLoaded;
+        int afterCarried;
+        bool busy;
+    };
+    const Case cases[]{{25, 3, 28, 0, true}, {25, 100, 30, 95, true}, {30, 40, 30, 40, false}};
+    Own(weapon_id::kM16, 30);
+    EnterCity();
+    Hero().EquipRuntimeWeapon(weapon_id::kM16);
+    RuntimeWeapon& rifle = *Hero().curWeapon;
+    ASSERT_EQ(rifle.w_actual->magazineAmmo, 30);
+    RunSeconds(0.5f);
+    Hero().EquipRuntimeWeapon(weapon_id::kM16);
+    EXPECT_FALSE(Hero().states.isInteracting) << "Taking what he holds took time";
+    EXPECT_TRUE(rifle.m_instance->IsActive());
+
+    for (const Case& each : cases) {
+        rifle.curAmmo = each.loaded;
+        rifle.curCarrying = each.carried;
+        Hero().Reload();
+        EXPECT_EQ(rifle.curAmmo, each.afterLoaded) << each.carried;
+        EXPECT_EQ(rifle.curCarrying, each.afterCarried) << each.carried;
+        EXPECT_EQ(Hero().states.isInteracting, each.busy) << each.carried;
+        RunSeconds(2);
+    }
+}
+
 TEST_F(HeroBody, TheCameraKeepsItsTiltInBoundsAndSwingsBehindAnIdlePlayer) {
     EnterCity();
     const CameraHandler& rig = *GameManager::instance->playerCamera;
