@@ -184,6 +184,28 @@ TEST_F(HeroBody, AReloadTakesOnlyWhatTheMagazineLacksAndTheSameWeaponIsNoChange)
     }
 }
 
+TEST_F(HeroBody, AKickStopsHimWalkingButNotFalling) {
+    EnterCity();
+    player.PlaceAt(content::places::OnRoad(-165, 0, 90));
+    hands.Hold(Key::W);
+    RunSeconds(1);
+    hands.Press(Key::V);
+    RunSeconds(0.2f);
+    EXPECT_LT(Length(Level(Hero().rigid->Velocity())), 0.05f);
+    hands.Lift(Key::W);
+    RunSeconds(2);
+
+    player.PlaceAt({content::places::kHotelRoof.position, 270});
+    hands.Hold(Key::W);
+    ASSERT_TRUE(RunUntil([&] { return Hero().isFalling; }, 5));
+    hands.Lift(Key::W);
+    const float height = player.Position().y;
+    hands.Press(Key::V);
+    ASSERT_TRUE(Hero().states.isInteracting);
+    RunSeconds(0.5f);
+    EXPECT_LT(player.Position().y, height - 2) << "The kick held him up in the air";
+}
+
 TEST_F(HeroBody, TheCameraKeepsItsTiltInBoundsAndSwingsBehindAnIdlePlayer) {
     EnterCity();
     const CameraHandler& rig = *GameManager::instance->playerCamera;
