@@ -1,6 +1,9 @@
+#include <set>
+
 #include "content/templates/People.h"
 #include "content/vehicles/Fleet.h"
 #include "game/pickups/Item.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
@@ -85,6 +88,8 @@ using Four = std::array<int, 4>;
 
 TEST_F(People, EachTemperamentAnswersShotsAndBlowsInItsOwnWay) {
     using enum AIAgressive;
+    // The dancers on the beach.
+    const std::size_t listeners = Hero().shootEvent.ListenerCount();
     struct Case {
         AIAgressive temperament;
         bool shot;
@@ -121,7 +126,7 @@ TEST_F(People, EachTemperamentAnswersShotsAndBlowsInItsOwnWay) {
         person.dgo->Pooling();
         Hero().TakeHeal(Hero().maxHealth);
     }
-    EXPECT_EQ(Hero().shootEvent.ListenerCount(), 0) << "Somebody listens from the pool";
+    EXPECT_EQ(Hero().shootEvent.ListenerCount(), listeners) << "Somebody listens from the pool";
 }
 
 TEST_F(People, OnlyAKillByThePlayerIsACrimeAndOnlyCiviliansDropMoney) {
@@ -148,6 +153,51 @@ TEST_F(People, OnlyAKillByThePlayerIsACrimeAndOnlyCiviliansDropMoney) {
     officer.InitPolice({}, 1, -1);
     EXPECT_EQ(kill(officer, Fraction::Friend), 3);
     EXPECT_EQ(PoliceManager::inst->stars, 2);
+}
+
+TEST_F(People, AShooterDropsHisAmmunitionHalfTheTimeAndAnActorWithoutLootNothing) {
+    const auto dropped = [](Items kind) {
+        return std::ranges::count_if(FindAllByType<Item>(), [kind](const Ref<Item>& pickup) {
+            return pickup->destroy && pickup->item == kind &&
+                   (kind != Items::ammo || pickup->weapon->id == weapon_id::kPistol);
+        });
+    };
+    constexpr int kShooters = 40;
+    for (int i = 0; i < kShooters; ++i) {
+        AIManager& shooter =
+            Citizen(AIAgressive::shooter, Ahead(20) + kForward * static_cast<float>(i % 10));
+        shooter.states->ExplosionHit(999, Fraction::Enemy, StatesManager::ExplosFrom::Ground, true);
+        shooter.dgo->Pooling();
+    }
+    EXPECT_EQ(dropped(Items::money), kShooters);
+    EXPECT_THAT(dropped(Items::ammo), testing::AllOf(testing::Gt(10), testing::Lt(30)));
+
+    const auto before = std::pair{dropped(Items::money), dropped(Items::ammo)};
+    AIManager& actor = Take(PoolObjs::humans, Ahead(20));
+    actor.aiAgressive = AIAgressive::shooter;
+    actor.InitMission(false, {}, 0, true, true, false);
+    actor.states->ExplosionHit(999, Fraction::Friend, StatesManager::ExplosFrom::Ground, true);
+    EXPECT_EQ(std::pair(dropped(Items::money), dropped(Items::ammo)), before);
+}
+
+TEST_F(People, TheDancersOnTheBeachKeepOutOfStepUntilAShotScaresThemOff) {
+    const std::vector<Ref<AIManager>> dancers = street::All<AIManager>(
+        [](const AIManager& brain) { return brain.Owner().Name() == "Dancer"; });
+    ASSERT_EQ(dancers.size(), 4);
+    std::set<float> steps;
+    for (const Ref<AIManager>& dancer : dancers) {
+        const Animator& animator = *dancer->states->anim;
+        EXPECT_TRUE(animator.IsIn("ADance", 0) || animator.IsIn("BDance", 0) ||
+                    animator.IsIn("CDance", 0) || animator.IsIn("DDance", 0));
+        EXPECT_EQ(dancer->aiState, AIStates::stay);
+        steps.insert(animator.Progress(0));
+    }
+    EXPECT_GT(steps.size(), 1);
+
+    player.PlaceAt(Beside(dancers[0]->Owner(), 8));
+    Hero().shootEvent.Raise(Hero(), {}, true, false);
+    RunSeconds(0.5f);
+    for (const Ref<AIManager>& dancer : dancers) EXPECT_EQ(dancer->aiState, AIStates::run);
 }
 
 TEST_F(People, AShotDriverFleesOnceHeIsTrappedButAShooterComesStraightOut) {
