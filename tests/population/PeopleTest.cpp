@@ -195,6 +195,8 @@ TEST_F(People, TheDancersOnTheBeachKeepOutOfStepUntilAShotScaresThemOff) {
     EXPECT_GT(steps.size(), 1);
 
     player.PlaceAt(Beside(dancers[0]->Owner(), 8));
+    RunSeconds(1);
+    Photograph("beach-dancers");
     Hero().shootEvent.Raise(Hero(), {}, true, false);
     RunSeconds(0.5f);
     for (const Ref<AIManager>& dancer : dancers) EXPECT_EQ(dancer->aiState, AIStates::run);
