@@ -129,6 +129,25 @@ TEST_F(People, EachTemperamentAnswersShotsAndBlowsInItsOwnWay) {
     EXPECT_EQ(Hero().shootEvent.ListenerCount(), listeners) << "Somebody listens from the pool";
 }
 
+TEST_F(People, AStateIsEnteredOnceAndAStationaryShooterStandsHisGround) {
+    AIManager& runner = Citizen(AIAgressive::passive, Ahead(10));
+    runner.ChangeAIState(AIStates::run);
+    const float pace = runner.states->inp.moveAmount;
+    for (int again = 0; again < 5; ++again) runner.ChangeAIState(AIStates::run);
+    EXPECT_EQ(runner.states->inp.moveAmount, pace);
+
+    // Out of his range, so that only his post keeps him from closing in.
+    AIManager& guard = Citizen(AIAgressive::shooter, Ahead(18));
+    guard.alwaysStay = true;
+    guard.Reaction(Hero(), {}, true, true);
+    RunSeconds(0.4f);
+    const Vec3 post = guard.Owner().Position();
+    RunSeconds(3);
+    EXPECT_EQ(guard.aiState, AIStates::shoot);
+    EXPECT_EQ(guard.states->inp.moveAmount, 0);
+    EXPECT_LT(Distance(Level(guard.Owner().Position()), Level(post)), 0.05f);
+}
+
 TEST_F(People, OnlyAKillByThePlayerIsACrimeAndOnlyCiviliansDropMoney) {
     const auto kill = [&](AIManager& victim, Fraction by) {
         victim.states->ExplosionHit(999, by, StatesManager::ExplosFrom::Ground, true);
