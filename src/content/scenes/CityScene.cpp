@@ -2,6 +2,7 @@
 
 #include "content/city/City.h"
 #include "content/city/Places.h"
+#include "content/city/life/Dancers.h"
 #include "content/city/life/Gangs.h"
 #include "content/city/life/PartnerSpot.h"
 #include "content/city/life/PoliceStation.h"
@@ -94,6 +95,7 @@ void BuildCityScene(Scene& scene) {
     PlaceGangs(scene, AddPopulation(scene, hub, roads, *camera.mainCamera));
     input.partner = PlacePartner(scene);
     PlacePoliceStation(scene);
+    PlaceDancers(scene);
 
     Settings& settings = *hub.Owner().Get<Settings>();
     settings.camHandler = camera;
