@@ -13,6 +13,7 @@
 #include "playthroughs/Street.h"
 #include "population/police/PoliceManager.h"
 #include "population/pools/PoolerForAI.h"
+#include "population/roads/Node.h"
 #include "population/spawning/CreateAI.h"
 #include "population/spawning/DestroyGameObject.h"
 #include "vehicles/boarding/Seating.h"
@@ -447,6 +448,45 @@ TEST_F(People, AnAbandonedCarComesBackFromThePoolAsGoodAsNew) {
     ASSERT_EQ(&SpawnTraffic(), &car);
     EXPECT_EQ(std::pair(car.maxSpeed, despawner.dis), asNew);
     EXPECT_FALSE(door.open);
+}
+
+TEST_F(People, ACarBroughtBackFromAOneWayRoadKeepsToItsLaneOnATwoWayRoad) {
+    CreateAI& spawner = *CreateAI::inst;
+    const std::vector<Ref<Node>> all = spawner.nodes;
+    const Vec3 hero = Hero().Owner().Position();
+    const auto metres = [&](const Node& node) { return Distance(node.Owner().Position(), hero); };
+
+    // At the start of a road far off, where the car is soon cleared away and brought back.
+    AIVehicle* car = nullptr;
+    for (const Ref<Node>& node : all) {
+        if (node->mode != Node::kOneWay || !node->firistNode || metres(*node) < 200) continue;
+        spawner.nodes = {node};
+        if (spawner.InstantiateVehicle(*node)) {
+            car = &*street::Traffic().at(0);
+            break;
+        }
+    }
+    ASSERT_TRUE(car);
+
+    // Half-way along a straight two-way road, with room to drive either way.
+    const auto midway = std::ranges::find_if(all, [&](const Ref<Node>& node) {
+        const int place = node->Owner().SiblingIndex();
+        return node->mode == Node::kTwoWay && std::abs(metres(*node) - 95) < 10 && place >= 2 &&
+               place + 3 <= node->Owner().Parent()->ChildCount();
+    });
+    ASSERT_NE(midway, all.end());
+    const Node& waypoint = **midway;
+    spawner.nodes = {*midway};
+    ASSERT_TRUE(RunUntil([&] { return car->currentNode == waypoint.Owner(); }, 5));
+    // Nowhere to be brought back to, should it stray beyond its despawn distance.
+    spawner.nodes.clear();
+
+    const Vec3 along = Normalize(Level(car->Owner().Forward()));
+    const Vec3 right{along.z, 0, -along.x};
+    RunSeconds(3);
+    const Vec3 moved = car->Owner().Position() - waypoint.Owner().Position();
+    ASSERT_GT(Dot(moved, along), 10) << "It drives on";
+    EXPECT_NEAR(Dot(moved, right), waypoint.widthDistance, 1);
 }
 
 TEST_F(People, ThePlayersCarIsNeverClearedAwayUnderHim) {
