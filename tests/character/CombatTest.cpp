@@ -6,16 +6,21 @@
 #include "character/special/LaserColor.h"
 #include "character/special/MinigunSound.h"
 #include "content/sound/Sounds.h"
+#include "content/vehicles/Fleet.h"
 #include "content/weapons/Projectiles.h"
 #include "game/profile/PlayerManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "playthroughs/Bystander.h"
 #include "playthroughs/Playthrough.h"
 #include "population/pools/ObjectPooler.h"
+#include "population/traffic/AIVehicle.h"
+#include "vehicles/damage/VehicleHit.h"
+#include "vehicles/parts/CarEnable.h"
 
 namespace {
 
@@ -153,6 +158,36 @@ TEST_F(CombatTest, TheTankGunWaitsTwiceItsRateAndOnlyThePlayersFliesTrue) {
     gun.Shoot(300, true);
     RunSeconds(0.5f);
     EXPECT_NEAR(HarmTo(target), 270, 20);
+}
+
+TEST_F(CombatTest, AShellStrikesACarOnceForAllItsBodyworkAndSparesTheTankThatFiredIt) {
+    StandInStreet();
+    const Recipe saloon =
+        content::fleet::Car(content::CarKind::Saloon, content::fleet::Use::Parked);
+    Object& car = Object::Spawn(saloon, kStreet + kAlong * 30.0f);
+    RunSeconds(0.5f);
+    const auto bodywork =
+        std::ranges::count_if(car.GetAllInChildren<Collider>(), [](const Ref<Collider>& part) {
+            return !part->IsTrigger() && part->Owner().Layer() == layers::kVehicles;
+        });
+    ASSERT_GE(bodywork, 2);
+    // A parked car gets its health when it is first woken.
+    car.Get<CarEnable>()->Enable();
+    const AIVehicle& wreck = *car.Get<AIVehicle>();
+    ASSERT_GT(wreck.mHealth, 40);
+    const float unharmed = wreck.mHealth;
+    const auto burst = [&](Ref<VehicleHit> firedBy) {
+        MoverBullet& shell =
+            *ObjectPooler::instance->SpawnFromPool("TankRocket", car.Position() + kUp)
+                 ->Get<MoverBullet>();
+        shell.bulDamage = 4;
+        shell.vh = firedBy;
+        shell.Active();
+    };
+    burst(car.Get<VehicleHit>());
+    EXPECT_EQ(wreck.mHealth, unharmed);
+    burst({});
+    EXPECT_EQ(wreck.mHealth, unharmed - 40);
 }
 
 TEST_F(CombatTest, TheLaserChargesForEveryPressInTheOutfitsColour) {
