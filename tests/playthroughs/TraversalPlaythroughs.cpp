@@ -3,6 +3,7 @@
 #include "content/city/plan/Plan.h"
 #include "game/hub/GameManager.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/input/InputFeed.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/ParticleSystem.h"
@@ -118,6 +119,24 @@ TEST_F(RopePlaythrough, GrabsANearWallHooksOnFromItAndLetsGo) {
     hands.Press(Key::LeftControl);
     EXPECT_TRUE(RunUntil([] { return GroundStay::ground; }, 2));
     EXPECT_FALSE(Hero().states.isCrouching);
+}
+
+TEST_F(RopePlaythrough, ANewThrowInFlightTakesHimThereInstead) {
+    EnterCity();
+    player.PlaceAt(places::OnRoad(-165, 0, 90));
+    ThrowAt({kHotelWallX, 22, 9});
+    ASSERT_TRUE(Becomes(CharState::flying, 1));
+    RunSeconds(0.5f);
+    // A sweep of the mouse to the left and down, at the shops on that side of the street.
+    InputFeed::MouseMove(Vec2{0}, {-160, -70});
+    RunFrames();
+    ASSERT_EQ(Hero().curState, CharState::flying);
+    hands.Press(Key::Q);
+    EXPECT_TRUE(Hero().states.harpooned);
+    ASSERT_TRUE(Becomes(CharState::flying, 1));
+    ASSERT_TRUE(Becomes(CharState::climb, 3));
+    EXPECT_LT(player.Position().x, kHotelWallX - 20);
+    EXPECT_LT(player.Position().y, 4);
 }
 
 TEST_F(RopePlaythrough, LeavesTheEdgeOfARoofForSomewhereLower) {
