@@ -1,3 +1,4 @@
+#include "character/body/GroundStay.h"
 #include "character/jetpack/JetPackPlayer.h"
 #include "character/projectiles/Bullet.h"
 #include "character/projectiles/MoverBullet.h"
@@ -8,6 +9,7 @@
 #include "content/sound/Sounds.h"
 #include "content/vehicles/Fleet.h"
 #include "content/weapons/Projectiles.h"
+#include "game/hub/GameManager.h"
 #include "game/profile/PlayerManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundSource.h"
@@ -91,6 +93,27 @@ TEST_F(CombatTest, AnUnknownJetpackLeavesHimOnFoot) {
     EXPECT_EQ(log.Take("Invalid Jetpack ID"), 1);
     EXPECT_EQ(Hero().curState, CharState::normal);
     EXPECT_EQ(Hero().curWeapon->w_actual->id, weapon_id::kPistol);
+}
+
+TEST_F(CombatTest, DyingInTheAirDropsTheJetpackBehindHim) {
+    StandInStreet();
+    // As when he picks the pack up.
+    GameManager::jetpack = true;
+    Hero().JetSet(1);
+    player.Hold({Key::Space}, 1);
+    ASSERT_FALSE(GroundStay::ground);
+    ASSERT_TRUE(GameManager::instance->Jet_UI->IsActive());
+    const Object& body = Hero().Owner();
+    const Vec3 behindAndAbove = body.Position() - body.Forward() + kUp;
+    Hero().ExplosionHit(999, Fraction::Enemy, StatesManager::ExplosFrom::Rocket, true);
+
+    const Ref<Object> dropped = PlayerManager::inst->curJet;
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(dropped->Name(), "Jet_2");
+    EXPECT_THAT(dropped->Position(), IsNear(behindAndAbove, 0.01f));
+    EXPECT_FALSE(Hero().jetpack->getIt);
+    EXPECT_FALSE(Hero().jetpack->packs[1].jetpack->IsActive());
+    EXPECT_FALSE(GameManager::instance->Jet_UI->IsActive());
 }
 
 TEST_F(CombatTest, AGrenadeAimedAtHisFeetHasNoRibbonAndJustDrops) {

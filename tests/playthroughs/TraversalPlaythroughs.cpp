@@ -1,4 +1,5 @@
 #include "character/body/GroundStay.h"
+#include "character/control/CameraHandler.h"
 #include "character/jetpack/JetPackPlayer.h"
 #include "content/city/plan/Plan.h"
 #include "game/hub/GameManager.h"
@@ -106,6 +107,11 @@ TEST_F(RopePlaythrough, GrabsANearWallHooksOnFromItAndLetsGo) {
     EXPECT_EQ(Hero().curState, CharState::climb);
     player.Hold({Key::W}, 2);
     EXPECT_GT(player.Position().y, 6);
+    const Vec3 holding = player.Position();
+    ThrowAt({kHotelWallX, holding.y + 2, 10});
+    RunSeconds(0.5f);
+    EXPECT_EQ(Hero().curState, CharState::climb) << "The wall that he holds was thrown at";
+    EXPECT_THAT(player.Position(), IsNear(holding, 0.2f)) << "He grabbed it afresh";
 
     // Down to the street by the rope, and then up the wall again to drop off it.
     ThrowAt({-110, 0, 0});
@@ -210,10 +216,13 @@ TEST_F(Playthrough, Jetpack) {
         EXPECT_TRUE(packs.source->IsPlaying());
         EXPECT_GT(packs.currentPack->fires[0]->ParticleCount(), 0);
         player.AimAt(player.Position() + Vec3{0, 1.7f, -500});
+        const auto lean = [&] { return CameraHandler::CheckAngle(Hero().root->LocalEuler().x); };
         player.Hold({Key::W}, 0.5f);
         EXPECT_NEAR(Hero().rigid->Velocity().z, -Hero().stats.jetSpeed, 0.5f);
+        EXPECT_NEAR(lean(), 20, 1);
         player.Hold({Key::W, Key::LeftShift}, 0.8f);
         EXPECT_NEAR(Hero().rigid->Velocity().z, -2 * Hero().stats.jetSpeed, 0.5f);
+        EXPECT_NEAR(lean(), 40, 1);
 
         player.Hold({Key::LeftControl}, 15);
         EXPECT_TRUE(GroundStay::ground);
