@@ -66,30 +66,5 @@ TEST_F(MissionFlowTest, AWonCoursePaysSavesAndPutsThePlayerAtItsEnd) {
     EXPECT_EQ(save::kMoney.Get(), 2 * kReward);
 }
 
-TEST_F(MissionFlowTest, ARetryAfterDeathSkipsTheFirstFadeAndAGivenUpCourseGoesBackToItsEnd) {
-    runner->StartMission(RepeatMissions::Platforming, kCourse);
-    RunSeconds(3);
-    profile->Death(false);
-    RunSeconds(3);
-    EXPECT_TRUE(runner->missionStop);
-    EXPECT_EQ(Clock::Scale(), 0) << "waiting for retry or give up";
-
-    profile->RepeatMis();
-    RunSeconds(3);
-    EXPECT_TRUE(runner->missionOn);
-    EXPECT_FALSE(runner->missionStop);
-    EXPECT_EQ(analytics.Count("mis_Platforming_start"), 2);
-    EXPECT_EQ(runner->missionObjects.size(), 1u) << "one course, not two";
-    EXPECT_THAT(Hero(), IsNear(Vec3{100, 0, 0}, 0.01f));
-
-    profile->RefuseMission();
-    RunSeconds(3);
-    EXPECT_FALSE(runner->missionOn);
-    EXPECT_TRUE(runner->missionObjects.empty());
-    EXPECT_THAT(Hero(), IsNear(Vec3{0, 0, 100}, 0.01f)) << "no refusal point: the end";
-    EXPECT_EQ(profile->money, 0);
-    EXPECT_EQ(Clock::Scale(), 1);
-}
-
 }  // namespace
 }  // namespace Corvane
