@@ -19,6 +19,8 @@ class StatesManager;
 struct RuntimeWeapon;
 struct Weapon;
 
+enum class RepeatMissions;
+
 namespace save {
 enum class Slot;
 }
@@ -129,6 +131,15 @@ public:
     void RepeatMis();
     void StopDeath();
 
+    /// Pays and saves after a mission, and puts the player, and a copy of his car, at its end. An
+    /// empty `point` leaves him where he is.
+    Sequence MissionSuccessIE(int money, RepeatMissions mission, int id, Ref<Object> point,
+                              Ref<Object> carPoint, bool outCar);
+    /// A success with no reward, at the first save point.
+    void FastSuccess();
+    /// Gives the running mission up.
+    void RefuseMission();
+
     void OnFrame() override { UITick(); }
     void OnDestroy() override;
 
@@ -168,6 +179,11 @@ private:
     void ResetUnderBlack();
     Sequence Retry();
     void Respawn();
+
+    /// Shows a caption that stays until it is hidden.
+    void Caption(Object& caption, std::string text);
+    void PutDownVehicle();
+    Sequence RefuseMissionIE();
 
     // The rising and the falling alpha of a blink, which both bars share.
     float minAlphaZ = 0.1f;

@@ -39,6 +39,7 @@ void PlayerManager::StopDeath() {
     Hide(repeatPanel);
     AudioManager::inst->Click();
     deathIE.Stop();
+    RefuseMission();
 }
 
 Sequence PlayerManager::DeathIE(bool hideMesh) {
@@ -67,6 +68,7 @@ Sequence PlayerManager::DeathIE(bool hideMesh) {
 Sequence PlayerManager::AnnounceFailure() {
     MassiveText("任务\n失败");
     AudioManager::inst->ActionSound(clipLose, 1);
+    RepeatMissionManager::inst->StopMission();
     co_await Seconds(kAnnounceSeconds);
 
     Clock::SetScale(0);
@@ -108,9 +110,12 @@ void PlayerManager::ResetUnderBlack() {
 }
 
 Sequence PlayerManager::Retry() {
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    runner.MisObjsClear();
     // What has been cleared away is gone by then.
     co_await EndOfFrame();
     Init(false, true);
+    runner.StartMission(runner.currentMission);
 }
 
 void PlayerManager::Respawn() {

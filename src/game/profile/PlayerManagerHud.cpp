@@ -80,6 +80,12 @@ void PlayerManager::StopMes(float time, std::string text) {
     stopText = Start(MesDownOnly(time, std::move(text)));
 }
 
+void PlayerManager::Caption(Object& caption, std::string text) {
+    Write(caption, std::move(text));
+    caption.SetActive(true);
+    Animate(caption, "Up");
+}
+
 void PlayerManager::MassiveText(std::string text) {
     Start(MassiveTextIE(std::move(text)));
 }

@@ -42,14 +42,41 @@ public:
     /// False in a scene without missions.
     static bool IsMissionOn() { return inst && inst->missionOn; }
 
+    /// Starts every mission of that kind with that ID. One that has no record logs an error and
+    /// changes nothing.
+    void StartMission(RepeatMissions mission, int ID);
+    /// Starts the recorded mission again.
+    void StartMission(const Missions::CurrentMission& cm);
     /// Stops the running mission after a death or a refusal. What it placed stays until
     /// `MisObjsClear`.
     void StopMission();
     void MisObjsClear();
 
+    Sequence Snipers(const Missions::Snipers& s);
+    Sequence BattleHelic(const Missions::BattleHelic& bh);
+    Sequence Tanks(const Missions::BattleTanks& tvt);
+    Sequence ItemsOnRoof(const Missions::ItemsOnRoof& ior);
+    Sequence Platforming(const Missions::Platforming& pl);
+    Sequence Jetpack(Missions::JetpackMis& jm);
+
     void OnCreate() override { inst = this; }
     void OnDestroy() override;
     void OnFrame() override;
+
+private:
+    template <class Record>
+    bool StartAll(std::vector<Record>& records, int ID);
+    void InitMission(const Missions::MissionObj& record);
+
+    /// The beginning that every mission shares: its event, and on a first run the world cleared
+    /// behind a fade.
+    Sequence Opening(std::string_view event);
+    /// The fade back in, and the objective.
+    Sequence Curtain(std::string objective);
+    /// Waits, reports, and hands the record to the success sequence.
+    Sequence Closing(const Missions::MissionObj& record, float seconds, std::string_view event,
+                     bool outCar);
+    Object& Place(const Recipe& recipe, const Object& at);
 };
 
 }  // namespace Corvane

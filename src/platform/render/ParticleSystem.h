@@ -5,6 +5,7 @@
 #include "platform/core/Curve.h"
 #include "platform/core/LayerMask.h"
 #include "platform/core/Random.h"
+#include "platform/core/Ref.h"
 #include "platform/render/Renderer.h"
 
 namespace platform {
@@ -63,10 +64,23 @@ struct ParticleSettings {
     Rect uv{{0, 0}, {1, 1}};
 
     /// The layers whose colliders stop particles. `OnParticleHit` is told of the object of the
-    /// body that was hit, or without one of the collider's.
+    /// body that was hit, or without one of the collider's, and `ParticleSystem::CollisionsWith`
+    /// has each particle's hit.
     LayerMask collisionMask = 0;
     /// The share of its speed that a particle keeps in a hit. At 0 it dies there.
     float bounce = 0;
+};
+
+/// Where one particle hit a collider.
+struct ParticleCollision {
+    Vec3 intersection{0};
+    Vec3 normal{0};
+    /// The particle's, in the world, as it hit.
+    Vec3 velocity{0};
+    Ref<Collider> collider;
+    /// What `OnParticleHit` is told of: the object of the collider's body, or without one the
+    /// collider's own.
+    Ref<Object> object;
 };
 
 /// Emits, moves and draws particles. They move whether or not anything is drawn, by random numbers
@@ -91,6 +105,10 @@ public:
     bool IsPlaying() const;
 
     int ParticleCount() const { return static_cast<int>(particles.size()); }
+
+    /// While `OnParticleHit` runs: replaces `into` with the hits on `other` that it is told of, one
+    /// for each particle, and returns their number. At any other time there are none.
+    int CollisionsWith(const Object& other, std::vector<ParticleCollision>& into) const;
 
     Bounds WorldBounds() const override;
     void AppendShape(const View& view, ShapeBuffer& shapes) const override;
@@ -133,6 +151,9 @@ private:
     RandomGenerator random{0};
     std::vector<Particle> particles;
     std::vector<Ref<Object>> hitObjects;
+    /// Those since the last report, and then those of the report under way.
+    std::vector<ParticleCollision> collisions;
+    std::vector<ParticleCollision> reported;
     Vec3 lastOrigin{0};
     float cycleTime = 0;
     float owed = 0;  ///< The part of a particle that the rate has built up.

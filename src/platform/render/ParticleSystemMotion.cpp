@@ -47,6 +47,13 @@ void ParticleSystem::Collide(Particle& particle, Vec3 from) {
 
     const Ref<Object> other = hit->body ? Ref<Object>{hit->body->Owner()} : hit->object;
     if (std::ranges::find(hitObjects, other) == hitObjects.end()) hitObjects.push_back(other);
+    const Vec3 velocity =
+        IsLocal() ? Owner().ToWorldDirection(particle.velocity) : particle.velocity;
+    collisions.push_back({.intersection = hit->point,
+                          .normal = hit->normal,
+                          .velocity = velocity,
+                          .collider = hit->collider,
+                          .object = other});
     if (settings.bounce <= 0) {
         particle.age = particle.lifetime;
         return;
@@ -138,11 +145,22 @@ Ray ParticleSystem::PickLaunch() {
 }
 
 void ParticleSystem::ReportHits() {
+    reported = std::exchange(collisions, {});
     for (const Ref<Object>& other : std::exchange(hitObjects, {})) {
         Owner().Notify([&other](Component& component) {
             if (other) component.OnParticleHit(*other);
         });
     }
+    reported.clear();
+}
+
+int ParticleSystem::CollisionsWith(const Object& other,
+                                   std::vector<ParticleCollision>& into) const {
+    into.clear();
+    for (const ParticleCollision& collision : reported) {
+        if (collision.object.Get() == &other) into.push_back(collision);
+    }
+    return static_cast<int>(into.size());
 }
 
 }  // namespace platform

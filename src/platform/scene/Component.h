@@ -69,6 +69,7 @@ public:
     virtual void OnContactStay(const Contact& /*contact*/) {}
     virtual void OnContactExit(const Contact& /*contact*/) {}
     /// Particles of the system on this object hit `other`: once per frame for each such object.
+    /// The system's `CollisionsWith` has each particle's hit meanwhile.
     virtual void OnParticleHit(Object& /*other*/) {}
     /// The animator on this object has advanced. It never moves the object itself.
     virtual void OnAnimationMotion() {}

@@ -13,6 +13,18 @@ struct HitLog : Component {
     void OnParticleHit(Object& other) override { hits.emplace_back(other); }
 };
 
+/// Keeps what the system says of each particle's hit while it is told.
+struct CollisionLog : Component {
+    Ref<ParticleSystem> system;
+    std::vector<ParticleCollision> records;
+    std::vector<ParticleCollision> scratch;
+
+    void OnParticleHit(Object& other) override {
+        system->CollisionsWith(other, scratch);
+        records.insert(records.end(), scratch.begin(), scratch.end());
+    }
+};
+
 using ParticleSystemTest = RenderTest;
 using TrailTest = RenderTest;
 
@@ -104,6 +116,54 @@ TEST_F(ParticleSystemTest, HitsCountOncePerFrameAndObjectAndHeedTheMask) {
     RunSeconds(0.5f);
     EXPECT_EQ(heard.hits.size(), 2u);
     EXPECT_NEAR(flame.WorldBounds().Centre().z, -2.2f, 0.5f);
+}
+
+TEST_F(ParticleSystemTest, EachParticlesHitIsToldWithItsColliderAndPointOnlyDuringTheReport) {
+    Object& car = At({0, 0, 5});
+    car.Add<Body>().SetKinematic(true);
+    Object& door = car.AddChild("Door", {-3, 0, 0});
+    const auto& doorPanel = door.Add<BoxCollider>(Vec3{4, 10, 0.1f});
+    const auto& bonnet = car.AddChild("Bonnet", {3, 0, 1}).Add<BoxCollider>(Vec3{4, 10, 0.1f});
+    Object& wall = At({0, 0, 8});
+    wall.Add<BoxCollider>(Vec3{40, 40, 0.1f});
+
+    auto& spray = At({}).Add<ParticleSystem>(ParticleSettings{.duration = 0.1f,
+                                                              .bursts = {{0, 30}},
+                                                              .shape = ParticleSettings::Shape::Box,
+                                                              .boxSize = {10, 0, 0},
+                                                              .speed = {40},
+                                                              .collisionMask = MaskOf(0)});
+    auto& log = spray.Owner().Add<CollisionLog>();
+    log.system = spray;
+    const HitLog& heard = spray.Owner().Add<HitLog>();
+    spray.Play();
+    RunSeconds(0.3f);
+
+    // Most of the spray strikes the car's two panels, in two frames, and the rest the wall behind.
+    EXPECT_THAT(heard.hits, testing::ElementsAre(&car, &car, &wall));
+    std::vector<ParticleCollision> outside;
+    EXPECT_EQ(spray.CollisionsWith(car, outside), 0);
+    int onDoor = 0;
+    int onBonnet = 0;
+    int onWall = 0;
+    for (const ParticleCollision& hit : log.records) {
+        EXPECT_NEAR(hit.velocity.z, 40, 0.1f);
+        if (hit.object == &car) {
+            EXPECT_TRUE(hit.collider == &doorPanel || hit.collider == &bonnet);
+            const bool isDoor = hit.collider == &doorPanel;
+            (isDoor ? onDoor : onBonnet) += 1;
+            EXPECT_NEAR(hit.intersection.z, isDoor ? 4.95f : 5.95f, 0.01f);
+            EXPECT_EQ(hit.intersection.x < -1, isDoor);
+            EXPECT_NEAR(hit.normal.z, -1, 1e-4f);
+        } else {
+            ++onWall;
+            EXPECT_NEAR(hit.intersection.z, 7.95f, 0.01f);
+        }
+    }
+    EXPECT_EQ(onDoor + onBonnet + onWall, 30);
+    EXPECT_GT(onDoor, 5);
+    EXPECT_GT(onBonnet, 5);
+    EXPECT_GT(onWall, 0);
 }
 
 TEST_F(TrailTest, CoversTheRecentPathUntilCleared) {
