@@ -170,7 +170,7 @@ Recipe Marker() {
                     .Add<MeshRenderer>(SharedGunshipMeshes().marker, paint);
                 // Sparks that rise off the ring.
                 AddParticles(root.AddChild("Glow", kUp * 0.1f, Upwards()), Speck::Glow,
-                             Shine::Glare,
+                             Shine::Bright,
                              {.loop = true,
                               .playOnEnable = true,
                               .rate = 45,
@@ -178,7 +178,7 @@ Recipe Marker() {
                               .radius = 0.95f,
                               .lifetime = {0.5f, 0.8f},
                               .speed = {0},
-                              .size = 0.12f,
+                              .size = 0.07f,
                               .color = palette::kSignalRed,
                               .gravity = -0.25f,
                               .colorOverLife = FadeFrom(0.3f)});

@@ -103,7 +103,7 @@ MeshPtr HullMesh() {
     AddFuselage(mesh);
     AddEngines(mesh);
     AddTail(mesh);
-    mesh.Paint(kInk).Cylinder({0, -0.85f, -5.3f}, {0, -0.4f, -5.0f}, 0.04f, 0.04f, 5);
+    mesh.Paint(kInk).Cylinder({0, -0.15f, -5.4f}, {0, 0.3f, -5.1f}, 0.04f, 0.04f, 5);
     mesh.Paint(kRedLens).Ellipsoid({0, 2.28f, -7.55f}, Vec3{0.08f}, 5, 3);
     return mesh.Finish();
 }
@@ -131,7 +131,8 @@ MeshPtr MarkerMesh() {
     // A cross at the centre, where the rocket is aimed.
     for (const float yaw : {45.0f, 135.0f}) {
         mesh.Push(Vec3{0}, Euler(0, yaw, 0)).Paint(kSignalRed.WithAlpha(0.85f));
-        mesh.Quad({-0.04f, 0, -0.3f}, {-0.04f, 0, 0.3f}, {0.04f, 0, 0.3f}, {0.04f, 0, -0.3f}).Pop();
+        mesh.Quad({-0.02f, 0, -0.22f}, {-0.02f, 0, 0.22f}, {0.02f, 0, 0.22f}, {0.02f, 0, -0.22f})
+            .Pop();
     }
     return mesh.Finish();
 }
