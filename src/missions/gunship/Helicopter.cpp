@@ -127,7 +127,7 @@ Sequence Helicopter::MoveIE() {
     shooting = Start(Shooting());
     Start(AroundPlayer());
     if (ID == 0 && Runner() && Runner()->heliBar) {
-        const Ref<Object> fill = Runner()->heliBar->FindDescendant(kHealthFill);
+        const Ref<Object> fill = Runner()->heliBar->FindChild(kHealthFill);
         if (fill) hpBar = fill->Get<Image>();
         if (hpBar) hpBar->SetFillAmount(1);
         Runner()->heliBar->SetActive(true);
