@@ -97,7 +97,8 @@ Sequence Helicopter::Rotating(Vec3 point) {
 Sequence Helicopter::SmoothStop() {
     co_await NextFrame();
     const Vec3 target = Owner().Position() + Owner().Forward() * kStopMetres;
-    for (float elapsed = 0; elapsed < kStopSeconds; elapsed += kStep) {
+    // A wreck is left to fall: moving it would hold it up.
+    for (float elapsed = 0; elapsed < kStopSeconds && !death; elapsed += kStep) {
         const float speed = (1 - elapsed / kStopSeconds) * kStep * speedMove;
         Owner().SetPosition(MoveTowards(Owner().Position(), target, speed));
         co_await NextPhysicsStep();
@@ -126,7 +127,7 @@ Sequence Helicopter::MoveIE() {
     shooting = Start(Shooting());
     Start(AroundPlayer());
     if (ID == 0 && Runner() && Runner()->heliBar) {
-        const Ref<Object> fill = Runner()->heliBar->FindDescendant(kHealthFill);
+        const Ref<Object> fill = Runner()->heliBar->FindChild(kHealthFill);
         if (fill) hpBar = fill->Get<Image>();
         if (hpBar) hpBar->SetFillAmount(1);
         Runner()->heliBar->SetActive(true);
@@ -171,7 +172,7 @@ Sequence Helicopter::AroundPlayer() {
             const Vec3 point = next->Position();
             SmoothRotate(point);
             currentWay.nose = true;
-            while (SqrDistance(point, Owner().Position()) > kArrivedSqrMetres) {
+            while (!death && SqrDistance(point, Owner().Position()) > kArrivedSqrMetres) {
                 DipNose();
                 Owner().Move(Owner().Forward() * (kStep * speedMove));
                 co_await NextPhysicsStep();
@@ -257,7 +258,7 @@ void Helicopter::DestroyExplosionPrefab() {
 }
 
 void Helicopter::Explode(int which, float volume) {
-    expls[which]->Play();
+    if (which < std::ssize(expls) && expls[which]) expls[which]->Play();
     source->PlayOnce(explClip, volume);
 }
 
@@ -286,7 +287,7 @@ Sequence Helicopter::HalfExplosions() {
     co_await Seconds(0.5f);
     changePosition = true;
     DestroyExplosionPrefab();
-    for (int i = 0; i < 2; ++i) Show(smokes[i]);
+    for (int i = 0; i < std::min(2, static_cast<int>(smokes.size())); ++i) Show(smokes[i]);
 }
 
 Sequence Helicopter::FinalExplosions() {
@@ -304,10 +305,14 @@ Sequence Helicopter::Fall() {
     const Ref<Body> body = Owner().Get<Body>();
     while (true) {
         DipNose();
-        Owner().Turn({0, kSpinDegreesPerSecond * kStep, 0});
         if (body) {
             body->SetGravity(true);
             body->SetKinematic(false);
+            // Turned by the simulation, as moving the object would undo the step's fall.
+            const Vec3 spin = Owner().Up() * Radians(kSpinDegreesPerSecond);
+            body->SetAngularVelocity(spin);
+        } else {
+            Owner().Turn({0, kSpinDegreesPerSecond * kStep, 0});
         }
         co_await NextPhysicsStep();
     }
