@@ -29,7 +29,10 @@
 #include "game/menus/settings/Settings.h"
 #include "game/pickups/DailyGifts.h"
 #include "game/profile/SaveKeys.h"
+#include "missions/dialogue/DialogeSystem.h"
+#include "missions/dialogue/MissionDialogManager.h"
 #include "missions/repeat/RepeatMissionManager.h"
+#include "missions/starts/QueueMissions.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LayerCulling.h"
@@ -55,6 +58,8 @@ GameManager& AddHub(Scene& scene) {
     object.Add<Settings>();
     object.Add<PoliceManager>();
     object.Add<RepeatMissionManager>();
+    object.Add<DialogeSystem>();
+    object.Add<MissionDialogManager>();
     object.Add<GameMenu>();
     object.Add<DailyGifts>();
     return hub;
@@ -74,6 +79,8 @@ void AddSurroundings(Scene& scene, const City& city, const RoadGraph& roads) {
 void BuildCityScene(Scene& scene) {
     SetUpCollisionLayers();
     GameManager& hub = AddHub(scene);
+    // Its start points are placed with the missions' sites.
+    scene.Add("Mission queue").Add<QueueMissions>();
     AddAudioService(scene.Add("Audio"));
     AddEffectPools(scene.Add("Effects").Add<ObjectPooler>());
     const City city = BuildCity(scene);

@@ -9,6 +9,8 @@
 #include "game/menus/GameMenu.h"
 #include "game/profile/PlayerManager.h"
 #include "game/profile/SaveKeys.h"
+#include "missions/dialogue/DialogeSystem.h"
+#include "missions/dialogue/MissionDialogManager.h"
 
 namespace content {
 namespace {
@@ -56,6 +58,8 @@ void AddCityScreens(Scene& scene, const CityRules& rules) {
     rules.profile.blackPanel = AddHidden(fades, "Black").Add<Image>(kClear);
 
     UiRect& menus = AddCanvas(scene, "Menus", kMenuOrder);
+    AddDialogueBox(menus, *rules.hub.Owner().Get<DialogeSystem>());
+    AddMissionPanel(menus, *rules.hub.Owner().Get<MissionDialogManager>());
     AddRetryPanel(menus, rules.profile);
     AddPauseMenu(menus, rules);
     AddFreeMoney(menus, rules.menu);
