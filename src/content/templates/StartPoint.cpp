@@ -32,7 +32,7 @@ constexpr Vec2 kSignSize{320, 120};
 constexpr float kSignScale = 0.0125f;
 constexpr float kSignHeight = 3.5f;
 constexpr float kSignRange = 90;
-constexpr Color kBeamColor = Color::Hex(0xFFB347);
+constexpr Color kBeamColor = Color::Hex(0xFF9A3C);
 
 MeshPtr PinMesh() {
     static const MeshPtr mesh = [] {
@@ -70,7 +70,7 @@ MeshPtr BeamMesh() {
             const float rise = std::clamp(vertex.position.y / kBeamHeight, 0.0f, 1.0f);
             const bool core =
                 glm::length(Vec2{vertex.position.x, vertex.position.z}) < kBeamRadius * 0.5f;
-            const float strength = (core ? 0.6f : 0.28f) * std::pow(1 - rise, 1.6f);
+            const float strength = (core ? 0.4f : 0.24f) * std::pow(1 - rise, 1.6f);
             vertex.color.a = static_cast<std::uint8_t>(std::round(strength * 255));
         }
         return beam.Finish();

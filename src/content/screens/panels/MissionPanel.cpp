@@ -27,6 +27,12 @@ constexpr Lane kLanes[] = {
     {"Long range", "Three shots, two hundred metres", Icon::Eye, 3},
 };
 
+/// A vehicle that enters a start point stops time before it opens this panel: every way out of
+/// the panel gives it back.
+void GiveTimeBack(Button& button) {
+    button.onClick.Add(button, [] { Clock::SetScale(1); });
+}
+
 /// A page of the panel, with the panel's own buttons at its foot.
 Dialog PageOf(const Dialog& dialog, const char* name, const char* heading) {
     UiRect& page = dialog.body.AddChild(name);
@@ -49,6 +55,7 @@ void AddLane(UiRect& page, MissionDialogManager& manager, const Lane& lane, int 
         manager.MissionTimer(id);
         manager.StartMission(id);
     });
+    GiveTimeBack(go);
 
     // Over the button while the lane rests.
     UiRect& lock = AddBox(box, "Lock", {anchor::kRight, {-11, 0}, kGoSize}, theme::kRaised, 12);
@@ -68,8 +75,9 @@ void AddShootingPage(const Dialog& dialog, MissionDialogManager& manager) {
         .SetAlignment({0, 0.5f});
     int row = 0;
     for (const Lane& lane : kLanes) AddLane(page.body, manager, lane, row++);
-    page.AddOnlyButton({"Close", Icon::Cross})
-        .onClick.Add(manager, &MissionDialogManager::ClosePanel);
+    Button& close = page.AddOnlyButton({"Close", Icon::Cross});
+    close.onClick.Add(manager, &MissionDialogManager::ClosePanel);
+    GiveTimeBack(close);
     manager.shootPanel = page.body.Owner();
 }
 
@@ -102,10 +110,12 @@ void AddWarningPage(const Dialog& dialog, MissionDialogManager& manager) {
         AddParagraph(box, outcome.text, {anchor::kLeft, {74, 0}, {kBodySize.x - 90, 60}})
             .SetAlignment({0, 0.5f});
     }
-    page.AddBackButton({"Not now", Icon::Cross})
-        .onClick.Add(manager, &MissionDialogManager::ClosePanel);
-    page.AddMainButton({"Start", Icon::Play})
-        .onClick.Add(manager, &MissionDialogManager::StartWarningMission);
+    Button& back = page.AddBackButton({"Not now", Icon::Cross});
+    back.onClick.Add(manager, &MissionDialogManager::ClosePanel);
+    GiveTimeBack(back);
+    Button& start = page.AddMainButton({"Start", Icon::Play});
+    start.onClick.Add(manager, &MissionDialogManager::StartWarningMission);
+    GiveTimeBack(start);
     manager.warningPanel = page.body.Owner();
 }
 
