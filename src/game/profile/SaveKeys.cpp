@@ -30,6 +30,10 @@ void IntKey::Set(int value) const {
     Prefs::SetInt(name, value);
 }
 
+void IntKey::Delete() const {
+    Prefs::Delete(name);
+}
+
 int IntKey::Add(int amount) const {
     const int sum = CappedSum(Get(), amount);
     Set(sum);
