@@ -78,6 +78,7 @@ Sequence RepeatMissionManager::Opening(std::string_view event) {
     Profile().DestroingObjects(true);
     if (const Ref<Minimap> minimap = Minimap::Inst()) minimap->RemoveAll();
     City().OffSaves();
+    City().OffMissions();
 }
 
 Sequence RepeatMissionManager::Curtain(std::string objective) {
