@@ -7,6 +7,8 @@
 #include "game/map/Minimap.h"
 #include "game/menus/Highlight.h"
 #include "game/menus/settings/Settings.h"
+#include "missions/starts/Mission.h"
+#include "missions/starts/MissionTimer.h"
 #include "platform/render/Environment.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScreenButton.h"
@@ -107,6 +109,31 @@ void GameManager::OffSaves() {
     for (const Ref<Object>& savePoint : saves) {
         Minimap::Inst()->RemoveObject(savePoint);
         Hide(savePoint);
+    }
+}
+
+void GameManager::OnMissions(RepeatMissions mission, int id) {
+    for (const Ref<MissionTimer>& start : missions) {
+        if (start->Owner().IsActive()) start->OnMission(mission, id);
+    }
+}
+
+void GameManager::OffMissions() {
+    for (const Ref<MissionTimer>& start : missions) {
+        // The icon is the start point's own, which `OnMission` added.
+        if (const Ref<Minimap> minimap = Minimap::Inst()) minimap->RemoveObject(start->Owner());
+        if (const Ref<Mission> trigger = start->Trigger()) trigger->InitTrig();
+        Hide(start->mission);
+        start->Vision(true);
+        Hide(start->canvas);
+    }
+}
+
+void GameManager::OffPoints() {
+    for (const Ref<Object>& point : points) {
+        if (const Ref<Minimap> minimap = Minimap::Inst()) minimap->RemoveObject(point);
+        if (const Ref<Mission> trigger = point->Get<Mission>()) trigger->InitTrig();
+        Hide(point);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/Prelude.h"
 #include "game/hub/Gauges.h"
+#include "missions/repeat/MissionRecords.h"
 
 class AIVehicle;
 
@@ -12,6 +13,7 @@ namespace Corvane {
 
 class CameraHandler;
 class HelicopterController;
+class MissionTimer;
 class VehicleCamera;
 
 /// The hub of the city: the player, the cameras, the HUD roots, and the switches that everything
@@ -100,6 +102,10 @@ public:
     /// By save-point number; the first is where the player starts and respawns.
     std::vector<Ref<Object>> savePoints;
     std::vector<Ref<Object>> garages;
+    /// The repeat missions' start points.
+    std::vector<Ref<MissionTimer>> missions;
+    /// Further start points, each with a `Mission`.
+    std::vector<Ref<Object>> points;
 
     void VehicleAccelForward(float amount) { accelFwd = amount; }
     void VehicleAccelBack(float amount) { accelBack = amount; }
@@ -127,6 +133,12 @@ public:
     void ReInit();
     /// For as long as the city stays loaded.
     void OffSaves();
+    /// Shows every start point that is in the world again; `mission` and `id` name the mission
+    /// just won, which starts that start point's cooldown, or are None and -1.
+    void OnMissions(RepeatMissions mission, int id);
+    /// Hides every start point while a mission runs. Cooldowns go on counting.
+    void OffMissions();
+    void OffPoints();
     void OnOffGarage(bool on);
     void CurrentIcon(bool tips, Ref<Object> tr);
     void TakeHeliCont(Ref<HelicopterController> cont) { heliCont = cont; }

@@ -64,6 +64,7 @@ enum class Icon {
     Keyboard,
     Mouse,
     Finger,
+    Phone,
 
     // What panels and controls are made of
     RoundedBox,

@@ -149,6 +149,16 @@ void Finger(Painter& p) {
     p.Box({35, 4}, {48, 46}, 15).Fill(kWhite).Arc({42, 74}, 20, -15, 195).Stroke(kWhite, 6);
 }
 
+/// A handset that rings.
+void Phone(Painter& p) {
+    p.Box({31, 6}, {38, 88}, 11).Fill(kWhite);
+    p.Box({36, 22}, {28, 58}, 3).Erase().Circle({50, 13}, 4).Erase();
+    for (const float side : {0.0f, 180.0f}) {
+        p.Arc(kMiddle, 30, side - 24, side + 24).Stroke(kWhite, 6);
+        p.Arc(kMiddle, 44, side - 20, side + 20).Stroke(kWhite, 6);
+    }
+}
+
 constexpr Drawing kMenuDrawings[] = {
     {Icon::Play, Play},       {Icon::Pause, Pause},     {Icon::Map, Map},
     {Icon::Gear, Gear},       {Icon::Help, Help},       {Icon::Info, Info},
@@ -158,7 +168,7 @@ constexpr Drawing kMenuDrawings[] = {
     {Icon::Privacy, Privacy}, {Icon::Spinner, Spinner}, {Icon::Music, Music},
     {Icon::Speaker, Speaker}, {Icon::Picture, Picture}, {Icon::Eye, Eye},
     {Icon::Car, Car},         {Icon::People, People},   {Icon::Keyboard, Keyboard},
-    {Icon::Mouse, Mouse},     {Icon::Finger, Finger},
+    {Icon::Mouse, Mouse},     {Icon::Finger, Finger},   {Icon::Phone, Phone},
 };
 
 }  // namespace
