@@ -13,6 +13,7 @@
 #include "content/city/sky/Sea.h"
 #include "content/city/sky/TurningLandmarks.h"
 #include "content/effects/Effects.h"
+#include "content/missions/Missions.h"
 #include "content/scenes/CollisionLayers.h"
 #include "content/screens/CityScreens.h"
 #include "content/sound/AudioService.h"
@@ -94,6 +95,7 @@ void BuildCityScene(Scene& scene) {
     PlaceGangs(scene, AddPopulation(scene, hub, roads, *camera.mainCamera));
     input.partner = PlacePartner(scene);
     PlacePoliceStation(scene);
+    missions::PlaceMissions(scene, *hub.Owner().Get<RepeatMissionManager>());
 
     Settings& settings = *hub.Owner().Get<Settings>();
     settings.camHandler = camera;
