@@ -97,7 +97,8 @@ Sequence Helicopter::Rotating(Vec3 point) {
 Sequence Helicopter::SmoothStop() {
     co_await NextFrame();
     const Vec3 target = Owner().Position() + Owner().Forward() * kStopMetres;
-    for (float elapsed = 0; elapsed < kStopSeconds; elapsed += kStep) {
+    // A wreck is left to fall: moving it would hold it up.
+    for (float elapsed = 0; elapsed < kStopSeconds && !death; elapsed += kStep) {
         const float speed = (1 - elapsed / kStopSeconds) * kStep * speedMove;
         Owner().SetPosition(MoveTowards(Owner().Position(), target, speed));
         co_await NextPhysicsStep();
@@ -171,7 +172,7 @@ Sequence Helicopter::AroundPlayer() {
             const Vec3 point = next->Position();
             SmoothRotate(point);
             currentWay.nose = true;
-            while (SqrDistance(point, Owner().Position()) > kArrivedSqrMetres) {
+            while (!death && SqrDistance(point, Owner().Position()) > kArrivedSqrMetres) {
                 DipNose();
                 Owner().Move(Owner().Forward() * (kStep * speedMove));
                 co_await NextPhysicsStep();
@@ -304,10 +305,14 @@ Sequence Helicopter::Fall() {
     const Ref<Body> body = Owner().Get<Body>();
     while (true) {
         DipNose();
-        Owner().Turn({0, kSpinDegreesPerSecond * kStep, 0});
         if (body) {
             body->SetGravity(true);
             body->SetKinematic(false);
+            // Turned by the simulation, as moving the object would undo the step's fall.
+            const Vec3 spin = Owner().Up() * Radians(kSpinDegreesPerSecond);
+            body->SetAngularVelocity(spin);
+        } else {
+            Owner().Turn({0, kSpinDegreesPerSecond * kStep, 0});
         }
         co_await NextPhysicsStep();
     }

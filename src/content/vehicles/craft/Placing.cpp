@@ -1,5 +1,6 @@
 #include "content/city/Places.h"
 #include "content/vehicles/Craft.h"
+#include "content/vehicles/Gunship.h"
 #include "content/vehicles/boat/BoatMeshes.h"
 #include "content/vehicles/helicopter/HelicopterMeshes.h"
 #include "content/vehicles/tank/TankMeshes.h"
@@ -24,6 +25,7 @@ void Prepare() {
     SharedHelicopterMeshes();
     TankMeshesOf(TankLivery::Own);
     BoatMeshesOf(0);
+    PrepareGunship();
 }
 
 void Place(Scene& scene, Corvane::GameManager& hub, Corvane::PlayerManager& profile) {

@@ -1,0 +1,87 @@
+// The enemy gunship of the helicopter battle: coming in, firing, burning and falling.
+
+#include "content/vehicles/Gunship.h"
+#include "lab/CitySet.h"
+#include "missions/gunship/Helicopter.h"
+
+namespace lab {
+namespace {
+
+using namespace content;
+using namespace Corvane;
+
+constexpr float kHeight = 22;
+
+Ref<Object> RoutePoint(Vec3 position) {
+    Object& point = Object::Create("Route point");
+    point.SetPosition(position);
+    return point;
+}
+
+/// It comes in from the south-west, and fights over a ring of points round the site.
+Helicopter& SendGunship(Vec3 site) {
+    const Vec3 start = site + Vec3{-90, kHeight + 6, -110};
+    Helicopter& gunship =
+        *Object::Spawn(GunshipRecipe(), start, LookRotation(site - start)).Get<Helicopter>();
+    Helicopter::HeliWay approach{.nose = true};
+    for (const Vec3 along :
+         {Vec3{-60, kHeight + 4, -70}, Vec3{-30, kHeight, -45}, Vec3{0, kHeight, -40}})
+        approach.points.push_back(RoutePoint(site + along));
+    Helicopter::HeliWay battle;
+    for (int i = 0; i < 6; ++i)
+        battle.points.push_back(RoutePoint(site + Euler(0, 60.0f * i, 0) * Vec3{0, kHeight, 45}));
+    gunship.ways = {approach, battle};
+    return gunship;
+}
+
+template <class Until>
+void RunUntil(Studio& studio, float seconds, Until until) {
+    for (float spent = 0; spent < seconds && !until(); spent += 1.0f / 30)
+        studio.RunSeconds(1.0f / 30);
+}
+
+void ShootGunship(Studio& studio) {
+    EnterCity(studio);
+    const Vec3 site = places::kGunshipSite.position;
+    PlaceHero(studio, {site, 200});
+    Helicopter& gunship = SendGunship(site);
+    const Object& body = gunship.Owner();
+    studio.RunSeconds(4.5f);
+    studio.Shoot("gunship-approaching");
+    studio.ShootFrom("gunship-model", body.ToWorldPoint({9, 2, 10}), body.Position(), 40);
+
+    RunUntil(studio, 20, [&] { return gunship.gun1->IsActiveSelf(); });
+    studio.RunSeconds(1.2f);
+    studio.Shoot("gunship-firing");
+    studio.ShootFrom("gunship-firing-near", body.ToWorldPoint({-7, 1, 9}), body.Position(), 45);
+
+    RunUntil(studio, 30, [&] { return static_cast<bool>(gunship._explosion); });
+    studio.RunSeconds(1);
+    studio.Shoot("gunship-rocket-marked");
+    RunUntil(studio, 3, [&] { return !gunship._explosion; });
+    studio.RunSeconds(0.1f);
+    studio.Shoot("gunship-rocket-struck");
+
+    gunship.OnHit(gunship._hp - gunship.hp * 0.45f);
+    studio.RunSeconds(3);
+    studio.ShootFrom("gunship-half-health", body.Position() + Vec3{16, -5, 12}, body.Position(),
+                     45);
+
+    gunship.OnHit(gunship.hp);
+    studio.RunSeconds(0.9f);
+    studio.Shoot("gunship-falling");
+    const Vec3 falling = body.Position();
+    studio.ShootFrom("gunship-falling-near", falling + Vec3{14, 2, 10}, falling, 50);
+    const Ref<Object> crash = gunship.finalExplosion;
+    RunUntil(studio, 8, [&] { return !crash->Parent(); });
+    studio.RunSeconds(0.4f);
+    if (crash) {
+        const Vec3 place = crash->Position();
+        studio.ShootFrom("gunship-crash", place + Vec3{16, 7, 14}, place + kUp * 2.0f, 50);
+    }
+}
+
+const Subject kGunship{"gunship", ShootGunship};
+
+}  // namespace
+}  // namespace lab
