@@ -3,6 +3,7 @@
 #include "content/missions/Missions.h"
 #include "content/sound/Sounds.h"
 #include "content/vehicles/Craft.h"
+#include "content/vehicles/Gunship.h"
 #include "missions/repeat/RepeatMissionManager.h"
 
 namespace content::missions {
@@ -139,12 +140,11 @@ constexpr Vec3 kGunshipCircle[]{
 constexpr Return kGunshipEnd{places::OnLand(-120, -216, 45), places::kSavePoints[3].car};
 constexpr Return kGunshipRefusal{places::OnLand(-96, -126, 0), places::kRepairPoints[0]};
 
-[[maybe_unused]] void AddGunshipBattle(RepeatMissionManager& runner, Markers& mark,
-                                       const Recipe& gunship) {
+void AddGunshipBattle(RepeatMissionManager& runner, Markers& mark) {
     BattleHelic& battle = runner.missions_BattleHelic.emplace_back();
     mark.Fill(battle, kGunshipReward, places::kGunshipSite, kGunshipEnd);
     mark.FillRefusal(battle, kGunshipRefusal);
-    battle.helic = gunship;
+    battle.helic = GunshipRecipe();
     battle.props = GunshipArena();
     battle.points.push_back(mark.At(kGunshipSpawn, "Gunship spawn"));
     for (const Vec3& point : kGunshipApproach) battle.points.push_back(mark.At(point, "Approach"));
@@ -180,6 +180,7 @@ void PlaceMissions(Scene& scene, RepeatMissionManager& runner) {
     AddCourse(runner, mark);
     AddRings(scene, runner, mark);
     AddSnipers(runner, mark);
+    AddGunshipBattle(runner, mark);
     AddTankBattle(runner, mark);
 }
 

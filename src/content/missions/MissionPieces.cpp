@@ -179,7 +179,10 @@ MeshPtr RingMesh() {
 constexpr Vec3 kArenaMin{-200, -5, -300};
 constexpr Vec3 kArenaMax{-50, 150, -140};
 constexpr float kBorderDepth = 10;
+/// A rocket launcher, whose rockets never run out, and a vest, in the bandstand's shade.
 constexpr Vec3 kLauncherSpot{-126, city::kLandHeight, -210};
+constexpr Vec3 kArmourSpot{-121, city::kLandHeight, -212};
+constexpr int kArenaArmour = 100;
 
 void AddBorder(Object& arena, HeliBattleBorder::Side side, Vec3 centre, Vec3 size) {
     Object& border = arena.AddChild("Border", centre);
@@ -201,8 +204,8 @@ void BuildGunshipArena(Object& root) {
     AddBorder(root, zDown, {0, 0, -span.z / 2 - half}, {span.x, span.y, kBorderDepth});
     AddBorder(root, zUp, {0, 0, span.z / 2 + half}, {span.x, span.y, kBorderDepth});
     root.Add<BorderManager>();
-    Object& launcher = root.AddChild(pickups::Ammo(weapon_id::kRpg, pickups::Life::Placed));
-    launcher.SetPosition(kLauncherSpot);
+    root.AddChild(pickups::Ammo(weapon_id::kRpg, pickups::Life::Placed)).SetPosition(kLauncherSpot);
+    root.AddChild(pickups::Armour(kArenaArmour, pickups::Life::Placed)).SetPosition(kArmourSpot);
 }
 
 }  // namespace

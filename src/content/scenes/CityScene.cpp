@@ -14,6 +14,7 @@
 #include "content/city/sky/TurningLandmarks.h"
 #include "content/effects/Effects.h"
 #include "content/missions/Missions.h"
+#include "content/missions/StartPoints.h"
 #include "content/scenes/CollisionLayers.h"
 #include "content/screens/CityScreens.h"
 #include "content/sound/AudioService.h"
@@ -96,6 +97,7 @@ void BuildCityScene(Scene& scene) {
     input.partner = PlacePartner(scene);
     PlacePoliceStation(scene);
     missions::PlaceMissions(scene, *hub.Owner().Get<RepeatMissionManager>());
+    missions::PlaceStartPoints(scene, hub);
 
     Settings& settings = *hub.Owner().Get<Settings>();
     settings.camHandler = camera;

@@ -34,6 +34,7 @@ void AddHud(UiRect& hud, const CityRules& rules) {
     AddMissionHud(hud, rules);
     AddMessages(hud, rules);
     AddDailyGifts(hud, rules.gifts);
+    AddDialogueBox(hud);
     rules.hub.helpPanel = AddWelcomePanel(hud);
     rules.hub.helpPanel->SetActive(!save::kFirstPlay.Get());
     rules.profile.groupUI = hud.Owner();

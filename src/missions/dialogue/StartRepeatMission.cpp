@@ -9,8 +9,7 @@ void StartRepeatMission(RepeatMissions mis, int ID) {
         Log::Error("No mission runner in this scene to start a mission");
         return;
     }
-    // TO WIRE: RepeatMissionManager::inst->StartMission(mis, ID);
-    Log::Error("Cannot start mission {} {} yet", static_cast<int>(mis), ID);
+    RepeatMissionManager::inst->StartMission(mis, ID);
 }
 
 }  // namespace Corvane
