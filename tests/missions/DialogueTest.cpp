@@ -108,10 +108,10 @@ TEST_F(DialogueTest, AWarningEndOpensTheWarningPageAndStartsOnlyFromItsButton) {
     EXPECT_TRUE(panel->warningPanel->IsActiveSelf());
     EXPECT_FALSE(panel->shootPanel->IsActiveSelf());
 
-    EXPECT_EQ(log.Take("Cannot start mission"), 0);
+    EXPECT_EQ(log.Take("There is no mission"), 0);
     panel->StartWarningMission();
     EXPECT_FALSE(panel->missionPanel->IsActiveSelf());
-    EXPECT_EQ(log.Take("Cannot start mission 5 4"), 1);
+    EXPECT_EQ(log.Take("There is no mission 4 of kind 5"), 1);
 }
 
 TEST_F(DialogueTest, ARoomOfTheShootingRangeLocksForTwoMinutesAndCountsDownWhileOpen) {
