@@ -5,6 +5,9 @@
 #include "content/scenes/Scenes.h"
 #include "game/flow/SceneIndex.h"
 #include "game/profile/PlayerManager.h"
+#include "missions/dialogue/DialogeSystem.h"
+#include "missions/repeat/RepeatMissionManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/render/Painter.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
@@ -78,4 +81,42 @@ std::string Playthrough::MessageOnScreen() {
 void Playthrough::Own(int weaponId, int rounds) {
     save::WeaponOwned(weaponId).Set(true);
     save::Ammo(weaponId).Set(rounds);
+}
+
+namespace {
+constexpr float kTypingSeconds = 10;
+constexpr float kReadingSeconds = 1.5f;
+/// Longer than the box's slide down.
+constexpr float kTurnSeconds = 0.6f;
+constexpr int kMostPages = 10;
+}  // namespace
+
+bool Playthrough::DialogueUp() {
+    return Corvane::DialogeSystem::inst &&
+           Corvane::DialogeSystem::inst->dialogeUI->Owner().IsActiveSelf();
+}
+
+int Playthrough::TakeMission(const content::Place& start) {
+    const Vec3 back = start.Rotation() * Vec3{0, 0, -6};
+    player.PlaceAt({start.position + back, start.yaw});
+    player.WalkTo(start, 1);
+    EXPECT_TRUE(RunUntil([] { return DialogueUp(); }, 3)) << "no dialogue at the start point";
+    const auto& box = *Corvane::DialogeSystem::inst;
+    int pages = 0;
+    while (DialogueUp() && pages < kMostPages) {
+        // Each page is read to its end before the tap that turns it.
+        if (!RunUntil([&] { return box.arrow->IsActiveSelf(); }, kTypingSeconds)) {
+            ADD_FAILURE() << "page " << pages << " is still being typed";
+            return pages;
+        }
+        RunSeconds(kReadingSeconds);
+        hands.Tap(*FindOnScreen("Tap"));
+        ++pages;
+        RunSeconds(kTurnSeconds);
+    }
+    const auto& runner = *Corvane::RepeatMissionManager::inst;
+    EXPECT_TRUE(RunUntil([&] { return runner.missionOn && runner.second; }, 5));
+    // The fade back in.
+    RunSeconds(2.5f);
+    return pages;
 }

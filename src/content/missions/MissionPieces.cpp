@@ -115,11 +115,16 @@ MeshPtr UnitCube() {
     return builder.Finish();
 }
 
-void AddBeam(Object& parent, Vec3 from, Vec3 to, float width, const MeshPtr& cube) {
+/// From the edge of one pad to the edge of the next, so that it meets both flush.
+void AddBeam(Object& parent, Vec3 from, float fromPad, Vec3 to, float toPad, float width,
+             const MeshPtr& cube) {
+    const Vec3 level = glm::normalize(Vec3{to.x - from.x, 0, to.z - from.z});
+    from += level * (fromPad / 2);
+    to -= level * (toPad / 2);
     const Vec3 way = to - from;
-    const float length = glm::length(way);
     const Vec3 centre = (from + to) / 2.0f - kUp * (kBeamThickness / 2);
-    AddSlab(parent, "Beam", centre, LookRotation(way, kUp), {width, kBeamThickness, length}, cube);
+    AddSlab(parent, "Beam", centre, LookRotation(way, kUp),
+            {width, kBeamThickness, glm::length(way)}, cube);
 }
 
 void AddPad(Object& parent, Vec3 top, float size, const MeshPtr& cube) {
@@ -137,9 +142,10 @@ void BuildCourse(Object& root) {
     Vec3 from = kCourseStart;
     AddPad(root, from, kPadSize, cube);
     for (const Stretch& stretch : kStretches) {
-        AddBeam(root, from, stretch.to, stretch.width, cube);
         const bool last = &stretch == &kStretches[std::size(kStretches) - 1];
-        AddPad(root, stretch.to, last ? kGoalPadSize : kPadSize, cube);
+        const float pad = last ? kGoalPadSize : kPadSize;
+        AddBeam(root, from, kPadSize, stretch.to, pad, stretch.width, cube);
+        AddPad(root, stretch.to, pad, cube);
         from = stretch.to;
     }
 

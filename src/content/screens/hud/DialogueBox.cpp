@@ -18,6 +18,8 @@ constexpr float kCardAway = -kCardSize.y - 8;
 constexpr float kCardSlideSeconds = 0.35f;
 constexpr Vec2 kPortraitSize{176, 176};
 constexpr float kPhoneRingSeconds = 0.5f;
+/// Dims the city a little behind the card; all of it turns the page.
+constexpr Color kTapVeil{0, 0, 0, 0.25f};
 
 ClipPtr CardSlide(float from, float to) {
     const auto setHeight = [](Object& card, float y) {
@@ -47,7 +49,7 @@ void AddDialogueBox(UiRect& hud) {
 
     UiRect& box = AddHidden(root, "Box");
     // The whole screen turns the page.
-    Button& tap = box.AddChild("Tap").Stretch().Add<Image>(kClear).Owner().Add<Button>();
+    Button& tap = box.AddChild("Tap").Stretch().Add<Image>(kTapVeil).Owner().Add<Button>();
     tap.onClick.Add(system, &DialogeSystem::TouchScreen);
 
     UiRect& card = AddBox(box, "Card", {anchor::kBottom, {0, kCardAway}, kCardSize},

@@ -1,0 +1,43 @@
+#include "content/city/Places.h"
+#include "game/profile/SaveKeys.h"
+#include "missions/repeat/RepeatMissionManager.h"
+#include "playthroughs/Playthrough.h"
+
+namespace {
+
+using namespace Corvane;
+namespace places = content::places;
+
+/// Where each mission stands in the queue.
+enum class Queued { Diamonds, Course, Rings, Snipers, Gunship, Tanks };
+
+void OpenUpTo(Queued furthest) {
+    save::kMissionQueue.Set(static_cast<int>(furthest));
+}
+
+TEST_F(Playthrough, MissionCourse) {
+    OpenUpTo(Queued::Course);
+    EnterCity();
+    EXPECT_EQ(TakeMission(places::kCourseStart), 3);
+    EXPECT_EQ(MessageOnScreen(), "Get to the end!");
+    const float began = Clock::Now();
+    const int before = Money();
+
+    // Along the beams, pad to pad, to the light at the far end.
+    for (const Vec3 pad :
+         {Vec3{27, 0.1f, -506}, Vec3{44, 0.6f, -506}, Vec3{52, 2, -520}, Vec3{70, 2, -520},
+          Vec3{78, 4, -506}, Vec3{78, 4, -490}, Vec3{94, 6, -482}, Vec3{110, 6, -494}}) {
+        ASSERT_TRUE(player.HeadFor(pad, 20, 0.5f))
+            << "stuck short of " << testing::PrintToString(pad);
+        ASSERT_FALSE(Hero().states.isDead) << "fell off before " << testing::PrintToString(pad);
+    }
+    // The goal is taken on the way onto the last pad.
+    player.HeadFor({110, 8, -512}, 20, 1);
+    EXPECT_TRUE(RunUntil([&] { return Money() >= before + 700; }, 15));
+    const float seconds = Clock::Now() - began;
+    RecordProperty("seconds", static_cast<int>(seconds));
+    std::printf("The course took %.0f s\n", seconds);
+    EXPECT_FALSE(RepeatMissionManager::inst->missionOn);
+}
+
+}  // namespace
