@@ -40,4 +40,38 @@ TEST_F(Playthrough, MissionCourse) {
     EXPECT_FALSE(RepeatMissionManager::inst->missionOn);
 }
 
+/// Off the side of the course's first beam, into the water.
+void FallIn(Playthrough& play, Player& player) {
+    (void)play;
+    EXPECT_TRUE(player.HeadFor({27, 0.1f, -506}, 10, 0.8f));
+    player.HeadFor({36, -2, -495}, 8, 0.5f);
+}
+
+TEST_F(Playthrough, MissionRetryAndGiveUp) {
+    OpenUpTo(Queued::Course);
+    EnterCity();
+    TakeMission(places::kCourseStart);
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+
+    FallIn(*this, player);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindOnScreen("Retry")); }, 10));
+    hands.Click(*FindOnScreen("Retry"));
+    ASSERT_TRUE(RunUntil([&] { return runner.missionOn && !Hero().states.isDead; }, 10));
+    RunSeconds(3);
+    EXPECT_TRUE(runner.second);
+    ASSERT_EQ(runner.missionObjects.size(), 1u) << "the course is back";
+    EXPECT_LT(Distance(player.Position(), places::kCourseSite.position), 10)
+        << "back at the start of the course";
+
+    const int before = Money();
+    FallIn(*this, player);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindOnScreen("Give up")); }, 10));
+    hands.Click(*FindOnScreen("Give up"));
+    ASSERT_TRUE(RunUntil([&] { return !runner.missionOn; }, 10));
+    RunSeconds(3);
+    EXPECT_TRUE(runner.missionObjects.empty());
+    EXPECT_EQ(Money(), before);
+    EXPECT_FALSE(Hero().states.isDead);
+}
+
 }  // namespace

@@ -122,13 +122,13 @@ std::shared_ptr<const Dialoge> Conversation(const Offer& offer) {
 
 // The marker: a yellow arrow over a ring of light, that a player walks into.
 constexpr Color kMarkerYellow = palette::kCabYellow;
-constexpr float kMarkerSize = 1.6f;
+constexpr float kMarkerSize = 1.3f;
 
 MeshPtr MarkerMesh() {
     MeshBuilder builder;
     builder.Paint(kMarkerYellow);
-    builder.Cylinder({0, 0.5f, 0}, {0, 0.05f, 0}, 0.22f, 0, 4, MeshBuilder::Shading::Flat);
-    builder.Box({0, 0.7f, 0}, {0.16f, 0.4f, 0.16f});
+    builder.Cylinder({0, 0.3f, 0}, {0, 0, 0}, 0.14f, 0, 4, MeshBuilder::Shading::Flat);
+    builder.Box({0, 0.42f, 0}, {0.1f, 0.26f, 0.1f});
     return builder.Finish();
 }
 

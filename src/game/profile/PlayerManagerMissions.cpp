@@ -128,6 +128,8 @@ Sequence PlayerManager::RefuseMissionIE() {
     co_await FadeToBlack(Pace::RealTime);
 
     PutDownVehicle();
+    // A player who gives up the rings keeps no jetpack of the mission's.
+    if (player->curState == CharState::jetpack && player->jetpack) player->jetpack->GetOutMisJet();
     runner.StopMission();
     runner.second = false;
     runner.missionOn = false;
