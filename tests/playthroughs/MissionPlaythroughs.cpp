@@ -74,4 +74,51 @@ TEST_F(Playthrough, MissionRetryAndGiveUp) {
     EXPECT_FALSE(Hero().states.isDead);
 }
 
+/// With boost, towards the ring, climbing or sinking to its height, until it counts.
+bool FlyThrough(Playthrough& play, Player& player, Hands& hands, const Object& ring,
+                const std::function<bool()>& reached, const std::function<void(float)>& run) {
+    (void)play;
+    hands.Hold(Key::W);
+    hands.Hold(Key::LeftShift);
+    for (int step = 0; step < 200 && !reached(); ++step) {
+        const Vec3 at = ring.Position();
+        const Vec3 here = player.Position();
+        const Vec3 way{at.x - here.x, 0, at.z - here.z};
+        if (Length(way) > 1) player.AimAt(here + Vec3{0, 1.7f, 0} + glm::normalize(way) * 500.0f);
+        const bool climb = at.y > here.y + 0.3f;
+        const bool sink = at.y < here.y - 1.5f;
+        if (climb) hands.Hold(Key::Space);
+        if (sink) hands.Hold(Key::LeftControl);
+        run(0.1f);
+        if (climb) hands.Lift(Key::Space);
+        if (sink) hands.Lift(Key::LeftControl);
+    }
+    hands.Lift(Key::LeftShift);
+    hands.Lift(Key::W);
+    return reached();
+}
+
+TEST_F(Playthrough, MissionRings) {
+    OpenUpTo(Queued::Rings);
+    EnterCity();
+    EXPECT_EQ(TakeMission(places::kRingsStart), 3);
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    Missions::JetpackMis& flight = runner.missions_Jetpack.front();
+    const int before = Money();
+    const float began = Clock::Now();
+    float leastLeft = flight.startTime;
+    for (int i = 0; i < std::ssize(flight.points); ++i) {
+        ASSERT_TRUE(FlyThrough(
+            *this, player, hands, *flight.points[i], [&] { return flight.mis_points[i]; },
+            [&](float seconds) { RunSeconds(seconds); }))
+            << "missed ring " << i << " with " << runner.timer << " s left";
+        leastLeft = std::min(leastLeft, runner.timer);
+    }
+    EXPECT_TRUE(RunUntil([&] { return Money() >= before + 900; }, 15));
+    const float seconds = Clock::Now() - began;
+    RecordProperty("seconds", static_cast<int>(seconds));
+    std::printf("The rings took %.0f s, with %.1f s to spare at the closest\n", seconds, leastLeft);
+    EXPECT_FALSE(runner.missionOn);
+}
+
 }  // namespace

@@ -97,8 +97,8 @@ constexpr Vec3 kRings[]{
     {190, 12, -334}, {158, 26, -334}, {125, 18, -352}, {96, 10, -382},
     {82, 8, -420},   {112, 14, -452}, {150, 22, -432}, {184, 16, -398},
 };
-constexpr float kRingsFirstSeconds = 20;
-constexpr float kRingsSecondsEach = 8;
+constexpr float kRingsFirstSeconds = 10;
+constexpr float kRingsSecondsEach = 4.5f;
 constexpr Return kRingsEnd{places::OnLand(214, -328, 270), places::OnRoad(144, -283.5f, 270)};
 constexpr Return kRingsRefusal{places::OnLand(-20, 6, 90), places::kSavePoints[0].car};
 
