@@ -1,3 +1,4 @@
+#include "character/body/GroundStay.h"
 #include "character/jetpack/JetPackPlayer.h"
 #include "character/projectiles/Bullet.h"
 #include "character/projectiles/MoverBullet.h"
@@ -6,16 +7,22 @@
 #include "character/special/LaserColor.h"
 #include "character/special/MinigunSound.h"
 #include "content/sound/Sounds.h"
+#include "content/vehicles/Fleet.h"
 #include "content/weapons/Projectiles.h"
+#include "game/hub/GameManager.h"
 #include "game/profile/PlayerManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/Body.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "playthroughs/Bystander.h"
 #include "playthroughs/Playthrough.h"
 #include "population/pools/ObjectPooler.h"
+#include "population/traffic/AIVehicle.h"
+#include "vehicles/damage/VehicleHit.h"
+#include "vehicles/parts/CarEnable.h"
 
 namespace {
 
@@ -88,6 +95,27 @@ TEST_F(CombatTest, AnUnknownJetpackLeavesHimOnFoot) {
     EXPECT_EQ(Hero().curWeapon->w_actual->id, weapon_id::kPistol);
 }
 
+TEST_F(CombatTest, DyingInTheAirDropsTheJetpackBehindHim) {
+    StandInStreet();
+    // As when he picks the pack up.
+    GameManager::jetpack = true;
+    Hero().JetSet(1);
+    player.Hold({Key::Space}, 1);
+    ASSERT_FALSE(GroundStay::ground);
+    ASSERT_TRUE(GameManager::instance->Jet_UI->IsActive());
+    const Object& body = Hero().Owner();
+    const Vec3 behindAndAbove = body.Position() - body.Forward() + kUp;
+    Hero().ExplosionHit(999, Fraction::Enemy, StatesManager::ExplosFrom::Rocket, true);
+
+    const Ref<Object> dropped = PlayerManager::inst->curJet;
+    ASSERT_TRUE(dropped);
+    EXPECT_EQ(dropped->Name(), "Jet_2");
+    EXPECT_THAT(dropped->Position(), IsNear(behindAndAbove, 0.01f));
+    EXPECT_FALSE(Hero().jetpack->getIt);
+    EXPECT_FALSE(Hero().jetpack->packs[1].jetpack->IsActive());
+    EXPECT_FALSE(GameManager::instance->Jet_UI->IsActive());
+}
+
 TEST_F(CombatTest, AGrenadeAimedAtHisFeetHasNoRibbonAndJustDrops) {
     StandInStreet(weapon_id::kGrenade, 3);
     const auto ribbonTriangles = [] {
@@ -153,6 +181,36 @@ TEST_F(CombatTest, TheTankGunWaitsTwiceItsRateAndOnlyThePlayersFliesTrue) {
     gun.Shoot(300, true);
     RunSeconds(0.5f);
     EXPECT_NEAR(HarmTo(target), 270, 20);
+}
+
+TEST_F(CombatTest, AShellStrikesACarOnceForAllItsBodyworkAndSparesTheTankThatFiredIt) {
+    StandInStreet();
+    const Recipe saloon =
+        content::fleet::Car(content::CarKind::Saloon, content::fleet::Use::Parked);
+    Object& car = Object::Spawn(saloon, kStreet + kAlong * 30.0f);
+    RunSeconds(0.5f);
+    const auto bodywork =
+        std::ranges::count_if(car.GetAllInChildren<Collider>(), [](const Ref<Collider>& part) {
+            return !part->IsTrigger() && part->Owner().Layer() == layers::kVehicles;
+        });
+    ASSERT_GE(bodywork, 2);
+    // A parked car gets its health when it is first woken.
+    car.Get<CarEnable>()->Enable();
+    const AIVehicle& wreck = *car.Get<AIVehicle>();
+    ASSERT_GT(wreck.mHealth, 40);
+    const float unharmed = wreck.mHealth;
+    const auto burst = [&](Ref<VehicleHit> firedBy) {
+        MoverBullet& shell =
+            *ObjectPooler::instance->SpawnFromPool("TankRocket", car.Position() + kUp)
+                 ->Get<MoverBullet>();
+        shell.bulDamage = 4;
+        shell.vh = firedBy;
+        shell.Active();
+    };
+    burst(car.Get<VehicleHit>());
+    EXPECT_EQ(wreck.mHealth, unharmed);
+    burst({});
+    EXPECT_EQ(wreck.mHealth, unharmed - 40);
 }
 
 TEST_F(CombatTest, TheLaserChargesForEveryPressInTheOutfitsColour) {

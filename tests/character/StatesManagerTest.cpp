@@ -154,6 +154,58 @@ TEST_F(HeroBody, AShotFromTheHipWaitsForTheWeaponAndAnEmptyOneReloads) {
     EXPECT_EQ(pistol.curAmmo, 3) << "He fired while reloading";
 }
 
+TEST_F(HeroBody, AReloadTakesOnlyWhatTheMagazineLacksAndTheSameWeaponIsNoChange) {
+    struct Case {
+        int loaded;
+        int carried;
+        int afterLoaded;
+        int afterCarried;
+        bool busy;
+    };
+    const Case cases[]{{25, 3, 28, 0, true}, {25, 100, 30, 95, true}, {30, 40, 30, 40, false}};
+    Own(weapon_id::kM16, 30);
+    EnterCity();
+    Hero().EquipRuntimeWeapon(weapon_id::kM16);
+    RuntimeWeapon& rifle = *Hero().curWeapon;
+    ASSERT_EQ(rifle.w_actual->magazineAmmo, 30);
+    RunSeconds(0.5f);
+    Hero().EquipRuntimeWeapon(weapon_id::kM16);
+    EXPECT_FALSE(Hero().states.isInteracting) << "Taking what he holds took time";
+    EXPECT_TRUE(rifle.m_instance->IsActive());
+
+    for (const Case& each : cases) {
+        rifle.curAmmo = each.loaded;
+        rifle.curCarrying = each.carried;
+        Hero().Reload();
+        EXPECT_EQ(rifle.curAmmo, each.afterLoaded) << each.carried;
+        EXPECT_EQ(rifle.curCarrying, each.afterCarried) << each.carried;
+        EXPECT_EQ(Hero().states.isInteracting, each.busy) << each.carried;
+        RunSeconds(2);
+    }
+}
+
+TEST_F(HeroBody, AKickStopsHimWalkingButNotFalling) {
+    EnterCity();
+    player.PlaceAt(content::places::OnRoad(-165, 0, 90));
+    hands.Hold(Key::W);
+    RunSeconds(1);
+    hands.Press(Key::V);
+    RunSeconds(0.2f);
+    EXPECT_LT(Length(Level(Hero().rigid->Velocity())), 0.05f);
+    hands.Lift(Key::W);
+    RunSeconds(2);
+
+    player.PlaceAt({content::places::kHotelRoof.position, 270});
+    hands.Hold(Key::W);
+    ASSERT_TRUE(RunUntil([&] { return Hero().isFalling; }, 5));
+    hands.Lift(Key::W);
+    const float height = player.Position().y;
+    hands.Press(Key::V);
+    ASSERT_TRUE(Hero().states.isInteracting);
+    RunSeconds(0.5f);
+    EXPECT_LT(player.Position().y, height - 2) << "The kick held him up in the air";
+}
+
 TEST_F(HeroBody, TheCameraKeepsItsTiltInBoundsAndSwingsBehindAnIdlePlayer) {
     EnterCity();
     const CameraHandler& rig = *GameManager::instance->playerCamera;
@@ -167,6 +219,28 @@ TEST_F(HeroBody, TheCameraKeepsItsTiltInBoundsAndSwingsBehindAnIdlePlayer) {
     RunSeconds(6);
     EXPECT_LT(yawOffTheHero(), 1);
     EXPECT_LT(rig.pivot->LocalEuler().x, 1);
+}
+
+TEST_F(HeroBody, AimingSlowsTheViewAndTheScopeSlowsItOnceMore) {
+    Own(weapon_id::kPistol, 12);
+    Own(weapon_id::kSniper, 5);
+    EnterCity();
+    const CameraHandler& rig = *GameManager::instance->playerCamera;
+    const auto turnWith = [&](int weaponId, bool aims) {
+        Hero().EquipRuntimeWeapon(weapon_id::kPistol);
+        Hero().EquipRuntimeWeapon(weaponId);
+        if (aims) hands.Hold(Key::MouseRight);
+        RunSeconds(0.5f);
+        const float before = rig.Owner().EulerAngles().y;
+        hands.MoveMouse({300, 0});
+        RunSeconds(1);
+        hands.Lift(Key::MouseRight);
+        return DeltaAngle(before, rig.Owner().EulerAngles().y);
+    };
+    const float free = turnWith(weapon_id::kSniper, false);
+    ASSERT_GT(free, 5);
+    EXPECT_NEAR(turnWith(weapon_id::kPistol, true) / free, 1 / 1.3f, 0.03f);
+    EXPECT_NEAR(turnWith(weapon_id::kSniper, true) / free, 1 / 2.6f, 0.03f);
 }
 
 using EnemyBody = Playthrough;

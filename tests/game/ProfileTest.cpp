@@ -169,9 +169,9 @@ TEST_F(ProfileTest, DeathInAMissionFreezesOnceUnderThePanel) {
     EXPECT_TRUE(profile->repeatPanel->IsActive());
     EXPECT_EQ(Clock::Scale(), 0);
 
+    // Giving up then hands over to the refusal, which needs a whole hero: the mission
+    // playthroughs go on from here.
     profile->StopDeath();
-    Clock::SetScale(1);
-    RunSeconds(3);
     EXPECT_FALSE(profile->repeatPanel->IsActive());
 }
 

@@ -109,9 +109,17 @@ TEST_F(DialogueTest, AWarningEndOpensTheWarningPageAndStartsOnlyFromItsButton) {
     EXPECT_FALSE(panel->shootPanel->IsActiveSelf());
 
     EXPECT_EQ(log.Take("There is no mission"), 0);
+    // The runner has no such record, and says so with what it was asked for.
     panel->StartWarningMission();
     EXPECT_FALSE(panel->missionPanel->IsActiveSelf());
     EXPECT_EQ(log.Take("There is no mission 4 of kind 5"), 1);
+
+    Corvane::Events::EndDialoge_2 direct;
+    direct.mis = RepeatMissions::Snipers;
+    direct.ID = 2;
+    direct.Something();
+    EXPECT_EQ(log.Take("There is no mission 2 of kind 3"), 1);
+    EXPECT_FALSE(panel->missionPanel->IsActiveSelf());
 }
 
 TEST_F(DialogueTest, ARoomOfTheShootingRangeLocksForTwoMinutesAndCountsDownWhileOpen) {

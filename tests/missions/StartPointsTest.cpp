@@ -201,6 +201,7 @@ TEST_F(StartPointsTest, OnlyAWinAtTheFurthestUnlockedStartPointOpensTheNext) {
     for (const auto& start : starts) EXPECT_TRUE(start->Owner().IsActiveSelf());
 
     queue->ResetPref();
+    EXPECT_EQ(Prefs::GetInt("QueueMis", -1), -1) << "deleted";
     queue->Init();
     EXPECT_FALSE(starts[1]->Owner().IsActiveSelf());
 }

@@ -49,7 +49,6 @@ TEST_F(Playthrough, ARiflemanWhoKeepsMovingBringsTheGunshipDown) {
     player.PlaceAt(places::kGunshipSite);
     const Ref<Helicopter> gunship = SendGunshipOver(places::kGunshipSite.position);
     ASSERT_TRUE(RunUntil([&] { return gunship->canHit; }, 30));
-    Photograph("gunship-battle");
 
     // Bursts at it, with a dash to the side after each few.
     const float began = Clock::Now();
@@ -57,6 +56,7 @@ TEST_F(Playthrough, ARiflemanWhoKeepsMovingBringsTheGunshipDown) {
     for (int burst = 0; burst < 400 && !gunship->death; ++burst) {
         player.AimAt(gunship->Owner().Position());
         player.Hold({Key::MouseLeft}, 0.4f);
+        if (burst == 2) Photograph("gunship-battle");
         if (burst % 4 == 3) player.Hold({burst % 8 == 3 ? Key::A : Key::D}, 0.8f);
     }
     hands.Lift(Key::MouseRight);

@@ -8,6 +8,7 @@
 #include "missions/dialogue/DialogeSystem.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/core/Screen.h"
 #include "platform/render/Painter.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
@@ -93,13 +94,14 @@ constexpr int kMostPages = 10;
 
 bool Playthrough::DialogueUp() {
     return Corvane::DialogeSystem::inst &&
-           Corvane::DialogeSystem::inst->dialogeUI->Owner().IsActiveSelf();
+           Corvane::DialogeSystem::inst->dialogeUI->Owner().IsActive();
 }
 
 int Playthrough::TakeMission(const content::Place& start) {
     const Vec3 back = start.Rotation() * Vec3{0, 0, -6};
     player.PlaceAt({start.position + back, start.yaw});
-    player.WalkTo(start, 1);
+    // The talk holds him still as soon as it begins, short of the middle.
+    player.HeadFor(start.position, 12);
     EXPECT_TRUE(RunUntil([] { return DialogueUp(); }, 3)) << "no dialogue at the start point";
     const auto& box = *Corvane::DialogeSystem::inst;
     int pages = 0;
@@ -110,7 +112,7 @@ int Playthrough::TakeMission(const content::Place& start) {
             return pages;
         }
         RunSeconds(kReadingSeconds);
-        hands.Tap(*FindOnScreen("Tap"));
+        hands.TapAt(Vec2{Screen::Size()} * 0.5f);
         ++pages;
         RunSeconds(kTurnSeconds);
     }

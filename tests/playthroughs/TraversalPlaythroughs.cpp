@@ -1,8 +1,10 @@
 #include "character/body/GroundStay.h"
+#include "character/control/CameraHandler.h"
 #include "character/jetpack/JetPackPlayer.h"
 #include "content/city/plan/Plan.h"
 #include "game/hub/GameManager.h"
 #include "platform/audio/SoundSource.h"
+#include "platform/input/InputFeed.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/ParticleSystem.h"
@@ -105,6 +107,11 @@ TEST_F(RopePlaythrough, GrabsANearWallHooksOnFromItAndLetsGo) {
     EXPECT_EQ(Hero().curState, CharState::climb);
     player.Hold({Key::W}, 2);
     EXPECT_GT(player.Position().y, 6);
+    const Vec3 holding = player.Position();
+    ThrowAt({kHotelWallX, holding.y + 2, 10});
+    RunSeconds(0.5f);
+    EXPECT_EQ(Hero().curState, CharState::climb) << "The wall that he holds was thrown at";
+    EXPECT_THAT(player.Position(), IsNear(holding, 0.2f)) << "He grabbed it afresh";
 
     // Down to the street by the rope, and then up the wall again to drop off it.
     ThrowAt({-110, 0, 0});
@@ -118,6 +125,24 @@ TEST_F(RopePlaythrough, GrabsANearWallHooksOnFromItAndLetsGo) {
     hands.Press(Key::LeftControl);
     EXPECT_TRUE(RunUntil([] { return GroundStay::ground; }, 2));
     EXPECT_FALSE(Hero().states.isCrouching);
+}
+
+TEST_F(RopePlaythrough, ANewThrowInFlightTakesHimThereInstead) {
+    EnterCity();
+    player.PlaceAt(places::OnRoad(-165, 0, 90));
+    ThrowAt({kHotelWallX, 22, 9});
+    ASSERT_TRUE(Becomes(CharState::flying, 1));
+    RunSeconds(0.5f);
+    // A sweep of the mouse to the left and down, at the shops on that side of the street.
+    InputFeed::MouseMove(Vec2{0}, {-160, -70});
+    RunFrames();
+    ASSERT_EQ(Hero().curState, CharState::flying);
+    hands.Press(Key::Q);
+    EXPECT_TRUE(Hero().states.harpooned);
+    ASSERT_TRUE(Becomes(CharState::flying, 1));
+    ASSERT_TRUE(Becomes(CharState::climb, 3));
+    EXPECT_LT(player.Position().x, kHotelWallX - 20);
+    EXPECT_LT(player.Position().y, 4);
 }
 
 TEST_F(RopePlaythrough, LeavesTheEdgeOfARoofForSomewhereLower) {
@@ -191,10 +216,13 @@ TEST_F(Playthrough, Jetpack) {
         EXPECT_TRUE(packs.source->IsPlaying());
         EXPECT_GT(packs.currentPack->fires[0]->ParticleCount(), 0);
         player.AimAt(player.Position() + Vec3{0, 1.7f, -500});
+        const auto lean = [&] { return CameraHandler::CheckAngle(Hero().root->LocalEuler().x); };
         player.Hold({Key::W}, 0.5f);
         EXPECT_NEAR(Hero().rigid->Velocity().z, -Hero().stats.jetSpeed, 0.5f);
+        EXPECT_NEAR(lean(), 20, 1);
         player.Hold({Key::W, Key::LeftShift}, 0.8f);
         EXPECT_NEAR(Hero().rigid->Velocity().z, -2 * Hero().stats.jetSpeed, 0.5f);
+        EXPECT_NEAR(lean(), 40, 1);
 
         player.Hold({Key::LeftControl}, 15);
         EXPECT_TRUE(GroundStay::ground);

@@ -1,6 +1,7 @@
 // The rules are called directly, in the real city.
 
 #include "game/profile/PlayerManager.h"
+#include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "population/police/PoliceTargetCollider.h"
 #include "population/spawning/DestroyGameObject.h"
 #include "population/traffic/AIVehicle.h"
+#include "vehicles/cars/CarController.h"
 #include "vehicles/parts/CarEnable.h"
 
 namespace {
@@ -100,6 +102,29 @@ TEST_F(Gangs, ForgetABodyThatHasGoneBackToThePool) {
     for (const Ref<AIManager>& member : Gangsters()) EXPECT_EQ(member->aiState, AIStates::stay);
 }
 
+TEST_F(Gangs, WatchByTheirChanceButAllTurnOnTheOneWhoIsHit) {
+    constexpr int kMidtown = 2;
+    EnterCity();
+    BandObject& park = *BandManager::Instance()->bands[kPark];
+    park.agressChance = 0;
+    // Where the lookout would see him at once.
+    player.PlaceAt(InFrontOf(places::kGangSpots[kPark], 16));
+    RunSeconds(3);
+    const auto gang = Gangsters();
+    ASSERT_EQ(gang.size(), 3u);
+    for (const Ref<AIManager>& member : gang) EXPECT_EQ(member->aiState, AIStates::stay);
+    gang.back()->states->hitEvent.Raise(weapon_id::kPistol);
+    RunFrames();
+    for (const Ref<AIManager>& member : gang) EXPECT_EQ(member->aiState, AIStates::shoot);
+
+    BandManager::Instance()->bands[kMidtown]->attackImmediately = true;
+    Approach(kMidtown);
+    auto mob = Gangsters();
+    std::erase_if(mob, [&](const auto& member) { return std::ranges::count(gang, member) > 0; });
+    ASSERT_EQ(mob.size(), 3u);
+    for (const Ref<AIManager>& member : mob) EXPECT_EQ(member->aiState, AIStates::shoot);
+}
+
 class HiredPartner : public Playthrough {
 protected:
     static PartnerManager& Manager() { return *PartnerManager::inst; }
@@ -130,6 +155,13 @@ TEST_F(HiredPartner, LevelsFromAnUnusableSaveUpToTheTopAndNoFurther) {
     EXPECT_EQ(WeaponInHand(), weapon_id::kAk47);
     EXPECT_EQ(Manager().costLevelUpText->GetText(), "Maximum");
     EXPECT_FALSE(Manager().levelBtn->IsInteractable());
+
+    // A level that has no weapon gives the next one none.
+    Manager().partnerLevel = 3;
+    Manager().AddPartner();
+    EXPECT_EQ(log.Take("Don't have this level"), 1);
+    EXPECT_EQ(CountPartners(), 1);
+    EXPECT_EQ(Manager().partner->curWeapon->w_actual->id, weapon_id::kFists);
 }
 
 TEST_F(HiredPartner, OnlyOneEverWaitsAtTheSpot) {
@@ -163,6 +195,30 @@ TEST_F(HiredPartner, ChangesHisTargetOnEveryFifthHitOfThePlayer) {
     EXPECT_EQ(Brain().target, Ref<StatesManager>{first});
     Hero().targetEvent.Raise(second, true);
     EXPECT_EQ(Brain().target, Ref<StatesManager>{second});
+}
+
+TEST_F(HiredPartner, FightsOnWithinTenMetresAndThenDropsTheFightToCatchUp) {
+    Hire();
+    const Object& partner = Manager().partner->Owner();
+    const Vec3 start = partner.Position();
+    const auto movesOn = [&] { return Manager().partner->inp.moveAmount > 0; };
+    StatesManager& enemy = Bystander::StandAt({-120, 0, 0});
+    enemy.curHealth = 100000;
+    Hero().targetEvent.Raise(enemy, true);
+
+    player.PlaceAt(places::OnRoad(start.x + 7, start.z, 90));
+    RunSeconds(1);
+    EXPECT_EQ(Brain().target, Ref<StatesManager>{enemy});
+    EXPECT_FALSE(movesOn());
+    EXPECT_LT(enemy.curHealth, 100000);
+
+    player.PlaceAt(places::OnRoad(start.x + 12, start.z, 90));
+    RunFrames(2);
+    EXPECT_FALSE(Brain().target);
+    EXPECT_TRUE(movesOn());
+    // Without a fight he keeps within three metres.
+    EXPECT_TRUE(RunUntil([&] { return !movesOn(); }, 5));
+    EXPECT_LT(Distance(partner.Position(), player.Position()), 3.2f);
 }
 
 TEST_F(HiredPartner, ComesBackBesideThePlayerWhoDiedAtTheWheel) {
@@ -214,6 +270,31 @@ TEST_F(PoliceSale, PaysOnceForACarAndNeverForAWreck) {
     EXPECT_EQ(Money(), 1200);
     for (int slot = 0; slot < 4; ++slot)
         EXPECT_EQ(save::PoliceCarGone(slot).Get(), slot == 1 || slot == 2) << slot;
+}
+
+TEST_F(PoliceSale, WaitsForTheCarToSlowDownAndIgnoresAnotherMeanwhile) {
+    EnterCity();
+    const PoliceStationManager& station = *PoliceStationManager::instante;
+    PoliceTargetCollider& spot = *FindByType<PoliceTargetCollider>();
+    Object& fast = station.policeCars[1]->Owner();
+    Object& other = station.policeCars[2]->Owner();
+    for (Object* car : {&fast, &other}) car->Get<CarEnable>()->Enable();
+    RunFrames();
+    fast.Get<Body>()->SetVelocity(fast.Forward() * 15.0f);
+    RunFrames();
+    ASSERT_GT(fast.Get<CarController>()->Speed(), 10);
+
+    spot.OnTriggerEnter(*fast.GetInChildren<Collider>());
+    spot.OnTriggerEnter(*other.GetInChildren<Collider>());
+    RunFrames();
+    EXPECT_EQ(Money(), 0);
+    ASSERT_TRUE(RunUntil([] { return Money() > 0; }, 5));
+    EXPECT_LE(fast.Get<CarController>()->Speed(), 10);
+    EXPECT_EQ(Money(), 1200);
+    EXPECT_FALSE(save::PoliceCarGone(2).Get());
+
+    spot.OnTriggerEnter(*other.GetInChildren<Collider>());
+    EXPECT_EQ(Money(), 2400);
 }
 
 }  // namespace

@@ -1,12 +1,19 @@
+#include <set>
+
 #include "content/templates/People.h"
 #include "content/vehicles/Fleet.h"
 #include "game/pickups/Item.h"
+#include "platform/animation/Animator.h"
 #include "platform/physics/Body.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "playthroughs/Parking.h"
 #include "playthroughs/Playthrough.h"
 #include "playthroughs/Street.h"
 #include "population/police/PoliceManager.h"
 #include "population/pools/PoolerForAI.h"
+#include "population/roads/Node.h"
 #include "population/spawning/CreateAI.h"
 #include "population/spawning/DestroyGameObject.h"
 #include "vehicles/boarding/Seating.h"
@@ -82,6 +89,8 @@ using Four = std::array<int, 4>;
 
 TEST_F(People, EachTemperamentAnswersShotsAndBlowsInItsOwnWay) {
     using enum AIAgressive;
+    // The dancers on the beach.
+    const std::size_t listeners = Hero().shootEvent.ListenerCount();
     struct Case {
         AIAgressive temperament;
         bool shot;
@@ -118,7 +127,26 @@ TEST_F(People, EachTemperamentAnswersShotsAndBlowsInItsOwnWay) {
         person.dgo->Pooling();
         Hero().TakeHeal(Hero().maxHealth);
     }
-    EXPECT_EQ(Hero().shootEvent.ListenerCount(), 0) << "Somebody listens from the pool";
+    EXPECT_EQ(Hero().shootEvent.ListenerCount(), listeners) << "Somebody listens from the pool";
+}
+
+TEST_F(People, AStateIsEnteredOnceAndAStationaryShooterStandsHisGround) {
+    AIManager& runner = Citizen(AIAgressive::passive, Ahead(10));
+    runner.ChangeAIState(AIStates::run);
+    const float pace = runner.states->inp.moveAmount;
+    for (int again = 0; again < 5; ++again) runner.ChangeAIState(AIStates::run);
+    EXPECT_EQ(runner.states->inp.moveAmount, pace);
+
+    // Out of his range, so that only his post keeps him from closing in.
+    AIManager& guard = Citizen(AIAgressive::shooter, Ahead(18));
+    guard.alwaysStay = true;
+    guard.Reaction(Hero(), {}, true, true);
+    RunSeconds(0.4f);
+    const Vec3 post = guard.Owner().Position();
+    RunSeconds(3);
+    EXPECT_EQ(guard.aiState, AIStates::shoot);
+    EXPECT_EQ(guard.states->inp.moveAmount, 0);
+    EXPECT_LT(Distance(Level(guard.Owner().Position()), Level(post)), 0.05f);
 }
 
 TEST_F(People, OnlyAKillByThePlayerIsACrimeAndOnlyCiviliansDropMoney) {
@@ -145,6 +173,53 @@ TEST_F(People, OnlyAKillByThePlayerIsACrimeAndOnlyCiviliansDropMoney) {
     officer.InitPolice({}, 1, -1);
     EXPECT_EQ(kill(officer, Fraction::Friend), 3);
     EXPECT_EQ(PoliceManager::inst->stars, 2);
+}
+
+TEST_F(People, AShooterDropsHisAmmunitionHalfTheTimeAndAnActorWithoutLootNothing) {
+    const auto dropped = [](Items kind) {
+        return std::ranges::count_if(FindAllByType<Item>(), [kind](const Ref<Item>& pickup) {
+            return pickup->destroy && pickup->item == kind &&
+                   (kind != Items::ammo || pickup->weapon->id == weapon_id::kPistol);
+        });
+    };
+    constexpr int kShooters = 40;
+    for (int i = 0; i < kShooters; ++i) {
+        AIManager& shooter =
+            Citizen(AIAgressive::shooter, Ahead(20) + kForward * static_cast<float>(i % 10));
+        shooter.states->ExplosionHit(999, Fraction::Enemy, StatesManager::ExplosFrom::Ground, true);
+        shooter.dgo->Pooling();
+    }
+    EXPECT_EQ(dropped(Items::money), kShooters);
+    EXPECT_THAT(dropped(Items::ammo), testing::AllOf(testing::Gt(10), testing::Lt(30)));
+
+    const auto before = std::pair{dropped(Items::money), dropped(Items::ammo)};
+    AIManager& actor = Take(PoolObjs::humans, Ahead(20));
+    actor.aiAgressive = AIAgressive::shooter;
+    actor.InitMission(false, {}, 0, true, true, false);
+    actor.states->ExplosionHit(999, Fraction::Friend, StatesManager::ExplosFrom::Ground, true);
+    EXPECT_EQ(std::pair(dropped(Items::money), dropped(Items::ammo)), before);
+}
+
+TEST_F(People, TheDancersOnTheBeachKeepOutOfStepUntilAShotScaresThemOff) {
+    const std::vector<Ref<AIManager>> dancers = street::All<AIManager>(
+        [](const AIManager& brain) { return brain.Owner().Name() == "Dancer"; });
+    ASSERT_EQ(dancers.size(), 4);
+    std::set<float> steps;
+    for (const Ref<AIManager>& dancer : dancers) {
+        const Animator& animator = *dancer->states->anim;
+        EXPECT_TRUE(animator.IsIn("ADance", 0) || animator.IsIn("BDance", 0) ||
+                    animator.IsIn("CDance", 0) || animator.IsIn("DDance", 0));
+        EXPECT_EQ(dancer->aiState, AIStates::stay);
+        steps.insert(animator.Progress(0));
+    }
+    EXPECT_GT(steps.size(), 1);
+
+    player.PlaceAt(Beside(dancers[0]->Owner(), 8));
+    RunSeconds(1);
+    Photograph("beach-dancers");
+    Hero().shootEvent.Raise(Hero(), {}, true, false);
+    RunSeconds(0.5f);
+    for (const Ref<AIManager>& dancer : dancers) EXPECT_EQ(dancer->aiState, AIStates::run);
 }
 
 TEST_F(People, AShotDriverFleesOnceHeIsTrappedButAShooterComesStraightOut) {
@@ -187,6 +262,104 @@ TEST_F(People, ADriverWhoIsGettingUpAsThePlayerDiesIsClearedAwayWithTheRest) {
     Hero().ExplosionHit(9999, Fraction::Enemy, StatesManager::ExplosFrom::Ground, true);
     ASSERT_TRUE(RunUntil([&] { return !Hero().states.isDead; }, 8));
     EXPECT_FALSE(driver.Owner().IsActive());
+}
+
+TEST_F(People, APoliceCrewStopsNearThePlayerAndOnlyTheBackSeatsShutTheirDoors) {
+    Object& car = Object::Spawn(content::fleet::Car(CarKind::Police, Use::Pooled), Ahead(16),
+                                Euler(0, 90, 0));
+    AIVehicle& vehicle = *car.Get<AIVehicle>();
+    vehicle.Init();
+    CarComponents& parts = *car.Get<CarComponents>();
+    std::vector<Ref<AIManager>> crew;
+    for (int seat = 0; seat < 4; ++seat) {
+        AIManager& officer = Take(PoolObjs::polices, Vec3{0});
+        seating::SitAtOnce(officer.Owner(), *parts.sitPoint[seat]);
+        officer.InitPolice(car, 1, seat);
+        crew.emplace_back(officer);
+    }
+    const auto shooting = [&](int seat) { return crew[seat]->aiState == AIStates::shoot; };
+
+    ASSERT_TRUE(RunUntil([&] { return shooting(0) && shooting(1); }, 6));
+    EXPECT_TRUE(vehicle.stop);
+    EXPECT_EQ(vehicle.vehicleStatus, VehicleStatus::EmptyOn);
+    EXPECT_EQ(car.Get<DestroyGameObject>()->dis, 400);
+    for (const int seat : {2, 3}) {
+        EXPECT_EQ(crew[seat]->carStat, AICarStatus::CloseDoor) << "seat " << seat;
+    }
+    ASSERT_TRUE(RunUntil([&] { return shooting(2) && shooting(3); }, 3));
+    for (int seat = 0; seat < 4; ++seat) {
+        SCOPED_TRACE(fmt::format("seat {}", seat));
+        EXPECT_FALSE(crew[seat]->Owner().Parent());
+        EXPECT_EQ(parts.doors[seat].open, seat < 2);
+        EXPECT_NEAR(Angle(parts.doors[seat].door->LocalRotation(), kNoRotation), seat < 2 ? 45 : 0,
+                    1);
+    }
+    EXPECT_THAT(parts.Occupants(), testing::IsEmpty());
+}
+
+TEST_F(People, ACarFasterThanAJogKillsAndTheKillIsThePlayersOnlyWhenHeDrives) {
+    Object& car = Object::Spawn(content::fleet::Car(CarKind::Saloon, Use::Pooled), Ahead(30));
+    AIVehicle& vehicle = *car.Get<AIVehicle>();
+    const auto runOver = [&](AIManager& person, float speed, VehicleStatus driver) {
+        vehicle.vehicleStatus = driver;
+        car.Get<Body>()->SetVelocity(kForward * speed);
+        person.OnContactEnter({.other = car.Get<Collider>(),
+                               .otherObject = Ref<Object>{car},
+                               .otherBody = car.Get<Body>()});
+        return person.dead;
+    };
+    EXPECT_FALSE(runOver(Citizen(AIAgressive::passive, Ahead(5)), 5, VehicleStatus::AI));
+    EXPECT_TRUE(runOver(Citizen(AIAgressive::passive, Ahead(6)), 5.2f, VehicleStatus::AI));
+    RunFrames(2);
+    EXPECT_EQ(PoliceManager::inst->stars, 0);
+    EXPECT_TRUE(runOver(Citizen(AIAgressive::passive, Ahead(7)), 5.2f, VehicleStatus::Player));
+    RunFrames(2);
+    EXPECT_EQ(PoliceManager::inst->stars, 1);
+
+    // Somebody who has just stepped out of his own car by himself is spared for a moment.
+    AIManager& driver =
+        Driver(content::fleet::Car(CarKind::Van, Use::Pooled), AIAgressive::passive);
+    driver.m_AIVehicle->HitVehicle(1, Hero(), Fraction::Friend);
+    ASSERT_TRUE(RunUntil([&] { return !driver.Owner().Parent(); }, 10));
+    EXPECT_FALSE(runOver(driver, 8, VehicleStatus::AI));
+    RunSeconds(1.4f);
+    EXPECT_FALSE(runOver(driver, 8, VehicleStatus::AI));
+    RunSeconds(0.2f);
+    EXPECT_TRUE(runOver(driver, 8, VehicleStatus::AI));
+}
+
+TEST_F(People, WhoeverRunsSwervesFromWhatIsJustAheadOfHim) {
+    struct Case {
+        bool left, ahead, right;
+        float swerve;  ///< Times his right.
+    };
+    for (const Case& c : std::initializer_list<Case>{{false, true, false, -1},
+                                                     {false, true, true, -1},
+                                                     {true, true, false, 1},
+                                                     {true, true, true, 2},
+                                                     {true, false, false, 1},
+                                                     {false, false, true, -1},
+                                                     {true, false, true, 0},
+                                                     {false, false, false, 0}}) {
+        SCOPED_TRACE(fmt::format("left {}, ahead {}, right {}", c.left, c.ahead, c.right));
+        AIManager& runner = Citizen(AIAgressive::passive, Ahead(6));
+        runner.ChangeAIState(AIStates::run);
+        const Object& body = runner.Owner();
+        runner.states->inp.moveDirection = body.Forward();
+        std::vector<Ref<Object>> posts;
+        for (const auto [side, blocked] : {std::pair{-1, c.left}, {0, c.ahead}, {1, c.right}}) {
+            if (!blocked) continue;
+            const Vec3 way = body.ToWorldDirection(Normalize(Vec3{side, 0, 1}));
+            Object& post = *posts.emplace_back(Object::Create("Post"));
+            post.SetPosition(body.Position() + kUp / 3.0f + way * 0.7f);
+            post.Add<BoxCollider>(Vec3{0.2f});
+        }
+        const Vec3 expected = body.Forward() + body.Right() * c.swerve;
+        RunFrames(1);
+        EXPECT_THAT(runner.states->inp.moveDirection, IsNear(expected, 1e-4f));
+        for (const Ref<Object>& post : posts) post->DestroyNow();
+        runner.dgo->Pooling();
+    }
 }
 
 TEST_F(People, SomebodyWhoHasBurntRunsFromThePlayerButAnOfficerFightsOn) {
@@ -275,6 +448,45 @@ TEST_F(People, AnAbandonedCarComesBackFromThePoolAsGoodAsNew) {
     ASSERT_EQ(&SpawnTraffic(), &car);
     EXPECT_EQ(std::pair(car.maxSpeed, despawner.dis), asNew);
     EXPECT_FALSE(door.open);
+}
+
+TEST_F(People, ACarBroughtBackFromAOneWayRoadKeepsToItsLaneOnATwoWayRoad) {
+    CreateAI& spawner = *CreateAI::inst;
+    const std::vector<Ref<Node>> all = spawner.nodes;
+    const Vec3 hero = Hero().Owner().Position();
+    const auto metres = [&](const Node& node) { return Distance(node.Owner().Position(), hero); };
+
+    // At the start of a road far off, where the car is soon cleared away and brought back.
+    AIVehicle* car = nullptr;
+    for (const Ref<Node>& node : all) {
+        if (node->mode != Node::kOneWay || !node->firistNode || metres(*node) < 200) continue;
+        spawner.nodes = {node};
+        if (spawner.InstantiateVehicle(*node)) {
+            car = &*street::Traffic().at(0);
+            break;
+        }
+    }
+    ASSERT_TRUE(car);
+
+    // Half-way along a straight two-way road, with room to drive either way.
+    const auto midway = std::ranges::find_if(all, [&](const Ref<Node>& node) {
+        const int place = node->Owner().SiblingIndex();
+        return node->mode == Node::kTwoWay && std::abs(metres(*node) - 95) < 10 && place >= 2 &&
+               place + 3 <= node->Owner().Parent()->ChildCount();
+    });
+    ASSERT_NE(midway, all.end());
+    const Node& waypoint = **midway;
+    spawner.nodes = {*midway};
+    ASSERT_TRUE(RunUntil([&] { return car->currentNode == waypoint.Owner(); }, 5));
+    // Nowhere to be brought back to, should it stray beyond its despawn distance.
+    spawner.nodes.clear();
+
+    const Vec3 along = Normalize(Level(car->Owner().Forward()));
+    const Vec3 right{along.z, 0, -along.x};
+    RunSeconds(3);
+    const Vec3 moved = car->Owner().Position() - waypoint.Owner().Position();
+    ASSERT_GT(Dot(moved, along), 10) << "It drives on";
+    EXPECT_NEAR(Dot(moved, right), waypoint.widthDistance, 1);
 }
 
 TEST_F(People, ThePlayersCarIsNeverClearedAwayUnderHim) {

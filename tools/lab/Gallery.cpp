@@ -40,7 +40,10 @@ void Studio::ShootFrom(std::string_view name, Vec3 eye, Vec3 target, float field
                        float renderDistance) {
     std::vector<Ref<Component>> hidden;
     for (const Ref<Camera>& camera : FindAllByType<Camera>()) hidden.emplace_back(camera);
-    for (const Ref<Canvas>& canvas : FindAllByType<Canvas>()) hidden.emplace_back(canvas);
+    // Signs that stand in the world stay in the picture.
+    for (const Ref<Canvas>& canvas : FindAllByType<Canvas>()) {
+        if (!canvas->IsInWorld()) hidden.emplace_back(canvas);
+    }
     std::erase_if(hidden, [](const Ref<Component>& component) { return !component->IsEnabled(); });
     for (const Ref<Component>& component : hidden) component->SetEnabled(false);
 

@@ -69,7 +69,6 @@ void ShootGunship(Studio& studio) {
 
     gunship.OnHit(gunship.hp);
     studio.RunSeconds(0.9f);
-    studio.Shoot("gunship-falling");
     const Vec3 falling = body.Position();
     studio.ShootFrom("gunship-falling-near", falling + Vec3{14, 2, 10}, falling, 50);
     const Ref<Object> crash = gunship.finalExplosion;

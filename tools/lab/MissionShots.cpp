@@ -1,93 +1,116 @@
-// The six missions in play on their sites, their start points, the dialogue box, the gunship's
-// health bar and the guidance arrow.
-
+#include "content/art/people/Portraits.h"
+#include "content/templates/StartPoint.h"
 #include "game/hub/GameManager.h"
-#include "game/profile/PlayerManager.h"
 #include "lab/CitySet.h"
 #include "missions/dialogue/DialogeSystem.h"
-#include "missions/repeat/RepeatMissionManager.h"
-#include "missions/starts/Mission.h"
+#include "missions/dialogue/MissionDialogManager.h"
 #include "missions/starts/MissionTimer.h"
+#include "platform/input/InputFeed.h"
 
 namespace lab {
 namespace {
 
-using namespace content;
 using namespace Corvane;
+using content::Speaker;
 
-/// Starts the mission as its start point would, and lets it come in from the black.
-RepeatMissionManager& Begin(Studio& studio, RepeatMissions kind) {
-    RepeatMissionManager& runner = *RepeatMissionManager::inst;
-    runner.StartMission(kind, 0);
-    studio.RunSeconds(4);
-    return runner;
+constexpr IVec2 kSmallScreen{854, 480};
+constexpr IVec2 kWideScreen{2560, 1080};
+
+std::string Sized(std::string_view name) {
+    return fmt::format("{}-{}", name, Screen::Size().x);
 }
 
-/// Takes the mission and all that it placed away again, as a refusal would.
-void End(Studio& studio) {
-    PlayerManager::inst->RefuseMission();
-    studio.RunSeconds(4);
+void PressEnter(Studio& studio) {
+    InputFeed::KeyDown(Key::Enter);
+    InputFeed::KeyUp(Key::Enter);
+    studio.RunFrames(3);
 }
 
-void ShootStartPoints(Studio& studio) {
-    EnterCity(studio);
-    const GameManager& city = *GameManager::instance;
-    for (const Ref<MissionTimer>& start : city.missions) start->Owner().SetActive(true);
-    const Place diamonds = places::kDiamondsStart;
-    PlaceHero(studio, {diamonds.position + Vec3{-1, 0, 8}, 180});
-    studio.RunSeconds(1);
-    studio.ShootFrom("mission-start-point", diamonds.position + Vec3{-7, 2.2f, -7},
-                     diamonds.position + kUp * 2.0f, 55);
-    // Walked into, it opens the dialogue.
-    PlaceHero(studio, diamonds);
-    studio.RunSeconds(3);
-    studio.Shoot("mission-dialogue");
-    studio.RunSeconds(5);
-    studio.Shoot("mission-dialogue-typed");
-}
-
-void ShootLevels(Studio& studio) {
-    EnterCity(studio);
-
-    Begin(studio, RepeatMissions::ItemsOnRoof);
-    studio.Shoot("mission-diamonds");
-    const Ref<Object> diamond = RepeatMissionManager::inst->go;
-    if (diamond) {
-        const Vec3 at = diamond->Position();
-        studio.ShootFrom("mission-diamond-on-roof", at + Vec3{-5, 3, -6}, at, 50);
+std::shared_ptr<Dialoge> SampleTalk() {
+    auto talk = std::make_shared<Dialoge>();
+    for (int i = 0; i < content::kSpeakerCount; ++i) {
+        talk->portraits.push_back(content::Portrait(static_cast<Speaker>(i)));
     }
-    End(studio);
-
-    Begin(studio, RepeatMissions::Platforming);
-    studio.Shoot("mission-course");
-    studio.ShootFrom("mission-course-over-the-water", {10, 14, -540}, {80, 3, -500}, 60);
-    End(studio);
-
-    RepeatMissionManager& rings = Begin(studio, RepeatMissions::Jetpack);
-    studio.RunSeconds(1);
-    studio.Shoot("mission-rings");
-    studio.ShootFrom("mission-rings-from-above", {230, 50, -300}, {140, 10, -390}, 60);
-    (void)rings;
-    End(studio);
-
-    Begin(studio, RepeatMissions::Snipers);
-    studio.Shoot("mission-snipers");
-    studio.ShootFrom("mission-sniper-on-the-ridge", {-60, 12, 200}, {-69, 15, 174}, 45);
-    End(studio);
-
-    Begin(studio, RepeatMissions::BattleHelic);
-    studio.RunSeconds(8);
-    studio.Shoot("mission-gunship");
-    End(studio);
-
-    Begin(studio, RepeatMissions::Tanks);
-    studio.Shoot("mission-tanks");
-    studio.ShootFrom("mission-tanks-in-the-yard", {288, 12, 226}, {278, 0, 300}, 60);
-    End(studio);
+    const auto page = [](Speaker who, std::string text, bool ring = false) {
+        return Dialoge::Page{std::move(text), static_cast<int>(who),
+                             std::string(content::SpeakerName(who)), ring};
+    };
+    talk->pages = {
+        page(Speaker::RosaQuint,
+             "You're the courier with the hook? Good. Someone left a crate of glass on the roof of "
+             "the fish market, and I'd like it back before the gulls do."),
+        page(Speaker::NiaOyelaran, "Rosa, it's Nia. Tell the kid the police are two streets over.",
+             true),
+        page(Speaker::DexMarlow, "When you're done running errands, my range is open. Bring ammo."),
+    };
+    talk->endDial = std::make_shared<Events::EventSystem>();
+    return talk;
 }
 
-const Subject kStartPoints{"mission-starts", ShootStartPoints};
-const Subject kLevels{"mission-levels", ShootLevels};
+void ShootDialogue(Studio& studio) {
+    EnterCity(studio);
+    DialogeSystem::inst->StartDialoge(SampleTalk());
+    studio.RunSeconds(0.2f);
+    studio.Shoot(Sized("dialogue-opening"));
+    studio.RunSeconds(2.5f);
+    studio.Shoot(Sized("dialogue-typing"));
+    studio.RunSeconds(6);
+    studio.Shoot(Sized("dialogue-page"));
+    PressEnter(studio);
+    studio.RunSeconds(0.15f);
+    studio.Shoot(Sized("dialogue-ring"));
+    studio.RunSeconds(4);
+    PressEnter(studio);
+    studio.RunSeconds(4);
+    studio.Shoot(Sized("dialogue-last"));
+}
+
+void ShootMissionPanel(Studio& studio) {
+    EnterCity(studio);
+    MissionDialogManager& panel = *FindByType<MissionDialogManager>();
+    panel.OpenPanel();
+    panel.MissionTimer(2);
+    studio.RunSeconds(1);
+    studio.Shoot(Sized("mission-panel-range"));
+    panel.WarningPanel(RepeatMissions::Platforming, 0);
+    studio.RunSeconds(0.5f);
+    studio.Shoot(Sized("mission-panel-warning"));
+}
+
+void ShootStartPoint(Studio& studio) {
+    EnterCity(studio);
+    const content::Place& site = content::places::kDiamondsStart;
+    Object& point = Object::Spawn(content::StartPoint(
+        {.kind = RepeatMissions::ItemsOnRoof, .id = 0, .title = "Glass on the roofs"}));
+    point.SetWorldPose(site.ToPose());
+    MissionTimer& start = *point.Get<MissionTimer>();
+    GameManager::instance->missions.emplace_back(start);
+    GameManager::instance->OnMissions(RepeatMissions::None, -1);
+    studio.RunSeconds(1);
+    const Vec3 at = site.position;
+    const auto shootAll = [&](std::string_view when) {
+        studio.ShootFrom(fmt::format("start-point-{}", when), at + Vec3{-9, 2.2f, -3},
+                         at + Vec3{0, 2.6f, 0});
+        studio.ShootFrom(fmt::format("start-point-{}-far", when), at + Vec3{-140, 38, -45},
+                         at + Vec3{0, 6, 0}, 50);
+    };
+    shootAll("day");
+    GameManager::instance->OnMissions(RepeatMissions::ItemsOnRoof, 0);
+    studio.RunSeconds(6.5f);
+    studio.ShootFrom("start-point-cooling", at + Vec3{-7, 2.4f, 2}, at + Vec3{0, 3, 0});
+    PassTimeUntil(studio, 22);
+    shootAll("night");
+}
+
+const Subject kMissionSubjects[] = {
+    {"missions-dialogue", ShootDialogue},
+    {"missions-panel", ShootMissionPanel},
+    {"missions-start", ShootStartPoint},
+    {"small-missions-dialogue", ShootDialogue, kSmallScreen},
+    {"small-missions-panel", ShootMissionPanel, kSmallScreen},
+    {"wide-missions-dialogue", ShootDialogue, kWideScreen},
+    {"wide-missions-panel", ShootMissionPanel, kWideScreen},
+};
 
 }  // namespace
 }  // namespace lab

@@ -35,6 +35,7 @@ static_assert(kPlayerShotMask == 0xFFE56AFF && kEnemyShotMask == 0xFFE56CFF);
 }  // namespace
 
 void StatesManager::Init() {
+    // A fire left over from the last life would end by sending the new one running.
     burning.Stop();
     flame = false;
     fl = 0;

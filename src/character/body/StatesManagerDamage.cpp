@@ -135,6 +135,7 @@ Sequence StatesManager::BurnIE() {
     flameParticle->Stop();
     anim->SetBool(hashAnim.flame, false);
     flame = false;
+    // Whoever burnt to death is a ragdoll, and the brain must not steer it.
     if (aiManager && !states.isDead) aiManager->Run();
 }
 

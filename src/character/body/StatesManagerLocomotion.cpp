@@ -150,7 +150,8 @@ void StatesManager::Walk() {
         CheckGround();
     }
     if (kickStop) {
-        rigid->SetVelocity(Vec3{0});
+        // He stands for a kick, but one in mid-air must not hold him up there.
+        SetLevelVelocity(Vec3{0});
     } else if (states.isAiming || states.harpooned) {
         MovementAiming();
     } else {

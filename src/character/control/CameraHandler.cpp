@@ -133,8 +133,11 @@ Vec2 CameraHandler::ReadLook() {
                                         values.turnSmooth, Clock::kStepSeconds)
                            : look[axis];
     }
-    if (isScope->value) return smooth / kScopeSlowdown;
-    return isAiming->value ? smooth / kAimSlowdown : smooth;
+    // The scope is looked through while aiming, so it slows the view twice over.
+    Vec2 turn = smooth;
+    if (isScope->value) turn /= kScopeSlowdown;
+    if (isAiming->value) turn /= kAimSlowdown;
+    return turn;
 }
 
 void CameraHandler::HandleRotation() {

@@ -24,6 +24,9 @@ void Punch(StatesManager& attacker, StatesManager& victim) {
     ShowBlood(victim);
     victim.GetHit(*attacker.curWeapon, attacker.fraction, StatesManager::DeathKind::People,
                   Vec3{0});
+}
+
+void Answer(StatesManager& attacker, StatesManager& victim) {
     if (victim.aiManager) victim.aiManager->Reaction(attacker, {}, false, true);
 }
 

@@ -31,6 +31,7 @@ void MeleeFight::CheckForHit() {
         blow::Punch(*states, *victim);
         if (victim->isAI) {
             states->targetEvent.Raise(*victim, true);
+            blow::Answer(*states, *victim);
         } else {
             victim->targetEvent.Raise(*states, false);
         }

@@ -15,6 +15,7 @@ void PunchHit::OnTriggerEnter(Collider& other) {
     const Ref<StatesManager> victim = blow::OpponentOn(other, *states);
     if (!victim) return;
     blow::Punch(*states, *victim);
+    blow::Answer(*states, *victim);
     hit = false;
 }
 

@@ -57,6 +57,8 @@ void Bullet::Explode() {
 }
 
 void Bullet::DamageAround(Vec3 centre) const {
+    const Ref<StatesManager> player = GameManager::instance->player->Get<StatesManager>();
+    std::vector<Ref<VehicleHit>> struck;
     for (const Ref<Collider>& collider : CollidersInBlast(bullet.explosionRadius)) {
         if (!collider) continue;
         const float distance = Distance(centre, collider->Owner().Position());
@@ -65,11 +67,10 @@ void Bullet::DamageAround(Vec3 centre) const {
             character->ExplosionHit(Falloff(bullet.centerDamage, distance, bullet.explosionRadius),
                                     Fraction::Friend, StatesManager::ExplosFrom::Rocket, true);
         }
-    }
-    const Ref<StatesManager> player = GameManager::instance->player->Get<StatesManager>();
-    for (const Ref<VehicleHit>& vehicle : VehiclesInBlast(bullet.explosionRadius)) {
-        vehicle->HitVehicle(bullet.centerDamage * kVehicleDamageFactor, player, Fraction::Friend,
-                            true);
+        if (const Ref<VehicleHit> vehicle = NewlyStruck(*collider, struck)) {
+            vehicle->HitVehicle(bullet.centerDamage * kVehicleDamageFactor, player,
+                                Fraction::Friend, true);
+        }
     }
 }
 

@@ -20,13 +20,14 @@ void MoverBullet::Active() {
     if (!Owner().IsActive() || std::exchange(expl, true)) return;
     impacts::PlayEffect(impacts::kExplosion, Owner().Position(), Owner().Rotation());
     ShakeCamera();
+    // The tank that fired it goes into the list at once, so that it is never struck.
+    std::vector<Ref<VehicleHit>> struck;
+    if (vh) struck.push_back(vh);
     for (const Ref<Collider>& collider : CollidersInBlast(DamageRadius)) {
         if (!collider) continue;
         if (const Ref<StatesManager> character = collider->Owner().Get<StatesManager>())
             Strike(*character);
-    }
-    for (const Ref<VehicleHit>& vehicle : VehiclesInBlast(DamageRadius)) {
-        if (vehicle != vh) Strike(*vehicle);
+        if (const Ref<VehicleHit> vehicle = NewlyStruck(*collider, struck)) Strike(*vehicle);
     }
     Owner().SetActive(false);
 }

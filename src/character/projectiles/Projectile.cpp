@@ -29,14 +29,11 @@ std::vector<Ref<Collider>> Projectile::CollidersInBlast(float radius) const {
                                   MaskOf(layers::kHumans, layers::kPlayer, layers::kVehicles));
 }
 
-std::vector<Ref<VehicleHit>> Projectile::VehiclesInBlast(float radius) const {
-    std::vector<Ref<VehicleHit>> vehicles;
-    for (const Ref<Collider>& collider : CollidersInBlast(radius)) {
-        const Ref<VehicleHit> vehicle = VehicleHit::Of(collider->Owner());
-        if (vehicle && std::ranges::find(vehicles, vehicle) == vehicles.end())
-            vehicles.push_back(vehicle);
-    }
-    return vehicles;
+Ref<VehicleHit> Projectile::NewlyStruck(Collider& collider, std::vector<Ref<VehicleHit>>& struck) {
+    const Ref<VehicleHit> vehicle = VehicleHit::Of(collider.Owner());
+    if (!vehicle || std::ranges::find(struck, vehicle) != struck.end()) return nullptr;
+    struck.push_back(vehicle);
+    return vehicle;
 }
 
 void Projectile::ShakeCamera() {

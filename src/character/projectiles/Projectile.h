@@ -18,10 +18,11 @@ protected:
     bool IsNearProbedPoint(float squaredMetres) const;
     void ForgetFlight();
 
-    /// The colliders of the people and vehicles within `radius`.
+    /// The colliders of the people and vehicles within `radius`. A blast deals with them in this
+    /// order: a person once for each of his colliders, a vehicle only at the first of its own.
     std::vector<Ref<Collider>> CollidersInBlast(float radius) const;
-    /// Each once, however many of its colliders are within `radius`.
-    std::vector<Ref<VehicleHit>> VehiclesInBlast(float radius) const;
+    /// The vehicle of `collider` if `struck` does not hold it yet, which it then does.
+    static Ref<VehicleHit> NewlyStruck(Collider& collider, std::vector<Ref<VehicleHit>>& struck);
     /// All of `damage` at the centre, and half of it at `radius`.
     static float Falloff(float damage, float distance, float radius) {
         return damage * (1 - distance / (2 * radius));

@@ -29,6 +29,8 @@ void LaserBeam::OnFrame() {
         return;
     }
     point = Owner().Forward();
+    // Also when let go before the beam showed: else the next press would charge for less, and
+    // the firing pose would stay up in between.
     if (timer == 0) return;
     timer = 0;
     player->anim->SetBool(player->hashAnim.laser, false);

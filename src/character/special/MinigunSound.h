@@ -23,6 +23,7 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
+    /// Put away, it stops at once, and the next press spins it up from rest.
     void OnDisable() override { s = 0; }
 
 private:

@@ -11,6 +11,7 @@ constexpr float kPerson = 1;
 constexpr float kCar = 2.4f;
 constexpr float kHeavy = 4;
 constexpr float kArena = 7;
+constexpr float kDanceFloorRadius = 2.5f;
 
 std::vector<NamedPlace> ListAll() {
     std::vector<NamedPlace> all;
@@ -40,6 +41,7 @@ std::vector<NamedPlace> ListAll() {
     add("gang spot", kArena, kGangSpots);
     add("person", kPerson, std::array{kPartner, kPoliceStationDoor, kBeach, kLockedCarKey});
     add("helipad", kArena, std::array{kHelipad});
+    add("dance floor", kDanceFloorRadius, std::array{kDanceFloor});
     add("mooring", kPerson, kMoorings);
     add("parked car", kCar, kParkedCars);
     add("special car", kCar, std::array{kParkedSportsCar, kParkedTaxi, kLockedCar});

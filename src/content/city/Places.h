@@ -144,6 +144,8 @@ inline constexpr Place kMoorings[]{
 };
 /// On the sand's edge, heading for the water.
 inline constexpr Place kBeach = OnLand(48, -399, 180);
+/// Where a few people dance, a little way up the beach.
+inline constexpr Place kDanceFloor = OnLand(66, -392, 0);
 
 inline constexpr Place kParkedCars[]{
     OnLand(-174, -22.5f, 0),   OnLand(-162, -22.5f, 0),    OnLand(117, -118.5f, 0),

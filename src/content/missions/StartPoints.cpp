@@ -2,22 +2,14 @@
 
 #include <memory>
 
-#include "content/art/MeshBuilder.h"
-#include "content/art/Palette.h"
+#include "content/art/people/Portraits.h"
 #include "content/city/Places.h"
-#include "content/city/map/MapIcons.h"
-#include "content/missions/Portraits.h"
-#include "content/screens/icons/Icons.h"
-#include "content/templates/Pickups.h"
+#include "content/templates/StartPoint.h"
 #include "game/hub/GameManager.h"
 #include "missions/dialogue/EventSystem.h"
 #include "missions/starts/Mission.h"
 #include "missions/starts/MissionTimer.h"
 #include "missions/starts/QueueMissions.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UiRect.h"
 
 namespace content::missions {
 namespace {
@@ -36,68 +28,59 @@ struct Offer {
     std::vector<Line> lines;
 };
 
-constexpr const char* SpeakerName(Speaker speaker) {
-    switch (speaker) {
-        case Speaker::Marlow: return "Marlow";
-        case Speaker::Tamsin: return "Tamsin";
-        case Speaker::Brennan: return "Brennan";
-    }
-    return "";
-}
-
 /// In the order in which they open: each is won with what the ones before it leave the player.
 const std::vector<Offer>& Offers() {
     using enum Speaker;
+    constexpr Speaker Nia = NiaOyelaran, Rosa = RosaQuint, Dex = DexMarlow;
     static const std::vector<Offer> offers{
         {RepeatMissions::ItemsOnRoof,
          "Diamond hunt",
          places::kDiamondsStart,
-         {{Marlow,
-           "Psst. You, the one who climbs things. I have a problem only a climber can fix."},
-          {Marlow,
+         {{Nia, "Psst. You, the one who climbs things. I have a problem only a climber can fix."},
+          {Nia,
            "A courier of mine panicked and threw my diamonds onto the towers downtown. "
            "Four stones, four roofs."},
-          {Marlow,
+          {Nia,
            "Your rope will get you up there. Follow the marks on your map, and don't "
            "drop any."}}},
         {RepeatMissions::Platforming,
          "Pier course",
          places::kCourseStart,
-         {{Tamsin, "Hey! I'm building a stunt course off the end of the pier. Want to test it?"},
-          {Tamsin, "The beams get narrower as they climb. Fall in the water and you start again."},
-          {Tamsin, "Reach the light at the far end, and the prize money is yours."}}},
+         {{Rosa, "Hey! I'm building a stunt course off the end of the pier. Want to test it?"},
+          {Rosa, "The beams get narrower as they climb. Fall in the water and you start again."},
+          {Rosa, "Reach the light at the far end, and the prize money is yours."}}},
         {RepeatMissions::Jetpack,
          "Ring run",
          places::kRingsStart,
-         {{Tamsin, "You passed my course. Now for the real show: the rings over the beach."},
-          {Tamsin,
+         {{Rosa, "You passed my course. Now for the real show: the rings over the beach."},
+          {Rosa,
            "I'll lend you a jetpack. Fly through each ring before the clock runs out. "
            "Every ring buys you a few more seconds."},
-          {Tamsin, "Hold boost on the long stretches. The crowd loves speed."}}},
+          {Rosa, "Hold boost on the long stretches. The crowd loves speed."}}},
         {RepeatMissions::Snipers,
          "Roof snipers",
          places::kSnipersStart,
-         {{Marlow, "Bad news. Someone's put riflemen on the roofs round the old square."},
-          {Marlow,
+         {{Nia, "Bad news. Someone's put riflemen on the roofs round the old square."},
+          {Nia,
            "They're waiting for me, but they'll shoot anyone. The fog hides them, and "
            "it hides you too."},
-          {Marlow, "Three of them. Climb up behind them and deal with them, quietly."}}},
+          {Nia, "Three of them. Climb up behind them and deal with them, quietly."}}},
         {RepeatMissions::BattleHelic,
          "Gunship",
          places::kGunshipStart,
-         {{Brennan, "Son, a gunship has been circling the park all morning. Nobody sent it."},
-          {Brennan,
+         {{Dex, "Son, a gunship has been circling the park all morning. Nobody sent it."},
+          {Dex,
            "I've left a rocket launcher and a vest by the bandstand. Rockets won't run "
            "out, but it won't sit still for you."},
-          {Brennan, "Keep moving, lead your shots, and don't leave the park."}}},
+          {Dex, "Keep moving, lead your shots, and don't leave the park."}}},
         {RepeatMissions::Tanks,
          "Depot tanks",
          places::kTanksStart,
-         {{Brennan,
+         {{Dex,
            "The depot's been taken. Three tanks in the yard, and they're not ours any "
            "more."},
-          {Brennan, "Bring your launcher. The barracks by the gate will cover you."},
-          {Brennan,
+          {Dex, "Bring your launcher. The barracks by the gate will cover you."},
+          {Dex,
            "Tanks turn slowly. Get beside them, hit hard, and keep the sandbags between "
            "you."}}},
     };
@@ -107,12 +90,15 @@ const std::vector<Offer>& Offers() {
 std::shared_ptr<const Dialoge> Conversation(const Offer& offer) {
     auto dialogue = std::make_shared<Dialoge>();
     for (const Line& line : offer.lines) {
+        // Nia calls from her radio shack, so her talks open with the phone.
+        const bool rings = dialogue->pages.empty() && line.speaker == Speaker::NiaOyelaran;
         dialogue->pages.push_back({.text = line.text,
                                    .idSprite = static_cast<int>(line.speaker),
-                                   .nameNPS = SpeakerName(line.speaker)});
+                                   .nameNPS = std::string(SpeakerName(line.speaker)),
+                                   .anim = rings});
     }
-    dialogue->portraits = {Portrait(Speaker::Marlow), Portrait(Speaker::Tamsin),
-                           Portrait(Speaker::Brennan)};
+    for (int speaker = 0; speaker < kSpeakerCount; ++speaker)
+        dialogue->portraits.push_back(Portrait(static_cast<Speaker>(speaker)));
     auto start = std::make_shared<Events::EndDialoge_2>();
     start->mis = offer.kind;
     start->ID = 0;
@@ -120,71 +106,26 @@ std::shared_ptr<const Dialoge> Conversation(const Offer& offer) {
     return dialogue;
 }
 
-// The marker: a yellow arrow over a ring of light, that a player walks into.
-constexpr Color kMarkerYellow = palette::kCabYellow;
-constexpr float kMarkerSize = 1.3f;
+constexpr const char* kRefusalWhileWanted = "Lose the police first!";
+constexpr float kRefusalSeconds = 3;
 
-MeshPtr MarkerMesh() {
-    MeshBuilder builder;
-    builder.Paint(kMarkerYellow);
-    builder.Cylinder({0, 0.3f, 0}, {0, 0, 0}, 0.14f, 0, 4, MeshBuilder::Shading::Flat);
-    builder.Box({0, 0.42f, 0}, {0.1f, 0.26f, 0.1f});
-    return builder.Finish();
-}
-
-// The sign above it: the mission's picture and title, or a lock and the time left.
-constexpr Vec2 kSignSize{360, 200};
-constexpr float kSignMetres = 2.4f;
-constexpr float kSignHeight = 3.4f;
-
-void AddSign(Object& point, const Offer& offer) {
-    Object& sign = point.AddChild("Canvas", kUp * kSignHeight);
-    sign.SetLocalScale(Vec3{kSignMetres / kSignSize.x});
-    sign.Add<Canvas>(kSignSize);
-    UiRect& root = UiRect::Of(sign);
-    const Sprite& picture =
-        city::SharedMapIcons().missionStarts.at(static_cast<int>(offer.kind) - 1);
-    root.AddChild("Image mission").Place(anchor::kTop, {0, -8}, Vec2{120}).Add<Image>(picture);
-    root.AddChild("Text mission")
-        .Place(anchor::kBottom, {0, 12}, {kSignSize.x, 56})
-        .Add<Text>(offer.title, 44, kWhite);
-    Object& lock = root.AddChild("Image").Place(anchor::kTop, {0, -8}, Vec2{110}).Owner();
-    lock.Add<Image>(IconSprite(Icon::Lock), kMarkerYellow);
-    lock.SetActive(false);
-    Object& countdown =
-        root.AddChild("Text").Place(anchor::kBottom, {0, 12}, {kSignSize.x, 56}).Owner();
-    countdown.Add<Text>("", 44, kMarkerYellow);
-    countdown.SetActive(false);
-}
-
-MissionTimer& AddStartPoint(Object& parent, const Offer& offer, const MeshPtr& marker) {
-    Object& point = parent.AddChild(offer.title, offer.start.position, offer.start.Rotation());
-    auto& start = point.Add<MissionTimer>();
-    start.missionName = offer.kind;
-    start.mis_ID = 0;
-
-    Object& trigger = point.AddChild("Trigger");
-    pickups::AddDisplay(trigger, marker, kMarkerYellow, kMarkerSize);
-    Mission& mission = trigger.Add<Mission>();
+MissionTimer& AddStartPoint(Object& parent, const Offer& offer) {
+    Object& point =
+        parent.AddChild(StartPoint({.kind = offer.kind, .id = 0, .title = offer.title}));
+    point.SetWorldPose(offer.start.ToPose());
+    Mission& mission = *point.Child(0)->Get<Mission>();
     mission.dialoge = Conversation(offer);
-    mission.textMes = "Lose the police first!";
-    mission.timeMes = 3;
-    start.mission = trigger;
-
-    AddSign(point, offer);
-    start.FindObjs();
-    start.textTimer = start.textTimerCan->Get<Text>();
-    return start;
+    mission.textMes = kRefusalWhileWanted;
+    mission.timeMes = kRefusalSeconds;
+    return *point.Get<MissionTimer>();
 }
 
 }  // namespace
 
-void PlaceStartPoints(Scene& scene, GameManager& hub) {
+void PlaceStartPoints(Scene& scene, GameManager& hub, QueueMissions& queue) {
     Object& root = scene.Add("Mission starts");
-    auto& queue = scene.Add("Mission queue").Add<QueueMissions>();
-    const MeshPtr marker = MarkerMesh();
     for (const Offer& offer : Offers()) {
-        MissionTimer& start = AddStartPoint(root, offer, marker);
+        MissionTimer& start = AddStartPoint(root, offer);
         hub.missions.emplace_back(start);
         queue.missions.push_back({start.Owner(), offer.kind, 0});
     }

@@ -2,6 +2,7 @@
 
 #include "content/city/City.h"
 #include "content/city/Places.h"
+#include "content/city/life/Dancers.h"
 #include "content/city/life/Gangs.h"
 #include "content/city/life/PartnerSpot.h"
 #include "content/city/life/PoliceStation.h"
@@ -30,7 +31,10 @@
 #include "game/menus/settings/Settings.h"
 #include "game/pickups/DailyGifts.h"
 #include "game/profile/SaveKeys.h"
+#include "missions/dialogue/DialogeSystem.h"
+#include "missions/dialogue/MissionDialogManager.h"
 #include "missions/repeat/RepeatMissionManager.h"
+#include "missions/starts/QueueMissions.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/LayerCulling.h"
@@ -56,6 +60,8 @@ GameManager& AddHub(Scene& scene) {
     object.Add<Settings>();
     object.Add<PoliceManager>();
     object.Add<RepeatMissionManager>();
+    object.Add<DialogeSystem>();
+    object.Add<MissionDialogManager>();
     object.Add<GameMenu>();
     object.Add<DailyGifts>();
     return hub;
@@ -75,6 +81,8 @@ void AddSurroundings(Scene& scene, const City& city, const RoadGraph& roads) {
 void BuildCityScene(Scene& scene) {
     SetUpCollisionLayers();
     GameManager& hub = AddHub(scene);
+    // Its start points are placed with the missions' sites.
+    QueueMissions& queue = scene.Add("Mission queue").Add<QueueMissions>();
     AddAudioService(scene.Add("Audio"));
     AddEffectPools(scene.Add("Effects").Add<ObjectPooler>());
     const City city = BuildCity(scene);
@@ -96,8 +104,9 @@ void BuildCityScene(Scene& scene) {
     PlaceGangs(scene, AddPopulation(scene, hub, roads, *camera.mainCamera));
     input.partner = PlacePartner(scene);
     PlacePoliceStation(scene);
+    PlaceDancers(scene);
     missions::PlaceMissions(scene, *hub.Owner().Get<RepeatMissionManager>());
-    missions::PlaceStartPoints(scene, hub);
+    missions::PlaceStartPoints(scene, hub, queue);
 
     Settings& settings = *hub.Owner().Get<Settings>();
     settings.camHandler = camera;

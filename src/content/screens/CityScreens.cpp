@@ -9,6 +9,8 @@
 #include "game/menus/GameMenu.h"
 #include "game/profile/PlayerManager.h"
 #include "game/profile/SaveKeys.h"
+#include "missions/dialogue/DialogeSystem.h"
+#include "missions/dialogue/MissionDialogManager.h"
 
 namespace content {
 namespace {
@@ -34,7 +36,6 @@ void AddHud(UiRect& hud, const CityRules& rules) {
     AddMissionHud(hud, rules);
     AddMessages(hud, rules);
     AddDailyGifts(hud, rules.gifts);
-    AddDialogueBox(hud);
     rules.hub.helpPanel = AddWelcomePanel(hud);
     rules.hub.helpPanel->SetActive(!save::kFirstPlay.Get());
     rules.profile.groupUI = hud.Owner();
@@ -58,6 +59,8 @@ void AddCityScreens(Scene& scene, const CityRules& rules) {
     rules.profile.blackPanel = AddHidden(fades, "Black").Add<Image>(kClear);
 
     UiRect& menus = AddCanvas(scene, "Menus", kMenuOrder);
+    AddDialogueBox(menus, *rules.hub.Owner().Get<DialogeSystem>());
+    AddMissionPanel(menus, *rules.hub.Owner().Get<MissionDialogManager>());
     AddRetryPanel(menus, rules.profile);
     AddPauseMenu(menus, rules);
     AddFreeMoney(menus, rules.menu);

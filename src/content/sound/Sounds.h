@@ -24,6 +24,8 @@ enum class Sound {
     Fanfare,
     TypingLoop,
     SecretDing,
+    /// Two trills of a handset, 0.4 s.
+    PhoneRing,
     Leaves,
 
     // People

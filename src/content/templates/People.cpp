@@ -25,6 +25,14 @@ constexpr int kCitizenHealth = 50;
 /// Their aim follows the player exactly: with his own guns one officer would kill him in 4 s.
 constexpr float kGunDamageShare = 0.25f;
 
+/// Starts the dance once the city stands, as nobody takes a dancer from a pool.
+class StartsDancing final : public Component {
+public:
+    bool man = false;
+
+    void OnStart() override { Owner().Get<AIManager>()->InitDance(man); }
+};
+
 /// Someone whose death is a crime.
 AIManager& AddPasserBy(Object& root, const PersonLook& look, int health) {
     AIManager& brain = AddBrainedPerson(root, look);
@@ -34,6 +42,11 @@ AIManager& AddPasserBy(Object& root, const PersonLook& look, int health) {
     body.r_manager = WeakenedCatalogue(kGunDamageShare);
     root.Get<DestroyGameObject>()->myBody->drawRange.to = kStreetRange;
     return brain;
+}
+
+void BuildCitizen(Object& root, const PersonLook& look) {
+    AddPasserBy(root, look, kCitizenHealth).randomAI = true;
+    root.Get<DestroyGameObject>()->clearDistance = kCitizenClearMetres;
 }
 
 Recipe Officer(const char* name, const PersonLook& look, int health) {
@@ -70,13 +83,18 @@ std::vector<Recipe> Citizens() {
     std::vector<Recipe> recipes;
     for (const auto group : {looks::Men(), looks::Women()}) {
         for (const PersonLook& look : group) {
-            recipes.emplace_back("Citizen", [look](Object& root) {
-                AddPasserBy(root, look, kCitizenHealth).randomAI = true;
-                root.Get<DestroyGameObject>()->clearDistance = kCitizenClearMetres;
-            });
+            recipes.emplace_back("Citizen", [look](Object& root) { BuildCitizen(root, look); });
         }
     }
     return recipes;
+}
+
+Recipe Dancer(const PersonLook& look, bool man) {
+    return {"Dancer", [look, man](Object& root) {
+                // A dead one is cleared away into the citizens' pool, and comes back as one.
+                BuildCitizen(root, look);
+                root.Add<StartsDancing>().man = man;
+            }};
 }
 
 Recipe PoliceOfficer() {

@@ -17,6 +17,8 @@ namespace people {
 
 /// One for each man and woman.
 std::vector<Recipe> Citizens();
+/// Dances on the spot from the start of the city, and is otherwise a citizen.
+Recipe Dancer(const PersonLook& look, bool man);
 Recipe PoliceOfficer();
 Recipe SwatOfficer();
 Recipe Soldier();

@@ -177,6 +177,8 @@ private:
     Sequence AnnounceDeath();
     void ShowMeshes(bool shown);
     void ResetUnderBlack();
+    /// Boarding, the body, the HUD, the camera, the input and the weapon HUD as at a new start.
+    void ReinitHero();
     Sequence Retry();
     void Respawn();
 

@@ -93,20 +93,24 @@ void PlayerManager::ResetUnderBlack() {
     // He may still be in his seat when the player is not.
     if (partner) partner->FastOut();
     if (const auto police = PoliceManager::inst) police->MinusStar(police->stars, false);
-    if (boarding) boarding->Init();
-    player->Init();
-    city.ReInit();
+    ReinitHero();
     city.TeleportPlayer(saveID);
     city.Fog(false);
-
-    city.playerCamera->ReInit();
-    ih->ReInit();
-    if (const auto selector = FindByType<AnimationWeapon>(Inactive::Include)) selector->ReInit();
 
     if (const auto minimap = Minimap::Inst()) minimap->RemoveAll();
     DestroingObjects();
     AudioManager::inst->StopMisMusic();
     if (partner) partner->AddPartner();
+}
+
+void PlayerManager::ReinitHero() {
+    GameManager& city = *GameManager::instance;
+    if (const auto boarding = player->Owner().Get<DriveVehicle>()) boarding->Init();
+    player->Init();
+    city.ReInit();
+    city.playerCamera->ReInit();
+    ih->ReInit();
+    if (const auto selector = FindByType<AnimationWeapon>(Inactive::Include)) selector->ReInit();
 }
 
 Sequence PlayerManager::Retry() {

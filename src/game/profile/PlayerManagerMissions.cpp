@@ -3,9 +3,6 @@
 #include <string>
 
 #include "character/body/StatesManager.h"
-#include "character/control/CameraHandler.h"
-#include "character/control/InputHandler.h"
-#include "character/hud/AnimationWeapon.h"
 #include "character/jetpack/JetPackPlayer.h"
 #include "character/rope/Harpoon.h"
 #include "game/Show.h"
@@ -143,12 +140,7 @@ Sequence PlayerManager::RefuseMissionIE() {
     if (const auto menu = FindByType<GameMenu>(Inactive::Include)) menu->MenuDown();
     Clock::SetScale(1);
     if (const auto police = PoliceManager::inst) police->MinusStar(police->stars, false);
-    if (const auto boarding = player->Owner().Get<DriveVehicle>()) boarding->Init();
-    player->Init();
-    city.ReInit();
-    city.playerCamera->ReInit();
-    ih->ReInit();
-    if (const auto selector = FindByType<AnimationWeapon>(Inactive::Include)) selector->ReInit();
+    ReinitHero();
     Init(false, true);
     CreateAI::Switch(true);
     if (const auto police = PoliceManager::inst) police->canStars = true;

@@ -30,6 +30,10 @@ void IntKey::Set(int value) const {
     Prefs::SetInt(name, value);
 }
 
+void IntKey::Delete() const {
+    Prefs::Delete(name);
+}
+
 int IntKey::Add(int amount) const {
     const int sum = CappedSum(Get(), amount);
     Set(sum);
@@ -103,7 +107,7 @@ FlagKey ItemTaken(int index) {
 }
 
 FlagKey GangCleared(int index) {
-    return {Numbered("bandits_id_", index)};
+    return {Numbered("bandits_id_", index), FlagKey::Test::One};
 }
 
 FlagKey GarageCarGone(int index) {
@@ -111,7 +115,7 @@ FlagKey GarageCarGone(int index) {
 }
 
 FlagKey PoliceCarGone(int index) {
-    return {Numbered("polcar_id_", index)};
+    return {Numbered("polcar_id_", index), FlagKey::Test::One};
 }
 
 FlagKey EnemyTankDestroyed(int index) {

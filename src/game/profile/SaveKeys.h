@@ -19,6 +19,8 @@ struct IntKey {
     int Get() const;
     void Set(int value) const;
     void Reset() const { Set(fallback); }
+    /// Takes the key out of the store, so that it reads as the default.
+    void Delete() const;
     /// Stores the sum, kept from 0 to the largest integer, and returns it.
     int Add(int amount) const;
 };

@@ -127,7 +127,7 @@ Sequence Helicopter::MoveIE() {
     shooting = Start(Shooting());
     Start(AroundPlayer());
     if (ID == 0 && Runner() && Runner()->heliBar) {
-        const Ref<Object> fill = Runner()->heliBar->FindDescendant(kHealthFill);
+        const Ref<Object> fill = Runner()->heliBar->FindChild(kHealthFill);
         if (fill) hpBar = fill->Get<Image>();
         if (hpBar) hpBar->SetFillAmount(1);
         Runner()->heliBar->SetActive(true);
@@ -258,7 +258,7 @@ void Helicopter::DestroyExplosionPrefab() {
 }
 
 void Helicopter::Explode(int which, float volume) {
-    expls[which]->Play();
+    if (which < std::ssize(expls) && expls[which]) expls[which]->Play();
     source->PlayOnce(explClip, volume);
 }
 
@@ -287,7 +287,7 @@ Sequence Helicopter::HalfExplosions() {
     co_await Seconds(0.5f);
     changePosition = true;
     DestroyExplosionPrefab();
-    for (int i = 0; i < 2; ++i) Show(smokes[i]);
+    for (int i = 0; i < std::min(2, static_cast<int>(smokes.size())); ++i) Show(smokes[i]);
 }
 
 Sequence Helicopter::FinalExplosions() {

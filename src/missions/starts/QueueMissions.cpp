@@ -38,7 +38,7 @@ void QueueMissions::ColorCurMis(bool before) {
 
 void QueueMissions::ResetPref() {
     if (!IsLive()) return;
-    Corvane::save::kMissionQueue.Reset();
+    Corvane::save::kMissionQueue.Delete();
 }
 
 Ref<Object> QueueMissions::StartOf(int index) const {

@@ -18,7 +18,8 @@ constexpr int kTemperamentRolls = 20;
 constexpr int kPassiveRolls = 14;
 constexpr int kPuncherRolls = 5;
 
-/// Apart from the generator of the rules, so that dancers who start together are out of step.
+/// Seeded by the dancer and the clock, but apart from the generator of the rules: reseeding that
+/// would set every later draw of the game by when a dancer began.
 float DancersDraw(const Object& dancer, float seconds) {
     return RandomGenerator{static_cast<std::uint64_t>(dancer.Id() + static_cast<int>(seconds))}
         .Value();

@@ -147,6 +147,10 @@ void PartnerManager::CreatePartner() {
     // Nobody can push him off his spot.
     partner->rigid->SetKinematic(true);
     MarkOnMap(true);
+    if (partnerLevel < 0 || partnerLevel > kTopLevel) {
+        Log::Info("Don't have this level");
+        return;
+    }
     partner->EquipRuntimeWeapon(WeaponAt(partnerLevel));
 }
 
@@ -163,6 +167,7 @@ void PartnerManager::HideOffer() {
     Hide(buyArea);
 }
 
+/// The preview camera goes with the panel, since nothing else shows what it films.
 void PartnerManager::HidePanel() {
     Hide(cam);
     Hide(buyPanel);

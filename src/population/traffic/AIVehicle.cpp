@@ -43,7 +43,9 @@ void AIVehicle::Init() {
 void AIVehicle::CheckWays() {
     const Ref<Node> waypoint = currentNode ? currentNode->Get<Node>() : nullptr;
     waysCur = currentNode && !waypoint;
-    if (waypoint && waypoint->mode == Node::kOneWay) oneWay = true;
+    // Cleared too: a car that is brought back from a one-way road onto a two-way road would
+    // otherwise keep the offset that it drew there, and drive on the wrong side.
+    if (waypoint) oneWay = waypoint->mode == Node::kOneWay;
     waysNext = nextNode && !nextNode->Get<Node>();
     waysActive = false;
 }

@@ -19,8 +19,6 @@ void AddReadOuts(UiRect& hud, const CityRules& rules);
 void AddWantedStars(UiRect& hud, const CityRules& rules);
 /// The gunship's health bar, and the arrow that points jobs and missions to their next place.
 void AddMissionHud(UiRect& hud, const CityRules& rules);
-/// The box in which the missions' people speak, page by page.
-void AddDialogueBox(UiRect& hud);
 /// The message box and the large caption.
 void AddMessages(UiRect& hud, const CityRules& rules);
 

@@ -5,8 +5,10 @@
 #include "content/screens/CityScreens.h"
 
 namespace Corvane {
+class DialogeSystem;
+class MissionDialogManager;
 class PartnerManager;
-}
+}  // namespace Corvane
 
 namespace content {
 
@@ -17,5 +19,9 @@ void AddBigMap(UiRect& sheet, const CityRules& rules);
 void AddDailyGifts(UiRect& canvas, Corvane::DailyGifts& gifts);
 void AddPartnerPanel(UiRect& canvas, Corvane::PartnerManager& manager);
 void AddRetryPanel(UiRect& canvas, Corvane::PlayerManager& profile);
+/// The box in which people speak before a mission.
+void AddDialogueBox(UiRect& canvas, Corvane::DialogeSystem& system);
+/// Its shooting-range page and its warning page.
+void AddMissionPanel(UiRect& canvas, Corvane::MissionDialogManager& manager);
 
 }  // namespace content

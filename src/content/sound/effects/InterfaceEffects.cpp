@@ -123,6 +123,18 @@ Signal SecretDing(int) {
         .Reverb(0.3f, 0.7f);
 }
 
+/// A handset's warble, twice: two tones that swap twenty times a second.
+Signal PhoneRing(int) {
+    Signal ring;
+    for (const float at : {0.0f, 0.2f}) {
+        for (const float hz : {1320.0f, 1660.0f}) {
+            ring.Add(Tone(Wave::Triangle, 0.16f, {{0, hz}}).Tremolo(20, 1).Fade(0.005f, 0.03f),
+                     0.5f, at);
+        }
+    }
+    return ring.Reverb(0.15f, 0.3f);
+}
+
 Signal Leaves(int) {
     return Noise(0.9f)
         .BandPass(3800, 0.7f)
@@ -147,6 +159,7 @@ constexpr Effect kInterfaceEffects[] = {
     {Sound::Fanfare, 0.55f, Fanfare},
     {Sound::TypingLoop, 0.28f, Typing, Playing::Looped},
     {Sound::SecretDing, 0.38f, SecretDing},
+    {Sound::PhoneRing, 0.3f, PhoneRing},
     {Sound::Leaves, 0.35f, Leaves},
 };
 
