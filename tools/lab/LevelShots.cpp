@@ -1,13 +1,8 @@
-// The six missions in play on their sites, their start points, the dialogue box, the gunship's
-// health bar and the guidance arrow.
+// The six missions in play on their sites, with the gunship's health bar and the guidance arrow.
 
-#include "game/hub/GameManager.h"
 #include "game/profile/PlayerManager.h"
 #include "lab/CitySet.h"
-#include "missions/dialogue/DialogeSystem.h"
 #include "missions/repeat/RepeatMissionManager.h"
-#include "missions/starts/Mission.h"
-#include "missions/starts/MissionTimer.h"
 
 namespace lab {
 namespace {
@@ -29,23 +24,6 @@ void End(Studio& studio) {
     studio.RunSeconds(4);
 }
 
-void ShootStartPoints(Studio& studio) {
-    EnterCity(studio);
-    const GameManager& city = *GameManager::instance;
-    for (const Ref<MissionTimer>& start : city.missions) start->Owner().SetActive(true);
-    const Place diamonds = places::kDiamondsStart;
-    PlaceHero(studio, {diamonds.position + Vec3{-1, 0, 8}, 180});
-    studio.RunSeconds(1);
-    studio.ShootFrom("mission-start-point", diamonds.position + Vec3{-7, 2.2f, -7},
-                     diamonds.position + kUp * 2.0f, 55);
-    // Walked into, it opens the dialogue.
-    PlaceHero(studio, diamonds);
-    studio.RunSeconds(3);
-    studio.Shoot("mission-dialogue");
-    studio.RunSeconds(5);
-    studio.Shoot("mission-dialogue-typed");
-}
-
 void ShootLevels(Studio& studio) {
     EnterCity(studio);
 
@@ -63,11 +41,10 @@ void ShootLevels(Studio& studio) {
     studio.ShootFrom("mission-course-over-the-water", {10, 14, -540}, {80, 3, -500}, 60);
     End(studio);
 
-    RepeatMissionManager& rings = Begin(studio, RepeatMissions::Jetpack);
+    Begin(studio, RepeatMissions::Jetpack);
     studio.RunSeconds(1);
     studio.Shoot("mission-rings");
     studio.ShootFrom("mission-rings-from-above", {230, 50, -300}, {140, 10, -390}, 60);
-    (void)rings;
     End(studio);
 
     Begin(studio, RepeatMissions::Snipers);
@@ -86,7 +63,6 @@ void ShootLevels(Studio& studio) {
     End(studio);
 }
 
-const Subject kStartPoints{"mission-starts", ShootStartPoints};
 const Subject kLevels{"mission-levels", ShootLevels};
 
 }  // namespace
