@@ -31,7 +31,8 @@ constexpr float kPinDegreesPerSecond = 90;
 constexpr Vec2 kSignSize{320, 120};
 constexpr float kSignScale = 0.0125f;
 constexpr float kSignHeight = 3.5f;
-constexpr float kSignRange = 90;
+/// Beyond it the plate is too small to matter.
+constexpr float kPlateRange = 180;
 constexpr Color kBeamColor = Color::Hex(0xFF9A3C);
 
 MeshPtr PinMesh() {
@@ -81,7 +82,7 @@ MeshPtr BeamMesh() {
 void AddMarker(Object& root) {
     Object& marker = root.AddChild("Marker");
     auto& plate = marker.AddChild("Plate").Add<MeshRenderer>(PlateMesh(), MakeMaterial({}));
-    plate.drawRange.to = kSignRange * 2;
+    plate.drawRange.to = kPlateRange;
     plate.castsShadows = false;
 
     auto& light = marker.AddChild("Beam").Add<MeshRenderer>(
@@ -133,9 +134,6 @@ void AddSign(Object& root, Corvane::MissionTimer& start, const StartPointLook& l
     start.textTimer = countdown.Add<Text>("2:00", 44, theme::kAccent);
     start.textTimer->SetBold().SetWrap(false).SetAlignment({0, 0.5f});
     AddCaption(countdown, "OPEN AGAIN IN");
-    for (const Ref<Renderer>& part : canvas.GetAllInChildren<Renderer>()) {
-        part->drawRange.to = kSignRange;
-    }
 }
 
 }  // namespace

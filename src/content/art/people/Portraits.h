@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/Prelude.h"
 #include "platform/render/Texture.h"
 
 namespace content {
