@@ -1,5 +1,6 @@
 #include "content/city/Places.h"
 #include "game/profile/SaveKeys.h"
+#include "missions/gunship/Helicopter.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "playthroughs/Playthrough.h"
 
@@ -119,6 +120,49 @@ TEST_F(Playthrough, MissionRings) {
     RecordProperty("seconds", static_cast<int>(seconds));
     std::printf("The rings took %.0f s, with %.1f s to spare at the closest\n", seconds, leastLeft);
     EXPECT_FALSE(runner.missionOn);
+}
+
+void TakeFromPanel(Hands& hands, const std::function<void(float)>& run,
+                   std::initializer_list<const char*> names) {
+    hands.Press(Key::Tab);
+    run(0.2f);
+    for (const char* name : names) {
+        hands.Click(*FindOnScreen(name));
+        run(0.4f);
+    }
+}
+
+TEST_F(Playthrough, MissionGunship) {
+    // The carbine from the towers' roofs.
+    Own(weapon_id::kM16, 900);
+    OpenUpTo(Queued::Gunship);
+    EnterCity();
+    EXPECT_EQ(TakeMission(places::kGunshipStart), 3);
+    EXPECT_EQ(MessageOnScreen(), "Defeat helicopter!");
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    const Ref<Helicopter> gunship = runner.go->Get<Helicopter>();
+    ASSERT_TRUE(gunship);
+    // The vest that waits by the bandstand.
+    EXPECT_TRUE(player.HeadFor({-121, 0.12f, -212}, 10, 0.5f));
+    TakeFromPanel(hands, [&](float seconds) { RunSeconds(seconds); }, {"Light", "Carbine"});
+    const int before = Money();
+    const float began = Clock::Now();
+    ASSERT_TRUE(RunUntil([&] { return gunship->canHit; }, 40));
+
+    // Bursts at it, with a dash to the side after every few.
+    hands.Hold(Key::MouseRight);
+    for (int burst = 0; burst < 400 && gunship && !gunship->death; ++burst) {
+        player.AimAt(gunship->Owner().Position());
+        player.Hold({Key::MouseLeft}, 0.4f);
+        if (burst % 4 == 3) player.Hold({burst % 8 == 3 ? Key::A : Key::D}, 0.8f);
+        ASSERT_FALSE(Hero().states.isDead) << "shot down by the gunship";
+    }
+    hands.Lift(Key::MouseRight);
+    EXPECT_TRUE(RunUntil([&] { return Money() >= before + 1600; }, 20));
+    const float seconds = Clock::Now() - began;
+    RecordProperty("seconds", static_cast<int>(seconds));
+    std::printf("The gunship took %.0f s, leaving him %d health and %d armour\n", seconds,
+                Hero().curHealth, Hero().curArmor);
 }
 
 }  // namespace
