@@ -98,8 +98,9 @@ bool Playthrough::DialogueUp() {
 }
 
 int Playthrough::TakeMission(const content::Place& start) {
-    const Vec3 back = start.Rotation() * Vec3{0, 0, -6};
-    player.PlaceAt({start.position + back, start.yaw});
+    // From the side that the start point faces, where there is always room.
+    const Vec3 ahead = start.Rotation() * Vec3{0, 0, 6};
+    player.PlaceAt({start.position + ahead, start.yaw + 180});
     // The talk holds him still as soon as it begins, short of the middle.
     player.HeadFor(start.position, 12);
     EXPECT_TRUE(RunUntil([] { return DialogueUp(); }, 3)) << "no dialogue at the start point";
