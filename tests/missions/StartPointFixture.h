@@ -49,7 +49,10 @@ protected:
                                    }};
             minimap->repMisSprts.resize(6);
         });
+        // Loading applies the queue: open all three, then forget it, so that each test chooses.
+        Prefs::SetInt("QueueMis", kQueueLength - 1);
         profile->Init(true, false);
+        queue->ResetPref();
         feet = hero->Owner().Add<BoxCollider>();
         RunFrames(2);
     }

@@ -227,12 +227,13 @@ TEST_F(StartPointsTest, TheFurthestUnlockedStartPointIsRedOnTheMinimapAndNonePas
 }
 
 TEST_F(StartPointsTest, AnInactiveQueueDoesNothing) {
+    const int before = queue->currentMission;
     queue->Owner().SetActive(false);
     Prefs::SetInt("QueueMis", 1);
     queue->Init();
     queue->CheckQueue(RepeatMissions::BattleHelic, 0);
     EXPECT_EQ(save::kMissionQueue.Get(), 1);
-    EXPECT_EQ(queue->currentMission, 0);
+    EXPECT_EQ(queue->currentMission, before);
     EXPECT_EQ(QueueMissions::Instance(), queue);
 }
 

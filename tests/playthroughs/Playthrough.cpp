@@ -5,6 +5,10 @@
 #include "content/scenes/Scenes.h"
 #include "game/flow/SceneIndex.h"
 #include "game/profile/PlayerManager.h"
+#include "missions/dialogue/DialogeSystem.h"
+#include "missions/repeat/RepeatMissionManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/core/Screen.h"
 #include "platform/render/Painter.h"
 #include "platform/store/Prefs.h"
 #include "platform/ui/Text.h"
@@ -78,4 +82,44 @@ std::string Playthrough::MessageOnScreen() {
 void Playthrough::Own(int weaponId, int rounds) {
     save::WeaponOwned(weaponId).Set(true);
     save::Ammo(weaponId).Set(rounds);
+}
+
+namespace {
+constexpr float kTypingSeconds = 10;
+constexpr float kReadingSeconds = 1.5f;
+/// Longer than the box's slide down.
+constexpr float kTurnSeconds = 0.6f;
+constexpr int kMostPages = 10;
+}  // namespace
+
+bool Playthrough::DialogueUp() {
+    return Corvane::DialogeSystem::inst &&
+           Corvane::DialogeSystem::inst->dialogeUI->Owner().IsActive();
+}
+
+int Playthrough::TakeMission(const content::Place& start) {
+    // From the side that the start point faces, where there is always room.
+    const Vec3 ahead = start.Rotation() * Vec3{0, 0, 6};
+    player.PlaceAt({start.position + ahead, start.yaw + 180});
+    // The talk holds him still as soon as it begins, short of the middle.
+    player.HeadFor(start.position, 12);
+    EXPECT_TRUE(RunUntil([] { return DialogueUp(); }, 3)) << "no dialogue at the start point";
+    const auto& box = *Corvane::DialogeSystem::inst;
+    int pages = 0;
+    while (DialogueUp() && pages < kMostPages) {
+        // Each page is read to its end before the tap that turns it.
+        if (!RunUntil([&] { return box.arrow->IsActiveSelf(); }, kTypingSeconds)) {
+            ADD_FAILURE() << "page " << pages << " is still being typed";
+            return pages;
+        }
+        RunSeconds(kReadingSeconds);
+        hands.TapAt(Vec2{Screen::Size()} * 0.5f);
+        ++pages;
+        RunSeconds(kTurnSeconds);
+    }
+    const auto& runner = *Corvane::RepeatMissionManager::inst;
+    EXPECT_TRUE(RunUntil([&] { return runner.missionOn && runner.second; }, 5));
+    // The fade back in.
+    RunSeconds(2.5f);
+    return pages;
 }

@@ -42,6 +42,11 @@ protected:
     /// Stores the weapon as owned, before the city is entered.
     static void Own(int weaponId, int rounds);
 
+    /// Walks into the start point from a few metres short of it, reads every page of its dialogue
+    /// with a tap, and waits until the mission is on screen. Returns the pages read.
+    int TakeMission(const content::Place& start);
+    static bool DialogueUp();
+
     LogWatch log;
     TemporaryFolder dataFolder;
     Host::Options options;

@@ -14,6 +14,8 @@
 #include "content/city/sky/Sea.h"
 #include "content/city/sky/TurningLandmarks.h"
 #include "content/effects/Effects.h"
+#include "content/missions/Missions.h"
+#include "content/missions/StartPoints.h"
 #include "content/scenes/CollisionLayers.h"
 #include "content/screens/CityScreens.h"
 #include "content/sound/AudioService.h"
@@ -80,7 +82,7 @@ void BuildCityScene(Scene& scene) {
     SetUpCollisionLayers();
     GameManager& hub = AddHub(scene);
     // Its start points are placed with the missions' sites.
-    scene.Add("Mission queue").Add<QueueMissions>();
+    QueueMissions& queue = scene.Add("Mission queue").Add<QueueMissions>();
     AddAudioService(scene.Add("Audio"));
     AddEffectPools(scene.Add("Effects").Add<ObjectPooler>());
     const City city = BuildCity(scene);
@@ -103,6 +105,8 @@ void BuildCityScene(Scene& scene) {
     input.partner = PlacePartner(scene);
     PlacePoliceStation(scene);
     PlaceDancers(scene);
+    missions::PlaceMissions(scene, *hub.Owner().Get<RepeatMissionManager>());
+    missions::PlaceStartPoints(scene, hub, queue);
 
     Settings& settings = *hub.Owner().Get<Settings>();
     settings.camHandler = camera;

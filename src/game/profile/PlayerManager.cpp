@@ -16,6 +16,7 @@
 #include "game/profile/SaveKeys.h"
 #include "game/profile/Skins.h"
 #include "missions/repeat/RepeatMissionManager.h"
+#include "missions/starts/QueueMissions.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "population/gangs/BandManager.h"
@@ -159,6 +160,9 @@ void PlayerManager::Store(save::Slot to) {
 
 void PlayerManager::PlaceBelongings() {
     if (respOurCar) TakeCar(*respOurCar);
+    if (const Ref<QueueMissions> queue = QueueMissions::Instance()) queue->Init();
+    if (GameManager::instance) GameManager::instance->OnMissions(RepeatMissions::None, -1);
+    if (const Ref<QueueMissions> queue = QueueMissions::Instance()) queue->ColorCurMis(false);
     TakeTank();
     TakeJetpack();
 }

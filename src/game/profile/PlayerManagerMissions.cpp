@@ -12,6 +12,7 @@
 #include "game/menus/GameMenu.h"
 #include "game/profile/PlayerManager.h"
 #include "missions/repeat/RepeatMissionManager.h"
+#include "missions/starts/QueueMissions.h"
 #include "population/partner/PartnerManager.h"
 #include "population/police/PoliceManager.h"
 #include "population/spawning/CreateAI.h"
@@ -94,10 +95,11 @@ Sequence PlayerManager::MissionSuccessIE(int reward, RepeatMissions mission, int
     MinimapIcons();
     if (carPoint) TakeCar(*carPoint);
     TakeTank();
+    if (const Ref<QueueMissions> queue = QueueMissions::Instance()) queue->CheckQueue(mission, id);
+    city.OnMissions(mission, id);
+    if (const Ref<QueueMissions> queue = QueueMissions::Instance()) queue->ColorCurMis(true);
     if (PartnerManager::inst) PartnerManager::inst->AddPartner();
     city.Fog(false);
-    (void)mission;
-    (void)id;
 
     co_await RealSeconds(kEndUnderBlackSeconds);
     Save(true);
@@ -123,6 +125,8 @@ Sequence PlayerManager::RefuseMissionIE() {
     co_await FadeToBlack(Pace::RealTime);
 
     PutDownVehicle();
+    // A player who gives up the rings keeps no jetpack of the mission's.
+    if (player->curState == CharState::jetpack && player->jetpack) player->jetpack->GetOutMisJet();
     runner.StopMission();
     runner.second = false;
     runner.missionOn = false;
@@ -141,6 +145,8 @@ Sequence PlayerManager::RefuseMissionIE() {
     CreateAI::Switch(true);
     if (const auto police = PoliceManager::inst) police->canStars = true;
     MinimapIcons();
+    city.OnMissions(RepeatMissions::None, -1);
+    if (const Ref<QueueMissions> queue = QueueMissions::Instance()) queue->ColorCurMis(false);
     city.Fog(false);
     city.TeleportPlayer(runner.currentMission.refuse_pl_pos);
     if (runner.currentMission.refuse_car_pos) TakeCar(*runner.currentMission.refuse_car_pos);

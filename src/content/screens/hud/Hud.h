@@ -17,6 +17,8 @@ void AddMinimap(UiRect& hud, const CityRules& rules);
 void AddReadOuts(UiRect& hud, const CityRules& rules);
 /// For the PoliceManager on the hub's object.
 void AddWantedStars(UiRect& hud, const CityRules& rules);
+/// The gunship's health bar, and the arrow that points jobs and missions to their next place.
+void AddMissionHud(UiRect& hud, const CityRules& rules);
 /// The message box and the large caption.
 void AddMessages(UiRect& hud, const CityRules& rules);
 

@@ -1,0 +1,256 @@
+#include "content/missions/MissionPieces.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "character/body/StatesManager.h"
+#include "character/weapons/Weapon.h"
+#include "content/art/MeshBuilder.h"
+#include "content/art/Palette.h"
+#include "content/art/people/Looks.h"
+#include "content/city/plan/Measures.h"
+#include "content/sound/Sounds.h"
+#include "content/templates/People.h"
+#include "content/templates/Pickups.h"
+#include "content/weapons/Catalogue.h"
+#include "game/Layers.h"
+#include "missions/actors/MissionActors.h"
+#include "missions/actors/MissionEnemy.h"
+#include "missions/zones/MissionZones.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "population/brain/AIManager.h"
+
+namespace content::missions {
+namespace {
+
+using namespace Corvane;
+
+// The snipers. Their rifles hit as hard as the player's would, were it not for this share: three
+// shots then leave him on his knees, which gives him the time to find cover.
+constexpr float kSniperDamageShare = 0.3f;
+constexpr int kSniperHealth = 80;
+
+struct Lookout {
+    const char* name;
+    float viewMetres;
+    float viewDegrees;
+    float shootMetres;
+    float secondsBetweenLooks;
+};
+/// One stares down the street with a narrow view; the other sweeps the square close by.
+constexpr Lookout kLookouts[]{
+    {"Sniper", 70, 60, 70, 1.2f},
+    {"Spotter", 45, 140, 50, 0.8f},
+};
+
+Recipe Sniper(const Lookout& lookout) {
+    return {lookout.name, [lookout, arms = WeakenedCatalogue(kSniperDamageShare)](Object& root) {
+                AIManager& brain = AddBrainedPerson(root, looks::Sniper());
+                brain.aiAgressive = AIAgressive::shooter;
+                brain.hashWeapon = weapon_id::kSniper;
+                brain.shootDistanceNormal = lookout.shootMetres;
+                brain.alwaysStay = true;
+                StatesManager& body = *root.Get<StatesManager>();
+                body.maxHealth = kSniperHealth;
+                body.r_manager = arms;
+                auto& eyes = root.Add<MissionEnemy>();
+                eyes.FOV = true;
+                eyes.viewRadius = lookout.viewMetres;
+                eyes.viewAngle = lookout.viewDegrees;
+                eyes.delayFOV = lookout.secondsBetweenLooks;
+                eyes.counterForMis = true;
+            }};
+}
+
+// The diamond: a cut stone, point down, that turns over its glow.
+constexpr Color kDiamondBlue = Color::Hex(0x8FE8FF);
+
+MeshPtr DiamondMesh() {
+    MeshBuilder builder;
+    builder.Paint(kDiamondBlue);
+    builder.Lathe({{0, -0.32f}, {0.3f, 0.06f}, {0.2f, 0.18f}, {0, 0.18f}}, 8,
+                  MeshBuilder::Shading::Flat);
+    return builder.Finish();
+}
+
+// The course: timber beams over the sea, that rise and narrow towards a lit pad.
+constexpr float kBeamThickness = 0.3f;
+constexpr float kPadSize = 2.6f;
+constexpr float kGoalPadSize = 5;
+constexpr Vec3 kGoalAbovePad{0, 0.1f, 0};
+
+struct Stretch {
+    Vec3 to;      ///< The top of the next pad.
+    float width;  ///< Of the beam that leads there, in metres.
+};
+/// From the pier's east edge out over the open water. Each beam ends on a pad where the course
+/// turns; the last pad holds the goal.
+constexpr Vec3 kCourseStart{27, 0.1f, -506};
+constexpr Stretch kStretches[]{
+    {{44, 0.6f, -506}, 1.6f}, {{52, 2, -520}, 1.3f}, {{70, 2, -520}, 1.2f},  {{78, 4, -506}, 1.1f},
+    {{78, 4, -490}, 1},       {{94, 6, -482}, 1},    {{110, 6, -494}, 0.9f}, {{110, 8, -512}, 0.9f},
+};
+/// The sea under the course, from just past the pier.
+constexpr Vec3 kWaterZoneMin{29, city::kSeaLevel - 1, -535};
+constexpr Vec3 kWaterZoneMax{125, city::kSeaLevel + 0.6f, -465};
+
+MaterialPtr Timber() {
+    static const MaterialPtr material = MakeMaterial({.color = palette::kTimber});
+    return material;
+}
+
+void AddSlab(Object& parent, std::string name, Vec3 centre, Quat rotation, Vec3 size,
+             const MeshPtr& cube) {
+    Object& slab = parent.AddChild(std::move(name), centre, rotation);
+    slab.SetLocalScale(size);
+    slab.Add<BoxCollider>();
+    slab.Add<MeshRenderer>(cube, Timber());
+}
+
+MeshPtr UnitCube() {
+    MeshBuilder builder;
+    builder.Paint(kWhite).Box(Vec3{0}, Vec3{1});
+    return builder.Finish();
+}
+
+/// From the edge of one pad to the edge of the next, so that it meets both flush.
+void AddBeam(Object& parent, Vec3 from, float fromPad, Vec3 to, float toPad, float width,
+             const MeshPtr& cube) {
+    const Vec3 level = glm::normalize(Vec3{to.x - from.x, 0, to.z - from.z});
+    from += level * (fromPad / 2);
+    to -= level * (toPad / 2);
+    const Vec3 way = to - from;
+    const Vec3 centre = (from + to) / 2.0f - kUp * (kBeamThickness / 2);
+    AddSlab(parent, "Beam", centre, LookRotation(way, kUp),
+            {width, kBeamThickness, glm::length(way)}, cube);
+}
+
+void AddPad(Object& parent, Vec3 top, float size, const MeshPtr& cube) {
+    AddSlab(parent, "Pad", top - kUp * (kBeamThickness / 2), kNoRotation,
+            {size, kBeamThickness, size}, cube);
+}
+
+void BuildCourse(Object& root) {
+    const MeshPtr cube = UnitCube();
+    // The goal first: the runner marks it on the map.
+    Object& goal = root.AddChild("Goal", kStretches[std::size(kStretches) - 1].to + kGoalAbovePad);
+    pickups::AddDisplay(goal, DiamondMesh(), kDiamondBlue, 1.4f);
+    goal.Add<DiamondMission>();
+
+    Vec3 from = kCourseStart;
+    AddPad(root, from, kPadSize, cube);
+    for (const Stretch& stretch : kStretches) {
+        const bool last = &stretch == &kStretches[std::size(kStretches) - 1];
+        const float pad = last ? kGoalPadSize : kPadSize;
+        AddBeam(root, from, kPadSize, stretch.to, pad, stretch.width, cube);
+        AddPad(root, stretch.to, pad, cube);
+        from = stretch.to;
+    }
+
+    Object& water = root.AddChild("Water", (kWaterZoneMin + kWaterZoneMax) / 2.0f);
+    water.SetLayer(layers::kZones);
+    water.Add<BoxCollider>(kWaterZoneMax - kWaterZoneMin).SetTrigger(true);
+    water.Add<GameOverZone>();
+}
+
+// The rings: hoops of orange light, their hole along +z, which turn to face the flyer.
+constexpr float kRingRadius = 3.2f;
+constexpr float kRingTube = 0.3f;
+constexpr float kRingReach = 3;
+constexpr int kRingSides = 24;
+constexpr int kTubeSides = 8;
+
+MeshPtr RingMesh() {
+    MeshBuilder builder;
+    builder.Paint(palette::kOrange);
+    std::vector<MeshBuilder::Ring> loops;
+    for (int i = 0; i <= kRingSides; ++i) {
+        const float around = 2 * std::numbers::pi_v<float> * i / kRingSides;
+        const Vec3 out{std::cos(around), std::sin(around), 0};
+        MeshBuilder::Ring loop;
+        for (int j = 0; j < kTubeSides; ++j) {
+            const float tube = 2 * std::numbers::pi_v<float> * j / kTubeSides;
+            loop.push_back(out * (kRingRadius + kRingTube * std::cos(tube)) +
+                           Vec3{0, 0, kRingTube * std::sin(tube)});
+        }
+        loops.push_back(std::move(loop));
+    }
+    builder.Loft(loops, MeshBuilder::Shading::Smooth, MeshBuilder::Ends::Open);
+    return builder.Finish();
+}
+
+// The gunship's arena: the park and the streets round it, walled by borders of 10 m.
+constexpr Vec3 kArenaMin{-200, -5, -300};
+constexpr Vec3 kArenaMax{-50, 150, -140};
+constexpr float kBorderDepth = 10;
+/// A rocket launcher, whose rockets never run out, and a vest, in the bandstand's shade.
+constexpr Vec3 kLauncherSpot{-126, city::kLandHeight, -210};
+constexpr Vec3 kArmourSpot{-121, city::kLandHeight, -212};
+constexpr int kArenaArmour = 100;
+
+void AddBorder(Object& arena, HeliBattleBorder::Side side, Vec3 centre, Vec3 size) {
+    Object& border = arena.AddChild("Border", centre);
+    border.SetLayer(layers::kZones);
+    border.Add<BoxCollider>(size).SetTrigger(true);
+    border.Add<HeliBattleBorder>().side = side;
+}
+
+void BuildGunshipArena(Object& root) {
+    using enum HeliBattleBorder::Side;
+    const Vec3 middle = (kArenaMin + kArenaMax) / 2.0f;
+    const Vec3 span = kArenaMax - kArenaMin;
+    root.SetPosition(middle);
+    const float half = kBorderDepth / 2;
+    AddBorder(root, xLeft, {-span.x / 2 - half, 0, 0},
+              {kBorderDepth, span.y, span.z + 2 * kBorderDepth});
+    AddBorder(root, xRight, {span.x / 2 + half, 0, 0},
+              {kBorderDepth, span.y, span.z + 2 * kBorderDepth});
+    AddBorder(root, zDown, {0, 0, -span.z / 2 - half}, {span.x, span.y, kBorderDepth});
+    AddBorder(root, zUp, {0, 0, span.z / 2 + half}, {span.x, span.y, kBorderDepth});
+    root.Add<BorderManager>();
+    root.AddChild(pickups::Ammo(weapon_id::kRpg, pickups::Life::Placed)).SetPosition(kLauncherSpot);
+    root.AddChild(pickups::Armour(kArenaArmour, pickups::Life::Placed)).SetPosition(kArmourSpot);
+}
+
+}  // namespace
+
+std::vector<Recipe> Snipers() {
+    std::vector<Recipe> recipes;
+    for (const Lookout& lookout : kLookouts) recipes.push_back(Sniper(lookout));
+    return recipes;
+}
+
+Recipe Diamond() {
+    return {"Diamond", [](Object& root) {
+                pickups::AddDisplay(root, DiamondMesh(), kDiamondBlue, 1);
+                root.Add<DiamondMission>().clip = Clip(Sound::Coins);
+            }};
+}
+
+Recipe Course() {
+    return {"Course", BuildCourse};
+}
+
+Object& AddRing(Object& parent, Vec3 position, int misID, int pointID) {
+    static const MeshPtr mesh = RingMesh();
+    Object& ring = parent.AddChild("Ring", position);
+    ring.SetLayer(layers::kZones);
+    ring.Add<SphereCollider>(kRingReach).SetTrigger(true);
+    auto& point = ring.Add<AirPoint>();
+    point.misID = misID;
+    point.pointID = pointID;
+    ring.AddChild("Hoop").Add<MeshRenderer>(
+        mesh,
+        MakeMaterial(
+            {.color = kWhite, .lit = false, .emission = 1, .emissionColor = palette::kOrange}));
+    ring.SetActive(false);
+    return ring;
+}
+
+Recipe GunshipArena() {
+    return {"Gunship arena", BuildGunshipArena};
+}
+
+}  // namespace content::missions

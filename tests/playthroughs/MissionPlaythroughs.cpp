@@ -1,0 +1,168 @@
+#include "content/city/Places.h"
+#include "game/profile/SaveKeys.h"
+#include "missions/gunship/Helicopter.h"
+#include "missions/repeat/RepeatMissionManager.h"
+#include "playthroughs/Playthrough.h"
+
+namespace {
+
+using namespace Corvane;
+namespace places = content::places;
+
+/// Where each mission stands in the queue.
+enum class Queued { Diamonds, Course, Rings, Snipers, Gunship, Tanks };
+
+void OpenUpTo(Queued furthest) {
+    save::kMissionQueue.Set(static_cast<int>(furthest));
+}
+
+TEST_F(Playthrough, MissionCourse) {
+    OpenUpTo(Queued::Course);
+    EnterCity();
+    EXPECT_EQ(TakeMission(places::kCourseStart), 3);
+    EXPECT_EQ(MessageOnScreen(), "Get to the end!");
+    const float began = Clock::Now();
+    const int before = Money();
+
+    // Along the beams, pad to pad, to the light at the far end.
+    for (const Vec3 pad :
+         {Vec3{27, 0.1f, -506}, Vec3{44, 0.6f, -506}, Vec3{52, 2, -520}, Vec3{70, 2, -520},
+          Vec3{78, 4, -506}, Vec3{78, 4, -490}, Vec3{94, 6, -482}, Vec3{110, 6, -494}}) {
+        ASSERT_TRUE(player.HeadFor(pad, 20, 0.5f))
+            << "stuck short of " << testing::PrintToString(pad);
+        ASSERT_FALSE(Hero().states.isDead) << "fell off before " << testing::PrintToString(pad);
+    }
+    // The goal is taken on the way onto the last pad.
+    player.HeadFor({110, 8, -512}, 20, 1);
+    EXPECT_TRUE(RunUntil([&] { return Money() >= before + 700; }, 15));
+    const float seconds = Clock::Now() - began;
+    RecordProperty("seconds", static_cast<int>(seconds));
+    std::printf("The course took %.0f s\n", seconds);
+    EXPECT_FALSE(RepeatMissionManager::inst->missionOn);
+}
+
+/// Off the side of the course's first beam, into the water.
+void FallIn(Playthrough& play, Player& player) {
+    (void)play;
+    EXPECT_TRUE(player.HeadFor({27, 0.1f, -506}, 10, 0.8f));
+    player.HeadFor({36, -2, -495}, 8, 0.5f);
+}
+
+TEST_F(Playthrough, MissionRetryAndGiveUp) {
+    OpenUpTo(Queued::Course);
+    EnterCity();
+    TakeMission(places::kCourseStart);
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+
+    FallIn(*this, player);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindOnScreen("Retry")); }, 10));
+    hands.Click(*FindOnScreen("Retry"));
+    ASSERT_TRUE(RunUntil([&] { return runner.missionOn && !Hero().states.isDead; }, 10));
+    RunSeconds(3);
+    EXPECT_TRUE(runner.second);
+    ASSERT_EQ(runner.missionObjects.size(), 1u) << "the course is back";
+    EXPECT_LT(Distance(player.Position(), places::kCourseSite.position), 10)
+        << "back at the start of the course";
+
+    const int before = Money();
+    FallIn(*this, player);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindOnScreen("Give up")); }, 10));
+    hands.Click(*FindOnScreen("Give up"));
+    ASSERT_TRUE(RunUntil([&] { return !runner.missionOn; }, 10));
+    RunSeconds(3);
+    EXPECT_TRUE(runner.missionObjects.empty());
+    EXPECT_EQ(Money(), before);
+    EXPECT_FALSE(Hero().states.isDead);
+}
+
+/// With boost, towards the ring, climbing or sinking to its height, until it counts.
+bool FlyThrough(Playthrough& play, Player& player, Hands& hands, const Object& ring,
+                const std::function<bool()>& reached, const std::function<void(float)>& run) {
+    (void)play;
+    hands.Hold(Key::W);
+    hands.Hold(Key::LeftShift);
+    for (int step = 0; step < 200 && !reached(); ++step) {
+        const Vec3 at = ring.Position();
+        const Vec3 here = player.Position();
+        const Vec3 way{at.x - here.x, 0, at.z - here.z};
+        if (Length(way) > 1) player.AimAt(here + Vec3{0, 1.7f, 0} + glm::normalize(way) * 500.0f);
+        const bool climb = at.y > here.y + 0.3f;
+        const bool sink = at.y < here.y - 1.5f;
+        if (climb) hands.Hold(Key::Space);
+        if (sink) hands.Hold(Key::LeftControl);
+        run(0.1f);
+        if (climb) hands.Lift(Key::Space);
+        if (sink) hands.Lift(Key::LeftControl);
+    }
+    hands.Lift(Key::LeftShift);
+    hands.Lift(Key::W);
+    return reached();
+}
+
+TEST_F(Playthrough, MissionRings) {
+    OpenUpTo(Queued::Rings);
+    EnterCity();
+    EXPECT_EQ(TakeMission(places::kRingsStart), 3);
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    Missions::JetpackMis& flight = runner.missions_Jetpack.front();
+    const int before = Money();
+    const float began = Clock::Now();
+    float leastLeft = flight.startTime;
+    for (int i = 0; i < std::ssize(flight.points); ++i) {
+        ASSERT_TRUE(FlyThrough(
+            *this, player, hands, *flight.points[i], [&] { return flight.mis_points[i]; },
+            [&](float seconds) { RunSeconds(seconds); }))
+            << "missed ring " << i << " with " << runner.timer << " s left";
+        leastLeft = std::min(leastLeft, runner.timer);
+    }
+    EXPECT_TRUE(RunUntil([&] { return Money() >= before + 900; }, 15));
+    const float seconds = Clock::Now() - began;
+    RecordProperty("seconds", static_cast<int>(seconds));
+    std::printf("The rings took %.0f s, with %.1f s to spare at the closest\n", seconds, leastLeft);
+    EXPECT_FALSE(runner.missionOn);
+}
+
+void TakeFromPanel(Hands& hands, const std::function<void(float)>& run,
+                   std::initializer_list<const char*> names) {
+    hands.Press(Key::Tab);
+    run(0.2f);
+    for (const char* name : names) {
+        hands.Click(*FindOnScreen(name));
+        run(0.4f);
+    }
+}
+
+TEST_F(Playthrough, MissionGunship) {
+    // The carbine from the towers' roofs.
+    Own(weapon_id::kM16, 900);
+    OpenUpTo(Queued::Gunship);
+    EnterCity();
+    EXPECT_EQ(TakeMission(places::kGunshipStart), 3);
+    EXPECT_EQ(MessageOnScreen(), "Defeat helicopter!");
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    const Ref<Helicopter> gunship = runner.go->Get<Helicopter>();
+    ASSERT_TRUE(gunship);
+    // The vest that waits by the bandstand.
+    EXPECT_TRUE(player.HeadFor({-121, 0.12f, -212}, 10, 0.5f));
+    TakeFromPanel(hands, [&](float seconds) { RunSeconds(seconds); }, {"Light", "Carbine"});
+    const int before = Money();
+    const float began = Clock::Now();
+    ASSERT_TRUE(RunUntil([&] { return gunship->canHit; }, 40));
+
+    // Bursts at it, with a dash to the side after every few.
+    hands.Hold(Key::MouseRight);
+    for (int burst = 0; burst < 400 && gunship && !gunship->death; ++burst) {
+        player.AimAt(gunship->Owner().Position());
+        player.Hold({Key::MouseLeft}, 0.4f);
+        if (burst % 4 == 3) player.Hold({burst % 8 == 3 ? Key::A : Key::D}, 0.8f);
+        ASSERT_FALSE(Hero().states.isDead) << "shot down by the gunship";
+    }
+    hands.Lift(Key::MouseRight);
+    EXPECT_TRUE(RunUntil([&] { return Money() >= before + 1600; }, 20));
+    const float seconds = Clock::Now() - began;
+    RecordProperty("seconds", static_cast<int>(seconds));
+    std::printf("The gunship took %.0f s, leaving him %d health and %d armour\n", seconds,
+                Hero().curHealth, Hero().curArmor);
+}
+
+}  // namespace
