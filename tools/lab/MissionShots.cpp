@@ -79,13 +79,8 @@ void ShootMissionPanel(Studio& studio) {
 
 void ShootStartPoint(Studio& studio) {
     EnterCity(studio);
+    // The city's own start point of the diamond hunt.
     const content::Place& site = content::places::kDiamondsStart;
-    Object& point = Object::Spawn(content::StartPoint(
-        {.kind = RepeatMissions::ItemsOnRoof, .id = 0, .title = "Glass on the roofs"}));
-    point.SetWorldPose(site.ToPose());
-    MissionTimer& start = *point.Get<MissionTimer>();
-    GameManager::instance->missions.emplace_back(start);
-    GameManager::instance->OnMissions(RepeatMissions::None, -1);
     studio.RunSeconds(1);
     const Vec3 at = site.position;
     const auto shootAll = [&](std::string_view when) {
