@@ -75,6 +75,24 @@ TEST_F(Playthrough, MissionRetryAndGiveUp) {
     EXPECT_FALSE(Hero().states.isDead);
 }
 
+TEST_F(Playthrough, AMissionIsGivenUpFromThePauseMenu) {
+    OpenUpTo(Queued::Course);
+    EnterCity();
+    EXPECT_EQ(FindOnScreen("Give up"), nullptr) << "no mission, nothing to give up";
+    TakeMission(places::kCourseStart);
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    RunSeconds(3);
+
+    hands.Press(Key::Escape);
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindOnScreen("Give up")); }, 3));
+    hands.Click(*FindOnScreen("Give up"));
+    ASSERT_TRUE(RunUntil([&] { return !runner.missionOn; }, 10));
+    RunSeconds(3);
+    EXPECT_TRUE(runner.missionObjects.empty());
+    EXPECT_EQ(Clock::Scale(), 1);
+    EXPECT_EQ(FindOnScreen("Resume"), nullptr) << "the pause menu is closed";
+}
+
 /// With boost, towards the ring, climbing or sinking to its height, until it counts.
 bool FlyThrough(Playthrough& play, Player& player, Hands& hands, const Object& ring,
                 const std::function<bool()>& reached, const std::function<void(float)>& run) {

@@ -4,6 +4,7 @@
 #include "content/screens/panels/SettingsPanel.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/settings/Settings.h"
+#include "game/profile/PlayerManager.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Panel.h"
 
@@ -77,6 +78,11 @@ void AddColumn(UiRect& sheet, const CityRules& rules, Object& controls) {
     AddEntry(column, 3, {"Settings", Icon::Gear})
         .onClick.Add(rules.settings, &Settings::OpenSettings);
     AddEntry(column, 4, {"Free money", Icon::Video}).onClick.Add(menu, &GameMenu::CheckVideo);
+    // Only while a mission runs.
+    Button& giveUp = AddEntry(column, 5, {"Give up", Icon::Flag, Tone::Danger});
+    giveUp.onClick.Add(rules.profile, &PlayerManager::RefuseMission);
+    menu.refuseButton = giveUp.Owner();
+    giveUp.Owner().SetActive(false);
 }
 
 }  // namespace
