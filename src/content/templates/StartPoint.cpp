@@ -20,7 +20,8 @@ namespace {
 
 using namespace palette;
 
-constexpr float kTriggerRadius = 1.6f;
+/// Reaches the plate's rim at the height of a walker's hips.
+constexpr float kTriggerRadius = 2;
 constexpr float kBeamHeight = 32;
 constexpr float kBeamRadius = 1.1f;
 constexpr float kBeamRange = 650;
