@@ -168,7 +168,8 @@ private:
 
     void ShowBlack(float alpha);
     Sequence FadeToBlack(Pace pace);
-    Sequence FadeFromBlack();
+    /// The panel's own fade back takes half a second; the end of a mission lingers for a whole one.
+    Sequence FadeFromBlack(float alphaPerSecond = 2);
     Sequence BlackScreenTransformIE(Ref<Object> point);
     Sequence FirstPlayCinema();
 

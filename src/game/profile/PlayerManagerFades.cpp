@@ -41,9 +41,9 @@ Sequence PlayerManager::FadeToBlack(Pace pace) {
     }
 }
 
-Sequence PlayerManager::FadeFromBlack() {
+Sequence PlayerManager::FadeFromBlack(float alphaPerSecond) {
     for (float alpha = 1; alpha > 0;) {
-        alpha -= kFadeAlphaPerSecond * Clock::RealDelta();
+        alpha -= alphaPerSecond * Clock::RealDelta();
         ShowBlack(alpha);
         co_await NextFrame();
     }

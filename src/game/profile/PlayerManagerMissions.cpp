@@ -27,6 +27,8 @@ constexpr float kEndUnderBlackSeconds = 0.1f;
 constexpr float kEndAfterSaveSeconds = 0.5f;
 /// Any wait for game time lasts until a paused game goes on.
 constexpr float kEndUntilResumed = 0.01f;
+/// The screen comes back from black more slowly after a mission than after a plain fade.
+constexpr float kEndFadeBackAlphaPerSecond = 1;
 
 bool MayOfferEndAdvert(bool noAD) {
     return !noAD && AdsManager::Instance && AdsManager::Instance->CheckVideo();
@@ -105,7 +107,7 @@ Sequence PlayerManager::MissionSuccessIE(int reward, RepeatMissions mission, int
     Save(true);
     co_await RealSeconds(kEndAfterSaveSeconds);
     Clock::SetScale(1);
-    co_await FadeFromBlack();
+    co_await FadeFromBlack(kEndFadeBackAlphaPerSecond);
 }
 
 void PlayerManager::FastSuccess() {
@@ -155,7 +157,7 @@ Sequence PlayerManager::RefuseMissionIE() {
 
     Clock::SetScale(1);
     co_await Seconds(kEndUntilResumed);
-    co_await FadeFromBlack();
+    co_await FadeFromBlack(kEndFadeBackAlphaPerSecond);
 }
 
 }  // namespace Corvane
