@@ -16,10 +16,10 @@ constexpr float kTrailerWheelRadius = 0.3f;
 constexpr float kTrailerWheelWidth = 0.2f;
 /// The eye of the drawbar stands this high when the trailer rests on its stand.
 constexpr float kEyeHeight = kHitchHeight - 0.02f;
-constexpr float kTrailerAxle = -2.3f;
+constexpr float kTrailerAxle = -2.2f;
 constexpr float kTrailerTrack = 0.92f;
-constexpr Vec3 kBedCentre{0, 0.38f - kEyeHeight, -2.3f};
-constexpr Vec3 kBedSize{1.6f, 0.16f, 2.1f};
+constexpr Vec3 kBedCentre{0, 0.44f - kEyeHeight, -2.05f};
+constexpr Vec3 kBedSize{1.6f, 0.16f, 1.9f};
 constexpr float kStandRadius = 0.1f;
 /// Light, for the slide of its fixed wheels; a hitched trailer weighs less still.
 constexpr float kParkedMassKg = 260;

@@ -1,0 +1,172 @@
+#include "content/art/MeshBuilder.h"
+#include "content/vehicles/Fleet.h"
+#include "game/profile/PlayerManager.h"
+#include "missions/actors/MissionActors.h"
+#include "missions/repeat/RepeatMissionManager.h"
+#include "missions/trailers/Trailers.h"
+#include "platform/audio/SoundSource.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Joint.h"
+#include "platform/physics/MeshCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "playthroughs/Playthrough.h"
+
+namespace {
+
+using namespace Corvane;
+using content::CarKind;
+using content::fleet::Use;
+
+/// Mission pieces that no mission of the city uses, each in a small scene of its own on the empty
+/// street in front of home.
+class FixtureScenes : public Playthrough {
+protected:
+    static constexpr Vec3 kStreet{-162, 0, 0};
+
+    FixtureScenes() {
+        save::kTrafficVehicles.Set(0);
+        save::kTrafficPeople.Set(0);
+    }
+
+    /// A zone across the street at `x`, with a box on each side of it, and the trailer it hands
+    /// over, if any.
+    static StopPlaceTrailer& AddTrailerZone(float x, Ref<Object> trailer) {
+        const Recipe zone{"Trailer zone", [trailer](Object& root) {
+                              for (const float offset : {-2.0f, 2.0f}) {
+                                  Object& box = root.AddChild("Box", {offset, 1, 0});
+                                  box.Add<BoxCollider>(Vec3{2.5f, 2, 4}).SetTrigger(true);
+                                  box.Add<TriggerPlaceTrailer>();
+                              }
+                              root.Add<StopPlaceTrailer>().trailerPoint = trailer;
+                          }};
+        return *Object::Spawn(zone, {x, 0, kStreet.z}).Get<StopPlaceTrailer>();
+    }
+
+    static Object& Hitch(Object& car) { return *car.FindChild(kHitchName); }
+    static bool Towed(const Object& trailer, const Object& car) {
+        return trailer.Parent().Get() == &car && trailer.Get<Joint>();
+    }
+};
+
+TEST_F(FixtureScenes, ACarPicksUpATrailerTowsItAwayAndDropsItAtTheNextZone) {
+    EnterCity();
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    Object& car =
+        Object::Spawn(content::fleet::Car(CarKind::Pickup, Use::Parked), kStreet, Euler(0, 90, 0));
+    RunSeconds(0.5f);
+    player.PlaceAt({car.Position() + Vec3{0, 0, 3}, 180});
+    ASSERT_NO_FATAL_FAILURE(player.Board(car));
+
+    // The trailer waits beside the pick-up zone, off the road.
+    const Ref<Object> trailer =
+        Object::Spawn(content::fleet::Trailer(), {-148, 0.48f, kStreet.z + 6}, Euler(0, 90, 0));
+    const Ref<StopPlaceTrailer> pickUp = AddTrailerZone(-148, trailer);
+    pickUp->wheels = trailer->Get<TrailerWheels>();
+    const Ref<StopPlaceTrailer> dropOff = AddTrailerZone(-106, nullptr);
+    runner.trig = false;
+    RunSeconds(1);
+    EXPECT_TRUE(pickUp) << "an empty zone waits for the car";
+
+    player.DriveTo({-142, 0, kStreet.z}, 4, 2);
+    ASSERT_TRUE(RunUntil([&] { return !pickUp; }, 6)) << "the zone never fired";
+    EXPECT_TRUE(runner.trig);
+    ASSERT_TRUE(Towed(*trailer, car));
+    EXPECT_EQ(trailer->Get<Body>()->Mass(), 160);
+    const Ref<TrailerWheels> wheels = trailer->Get<TrailerWheels>();
+    EXPECT_TRUE(wheels->leftWheel && wheels->rightWheel);
+    const Quat rest = wheels->leftWheelTr->LocalRotation();
+
+    // Away down the street, with the trailer behind.
+    runner.trig = false;
+    player.DriveTo({-120, 0, kStreet.z}, 8, 3);
+    EXPECT_TRUE(Towed(*trailer, car));
+    EXPECT_LT(Distance(trailer->Position(), Hitch(car).Position()), 0.3f)
+        << "the drawbar keeps to the hitch";
+    EXPECT_LT(Dot(trailer->Forward(), car.Forward()), 1.01f);
+    EXPECT_GT(Dot(trailer->Forward(), car.Forward()), 0.9f) << "it follows straight behind";
+    EXPECT_NE(wheels->leftWheelTr->LocalRotation(), rest) << "its wheels turn with the car's";
+    EXPECT_FALSE(runner.trig);
+
+    // The drop-off zone has no trailer of its own: it takes this one.
+    const std::size_t placed = runner.missionObjects.size();
+    player.DriveTo({-97, 0, kStreet.z}, 6, 3);
+    ASSERT_TRUE(RunUntil([&] { return !dropOff; }, 6)) << "the drop-off never fired";
+    player.Stop();
+    EXPECT_TRUE(runner.trig);
+    EXPECT_FALSE(trailer->Parent());
+    EXPECT_FALSE(trailer->Get<Joint>());
+    EXPECT_FALSE(wheels->leftWheel);
+    ASSERT_EQ(runner.missionObjects.size(), placed + 1);
+    EXPECT_EQ(runner.missionObjects.back().Get(), trailer.Get());
+    RunSeconds(1);
+    EXPECT_GT(Distance(trailer->Position(), Hitch(car).Position()), 1) << "the car left it";
+
+    // The clean-up after a success takes it without failing anything.
+    runner.missionOn = false;
+    runner.MisObjsClear();
+    RunFrames(2);
+    EXPECT_FALSE(trailer);
+    EXPECT_FALSE(PlayerManager::inst->deathIE.IsRunning());
+}
+
+TEST_F(FixtureScenes, ATrailerLostWhileItsMissionRunsKillsThePlayer) {
+    EnterCity();
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    struct Case {
+        bool missionOn;
+        bool missionStop;
+        bool dies;
+    };
+    for (const Case c : {Case{true, true, false}, Case{true, false, true}}) {
+        Object& trailer = Object::Spawn(content::fleet::Trailer(), kStreet + Vec3{0, 0.48f, 6});
+        trailer.Add<TrailerDeath>();
+        runner.missionOn = c.missionOn;
+        runner.missionStop = c.missionStop;
+        RunFrames();
+        trailer.Destroy();
+        RunFrames(2);
+        EXPECT_EQ(PlayerManager::inst->deathIE.IsRunning(), c.dies) << c.missionStop;
+    }
+    runner.missionOn = false;
+}
+
+TEST_F(FixtureScenes, APopUpTargetRisesIsShotDownAndAnotherFallsByItself) {
+    Own(weapon_id::kRevolver, 12);
+    EnterCity();
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    player.PlaceAt({kStreet, 90});
+    Hero().EquipRuntimeWeapon(weapon_id::kRevolver);
+    const auto board = [] {
+        content::MeshBuilder mesh;
+        mesh.Paint(Color::Hex(0xE8E0C8)).Box({0, 0.9f, 0}, {0.7f, 1.2f, 0.06f});
+        return mesh.Finish();
+    }();
+    const auto target = [&](Vec3 at) -> TargetAI& {
+        const Recipe recipe{"Target", [board](Object& root) {
+                                root.Add<MeshRenderer>(board, MakeMaterial({}));
+                                root.Add<MeshCollider>(board);
+                                root.Add<SoundSource>();
+                                root.Add<TargetAI>();
+                            }};
+        Object& placed = Object::Spawn(recipe, at, Euler(0, 90, 0));
+        TargetAI& popUp = *placed.Get<TargetAI>();
+        popUp.Init(0, {}, 3);
+        return popUp;
+    };
+    const Ref<TargetAI> shot = target(kStreet + Vec3{12, 0, 0});
+    const Ref<TargetAI> ignored = target(kStreet + Vec3{12, 0, 4});
+    runner.hits = 0;
+    ASSERT_TRUE(RunUntil([&] { return !shot->up; }, 2)) << "it never stood up";
+    EXPECT_EQ(shot->Owner().LocalEuler().z, 0);
+
+    player.AimAt(shot->Owner().Position() + kUp * 0.9f);
+    hands.Press(Key::MouseLeft);
+    ASSERT_TRUE(RunUntil([&] { return !shot; }, 2)) << "the shot target never fell";
+    EXPECT_EQ(runner.hits, 1);
+    EXPECT_TRUE(ignored) << "a target stands for its time";
+    ASSERT_TRUE(RunUntil([&] { return !ignored; }, 4)) << "it never fell by itself";
+    EXPECT_EQ(runner.hits, 1) << "falling by itself is no hit";
+}
+
+}  // namespace
