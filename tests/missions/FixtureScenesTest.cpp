@@ -139,7 +139,7 @@ TEST_F(FixtureScenes, APopUpTargetRisesIsShotDownAndAnotherFallsByItself) {
     Hero().EquipRuntimeWeapon(weapon_id::kRevolver);
     const auto board = [] {
         content::MeshBuilder mesh;
-        mesh.Paint(Color::Hex(0xE8E0C8)).Box({0, 0.9f, 0}, {0.7f, 1.2f, 0.06f});
+        mesh.Paint(Color::Hex(0xE8E0C8)).Box({0, 0.9f, 0}, {0.06f, 1.2f, 0.7f});
         return mesh.Finish();
     }();
     const auto target = [&](Vec3 at) -> TargetAI& {
@@ -149,7 +149,7 @@ TEST_F(FixtureScenes, APopUpTargetRisesIsShotDownAndAnotherFallsByItself) {
                                 root.Add<SoundSource>();
                                 root.Add<TargetAI>();
                             }};
-        Object& placed = Object::Spawn(recipe, at, Euler(0, 90, 0));
+        Object& placed = Object::Spawn(recipe, at);
         TargetAI& popUp = *placed.Get<TargetAI>();
         popUp.Init(0, {}, 3);
         return popUp;
