@@ -1,4 +1,5 @@
 #include "content/art/MeshBuilder.h"
+#include "content/templates/People.h"
 #include "content/vehicles/Fleet.h"
 #include "game/profile/PlayerManager.h"
 #include "missions/actors/MissionActors.h"
@@ -11,6 +12,7 @@
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "playthroughs/Playthrough.h"
+#include "population/brain/AIManager.h"
 
 namespace {
 
@@ -167,6 +169,53 @@ TEST_F(FixtureScenes, APopUpTargetRisesIsShotDownAndAnotherFallsByItself) {
     EXPECT_TRUE(ignored) << "a target stands for its time";
     ASSERT_TRUE(RunUntil([&] { return !ignored; }, 4)) << "it never fell by itself";
     EXPECT_EQ(runner.hits, 1) << "falling by itself is no hit";
+}
+
+TEST_F(FixtureScenes, AWaypointWalkerWhoEscapesCountsAndOneWhoIsShotRaisesTheFlagToo) {
+    Own(weapon_id::kRevolver, 12);
+    EnterCity();
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    player.PlaceAt({kStreet, 90});
+    Hero().EquipRuntimeWeapon(weapon_id::kRevolver);
+    const auto walker = [&](Vec3 from, Vec3 to) -> AIMovepoint& {
+        Object& person = Object::Spawn(content::people::Citizens().front(), from, Euler(0, 90, 0));
+        AIManager& brain = *person.Get<AIManager>();
+        brain.InitMission(false, nullptr, 0, false, true, true);
+        AIMovepoint& walk = person.Add<AIMovepoint>();
+        walk.arrow = person.AddChild("Arrow", kUp * 2.3f);
+        for (const Vec3 at : {from + (to - from) * 0.5f, to}) {
+            Object& point = Object::Create("Point");
+            point.SetPosition(at);
+            walk.points.emplace_back(point);
+        }
+        return walk;
+    };
+    runner.counter = 0;
+    runner.hits = 0;
+    runner.trig = false;
+    const Ref<AIMovepoint> escaping = walker(kStreet + Vec3{6, 0, 4}, kStreet + Vec3{14, 0, 4});
+    ASSERT_TRUE(RunUntil([&] { return !escaping; }, 30)) << "he never got away";
+    EXPECT_EQ(runner.counter, 1);
+    EXPECT_FALSE(runner.trig);
+    EXPECT_EQ(runner.hits, 0);
+
+    const Ref<AIMovepoint> target = walker(kStreet + Vec3{8, 0, 0}, kStreet + Vec3{60, 0, 0});
+    const Ref<Object> body = target->Owner();
+    RunSeconds(0.5f);
+    for (int shot = 0; shot < 6 && target; ++shot) {
+        player.AimAt(body->Position() + kUp * 1.3f);
+        hands.Press(Key::MouseLeft);
+        RunSeconds(0.8f);
+        if (shot == 0) {
+            EXPECT_TRUE(!target || target->shooting) << "the first shot makes him run";
+        }
+    }
+    RunFrames(2);
+    EXPECT_FALSE(target) << "the walker is taken off him";
+    EXPECT_TRUE(body) << "his body stays for the despawner";
+    EXPECT_TRUE(runner.trig);
+    EXPECT_EQ(runner.hits, 1);
+    EXPECT_EQ(runner.counter, 2);
 }
 
 }  // namespace
