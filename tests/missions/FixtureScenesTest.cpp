@@ -5,6 +5,7 @@
 #include "missions/actors/MissionActors.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "missions/trailers/Trailers.h"
+#include "missions/zones/MissionZones.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
@@ -13,6 +14,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "playthroughs/Playthrough.h"
 #include "population/brain/AIManager.h"
+#include "population/traffic/AIVehicle.h"
 
 namespace {
 
@@ -216,6 +218,35 @@ TEST_F(FixtureScenes, AWaypointWalkerWhoEscapesCountsAndOneWhoIsShotRaisesTheFla
     EXPECT_TRUE(runner.trig);
     EXPECT_EQ(runner.hits, 1);
     EXPECT_EQ(runner.counter, 2);
+}
+
+TEST_F(FixtureScenes, AnArenaCarLostInADeathZoneCountsOnceAndGoesBackToItsPool) {
+    EnterCity();
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    player.PlaceAt({kStreet + Vec3{0, 0, 8}, 90});
+    const Recipe pit{"Death zone", [](Object& root) {
+                         root.Add<BoxCollider>(Vec3{4, 3, 6}).SetTrigger(true);
+                         root.Add<DeathZone>();
+                     }};
+    Object::Spawn(pit, kStreet + Vec3{16, 1.5f, 0});
+    Object& car = Object::Spawn(content::fleet::Car(CarKind::Saloon, Use::Pooled, 1), kStreet,
+                                Euler(0, 90, 0));
+    car.Get<AIVehicle>()->Init();
+    const Ref<ArenaCar> marker = car.Add<ArenaCar>();
+    runner.timer = 10;
+    runner.counter = 0;
+    RunFrames();
+    // Shoved along the street, against its brakes, into the zone.
+    const auto shoved = [&] {
+        if (marker) car.Get<Body>()->SetVelocity({9, car.Get<Body>()->Velocity().y, 0});
+        return !marker;
+    };
+    ASSERT_TRUE(RunUntil(shoved, 4)) << "the car never reached the zone";
+    EXPECT_EQ(runner.timer, 15);
+    EXPECT_EQ(runner.counter, 15);
+    RunSeconds(1);
+    EXPECT_FALSE(car.IsActive()) << "it went back to its pool";
+    EXPECT_EQ(runner.counter, 15) << "it counts once";
 }
 
 }  // namespace
