@@ -249,4 +249,81 @@ TEST_F(FixtureScenes, AnArenaCarLostInADeathZoneCountsOnceAndGoesBackToItsPool) 
     EXPECT_EQ(runner.counter, 15) << "it counts once";
 }
 
+TEST_F(FixtureScenes, MissionPeopleCountWhenThePlayerShootsThemDown) {
+    Own(weapon_id::kRevolver, 60);
+    EnterCity();
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    player.PlaceAt({kStreet, 90});
+    Hero().EquipRuntimeWeapon(weapon_id::kRevolver);
+    const auto person = [&](Vec3 at) -> Object& {
+        Object& body = Object::Spawn(content::people::Citizens().front(), at, Euler(0, -90, 0));
+        body.Get<AIManager>()->InitMission(false, nullptr, 0, false, true, true);
+        return body;
+    };
+    const auto shootDown = [&](Object& body) {
+        const StatesManager& target = *body.Get<StatesManager>();
+        for (int shot = 0; shot < 10 && !target.states.isDead; ++shot) {
+            if (Hero().curWeapon->curAmmo == 0) {
+                hands.Press(Key::R);
+                RunSeconds(3);
+            }
+            player.AimAt(body.Position() + kUp * 1.2f);
+            hands.Press(Key::MouseLeft);
+            RunSeconds(0.8f);
+        }
+        ASSERT_TRUE(target.states.isDead) << body.Name() << " is still standing";
+        RunFrames(2);
+    };
+    runner.trig = false;
+    runner.hits = 0;
+    runner.counter = 0;
+    runner.timer = 0;
+
+    Object& bandit = person(kStreet + Vec3{9, 0, -3});
+    const Ref<Bandit> banditMarker = bandit.Add<Bandit>();
+    ASSERT_NO_FATAL_FAILURE(shootDown(bandit));
+    EXPECT_TRUE(runner.trig);
+    EXPECT_EQ(runner.hits, 1);
+    EXPECT_FALSE(banditMarker) << "a bandit counts once";
+
+    Object& dancer = person(kStreet + Vec3{9, 0, 0});
+    dancer.Add<NightClubDancer>();
+    ASSERT_NO_FATAL_FAILURE(shootDown(dancer));
+    EXPECT_EQ(runner.counter, 1);
+
+    Object& runner_ = person(kStreet + Vec3{9, 0, 3});
+    ArenaPeople& arena = runner_.Add<ArenaPeople>();
+    arena.points = {Object::Create("Far end")};
+    arena.points[0]->SetPosition(kStreet + Vec3{9, 0, 40});
+    RunSeconds(0.5f);
+    EXPECT_GT(runner_.Get<StatesManager>()->inp.moveAmount, 0.99f) << "he walks his path";
+    ASSERT_NO_FATAL_FAILURE(shootDown(runner_));
+    EXPECT_EQ(runner.counter, 2);
+    EXPECT_EQ(runner.timer, 1) << "a kill by the player adds a second";
+    EXPECT_TRUE(arena.points.empty());
+    EXPECT_EQ(runner.hits, 1);
+}
+
+TEST_F(FixtureScenes, AMarkerKeepsToTheGroundAndAStandingCharacterIsPlaced) {
+    EnterCity();
+    Object& marker = Object::Create("Marker");
+    marker.SetPosition(kStreet + Vec3{4, 6, 4});
+    marker.Add<Check>();
+    RunFrames(2);
+    EXPECT_NEAR(marker.Position().y, 0.5f, 0.05f);
+    EXPECT_FLOAT_EQ(marker.Position().x, kStreet.x + 4);
+
+    const std::size_t before = FindAllByType<AIManager>().size();
+    Object& spot = Object::Create("Mission character");
+    spot.SetPosition(kStreet + Vec3{6, 0, -4});
+    spot.Add<IKExample>().pref = content::people::Citizens().front();
+    RunSeconds(2);
+    const auto people = FindAllByType<AIManager>();
+    ASSERT_EQ(people.size(), before + 1);
+    const auto placed = std::ranges::find_if(people, [&](const Ref<AIManager>& one) {
+        return Distance(one->Owner().Position(), spot.Position()) < 0.5f;
+    });
+    EXPECT_NE(placed, people.end()) << "he stands where he was put";
+}
+
 }  // namespace
