@@ -114,6 +114,38 @@ TEST_F(FixtureScenes, ACarPicksUpATrailerTowsItAwayAndDropsItAtTheNextZone) {
     EXPECT_FALSE(PlayerManager::inst->deathIE.IsRunning());
 }
 
+TEST_F(FixtureScenes, ACarWithNoHitchAndAnEmptyDropOffLeaveTheZonesAsTheyAre) {
+    EnterCity();
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    Object& car =
+        Object::Spawn(content::fleet::Car(CarKind::Saloon, Use::Parked), kStreet, Euler(0, 90, 0));
+    RunSeconds(0.5f);
+    ASSERT_FALSE(car.FindChild(kHitchName));
+    player.PlaceAt({car.Position() + Vec3{0, 0, 3}, 180});
+    ASSERT_NO_FATAL_FAILURE(player.Board(car));
+    const Ref<Object> trailer =
+        Object::Spawn(content::fleet::Trailer(), {-148, 0.48f, kStreet.z + 6}, Euler(0, 90, 0));
+    const Ref<StopPlaceTrailer> pickUp = AddTrailerZone(-148, trailer);
+    runner.trig = false;
+    player.DriveTo({-140, 0, kStreet.z}, 4, 2);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(pickUp);
+    EXPECT_FALSE(trailer->Parent());
+
+    // A towing car that tows nothing, in a zone with no trailer of its own.
+    player.GetOut();
+    Object& pickup = Object::Spawn(content::fleet::Car(CarKind::Pickup, Use::Parked),
+                                   {-130, 0, kStreet.z}, Euler(0, 90, 0));
+    RunSeconds(0.5f);
+    player.PlaceAt({pickup.Position() + Vec3{0, 0, 3}, 180});
+    ASSERT_NO_FATAL_FAILURE(player.Board(pickup));
+    const Ref<StopPlaceTrailer> dropOff = AddTrailerZone(-118, nullptr);
+    player.DriveTo({-114, 0, kStreet.z}, 4, 2);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(dropOff);
+    EXPECT_FALSE(runner.trig);
+}
+
 TEST_F(FixtureScenes, ATrailerLostWhileItsMissionRunsKillsThePlayer) {
     EnterCity();
     RepeatMissionManager& runner = *RepeatMissionManager::inst;
