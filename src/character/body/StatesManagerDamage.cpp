@@ -7,6 +7,7 @@
 #include "character/weapons/Impacts.h"
 #include "game/hub/GameManager.h"
 #include "game/profile/PlayerManager.h"
+#include "missions/actors/MissionActors.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Body.h"
@@ -210,8 +211,11 @@ void StatesManager::HandleDamage(const RayHit& h, const RuntimeWeapon& c) {
     const bool leavesMarks = c.w_actual->weaponType != WeaponType::eye;
     const Ref<StatesManager> target = h.object->Get<StatesManager>();
     if (!target) {
-        if (const Ref<VehicleHit> vehicle = VehicleHit::Of(*h.object))
+        if (const Ref<VehicleHit> vehicle = VehicleHit::Of(*h.object)) {
             vehicle->HitVehicle(c.w_actual->damage, this, Fraction::Friend, false);
+        } else if (const Ref<TargetAI> popUp = h.object->Get<TargetAI>()) {
+            popUp->Hit();
+        }
         if (leavesMarks) impacts::PlayEffect(impacts::kHit, h.point, LookRotation(h.normal));
         return;
     }

@@ -19,6 +19,11 @@ enum class Use {
 
 Recipe Car(CarKind kind, Use use, int colour = 0);
 Recipe Bike(Use use, int colour = 0);
+/// A two-wheeled trailer for a car that can tow. Its origin is the eye of its drawbar, which goes
+/// on the car's hitch; it rests on a stand, with the eye a little below a hitch's height.
+Recipe Trailer();
+/// Whether the kind has a hitch.
+bool CanTow(CarKind kind);
 
 /// Every kind of car in the traffic, in each of its colours, with the kinds well mixed.
 std::vector<Recipe> Traffic();

@@ -41,6 +41,11 @@ public:
 
     /// False in a scene without missions.
     static bool IsMissionOn() { return inst && inst->missionOn; }
+    /// Whether losing something that a guard keeps fails the mission now. A success and the
+    /// unloading of the scene clear such objects away too: only a mission that still runs is lost.
+    static bool LossFailsMission() {
+        return inst && inst->IsLive() && inst->missionOn && !inst->missionStop;
+    }
 
     /// Starts every mission of that kind with that ID. One that has no record logs an error and
     /// changes nothing.

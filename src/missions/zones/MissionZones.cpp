@@ -166,12 +166,8 @@ void CarSafe::OnFrame() {
 
 void CarSafe::OnDestroy() {
     RemoveIcon(Owner());
-    const RepeatMissionManager* runner = RepeatMissionManager::inst.Get();
     PlayerManager* profile = PlayerManager::inst.Get();
-    if (!runner || !profile || !profile->player) return;
-    // A success and the unloading of the city clear the car away too: only a mission that is
-    // still running is lost with it.
-    if (!runner->IsLive() || !runner->missionOn || runner->missionStop) return;
+    if (!RepeatMissionManager::LossFailsMission() || !profile || !profile->player) return;
     if (!profile->player->Owner().Parent()) profile->Death(false);
 }
 

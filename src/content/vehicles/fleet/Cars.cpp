@@ -4,6 +4,7 @@
 #include "content/vehicles/models/BikeMeshes.h"
 #include "content/vehicles/models/CarMeshes.h"
 #include "content/vehicles/models/Finishes.h"
+#include "missions/trailers/Trailers.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
@@ -143,6 +144,9 @@ void BuildCar(Object& root, CarKind kind, Use use, int colour) {
         parts.policeLight = AddPoliceLight(root, shape, use == Use::Pooled);
 
     CarMeasures measures = AddWheelsAndLights(root, model, meshes);
+    if (CanTow(kind))
+        root.AddChild(std::string(Corvane::kHitchName),
+                      {0, kHitchHeight, shape.tail + kHitchInset});
     measures.roof = AddColliders(root, shape);
     if (kind == CarKind::Racer) {
         AddNitroChassis(root, measures);
@@ -153,6 +157,16 @@ void BuildCar(Object& root, CarKind kind, Use use, int colour) {
 }
 
 }  // namespace
+
+bool CanTow(CarKind kind) {
+    switch (kind) {
+        case CarKind::Pickup:
+        case CarKind::Van:
+        case CarKind::CargoTruck:
+        case CarKind::ArmyTruck: return true;
+        default: return false;
+    }
+}
 
 Recipe Car(CarKind kind, Use use, int colour) {
     return {ModelOf(kind).name, [=](Object& root) { BuildCar(root, kind, use, colour); }};

@@ -9,6 +9,11 @@ class AIVehicle;
 /// What the recipes of cars and bikes share.
 namespace content::fleet {
 
+/// How high a towing car's hitch stands above the ground.
+inline constexpr float kHitchHeight = 0.5f;
+/// How far in front of the tail the hitch stands.
+inline constexpr float kHitchInset = 0.05f;
+
 /// Makes `root` a vehicle, with its status, and what takes its hits.
 AIVehicle& AddStatus(Object& root, Use use, float health);
 
