@@ -1,19 +1,44 @@
 #include "content/city/Places.h"
+#include "game/profile/PlayerManager.h"
 #include "game/profile/SaveKeys.h"
 #include "missions/gunship/Helicopter.h"
 #include "missions/repeat/RepeatMissionManager.h"
+#include "missions/starts/MissionTimer.h"
+#include "missions/starts/QueueMissions.h"
 #include "playthroughs/Playthrough.h"
+#include "vehicles/tank/Tank.h"
 
 namespace {
 
 using namespace Corvane;
 namespace places = content::places;
 
+int SavedMoney() {
+    return save::kMoney.Get();
+}
+
 /// Where each mission stands in the queue.
 enum class Queued { Diamonds, Course, Rings, Snipers, Gunship, Tanks };
 
 void OpenUpTo(Queued furthest) {
     save::kMissionQueue.Set(static_cast<int>(furthest));
+}
+
+/// After a win at the furthest open start point: the reward is paid and saved, that start point
+/// counts down, and the next one is in the city.
+void ExpectWon(Playthrough& play, const std::function<bool(float)>& runUntilSaved, Queued won,
+               int reward, int moneyBefore) {
+    (void)play;
+    const QueueMissions& queue = *QueueMissions::Instance();
+    const int index = static_cast<int>(won);
+    EXPECT_TRUE(runUntilSaved(10)) << "the win was not saved";
+    EXPECT_GE(PlayerManager::inst->money, moneyBefore + reward);
+    EXPECT_EQ(save::kMissionQueue.Get(), index + 1);
+    const Ref<MissionTimer> start = queue.missions[index].misStart->Get<MissionTimer>();
+    EXPECT_GT(start->TimeLeft(), 0) << "no cooldown";
+    if (index + 1 < std::ssize(queue.missions)) {
+        EXPECT_TRUE(queue.missions[index + 1].misStart->IsActive()) << "the next one is not open";
+    }
 }
 
 TEST_F(Playthrough, MissionCourse) {
@@ -163,6 +188,74 @@ TEST_F(Playthrough, MissionGunship) {
     RecordProperty("seconds", static_cast<int>(seconds));
     std::printf("The gunship took %.0f s, leaving him %d health and %d armour\n", seconds,
                 Hero().curHealth, Hero().curArmor);
+}
+
+/// Where to hold the crosshair over a tank's tracks so that a rocket strikes its hull: rockets
+/// leave the tube a metre below the line of sight, and fall as they fly.
+float RocketAimHeight(float metres) {
+    constexpr float kHull = 1.2f;
+    constexpr float kBelowSight = 1.05f;
+    constexpr float kFallPerSquareMetre = 1.0f / 3844;
+    return kHull + kBelowSight + metres * metres * kFallPerSquareMetre;
+}
+/// A little inside what a tank sees, so that it turns its gun on him.
+constexpr float kInsideSightMetres = 4;
+
+TEST_F(Playthrough, MissionTanks) {
+    OpenUpTo(Queued::Tanks);
+    EnterCity();
+    // The launchers by the start point, one rocket each.
+    player.PlaceAt({places::kTanksLaunchers[0].position + Vec3{-4, 0, 0}, 90});
+    for (const Place& launcher : places::kTanksLaunchers)
+        EXPECT_TRUE(player.HeadFor(launcher.position, 5, 0.4f));
+    RunSeconds(0.5f);
+    int rockets = 0;
+    EXPECT_TRUE(PlayerManager::inst->HaveWeapon(weapon_id::kRpg, rockets));
+    EXPECT_EQ(rockets, 4);
+    EXPECT_EQ(TakeMission(places::kTanksStart), 3);
+    EXPECT_EQ(MessageOnScreen(), "Destroy enemy tanks");
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    const int before = Money();
+    const float began = Clock::Now();
+    std::vector<Ref<Object>> tanks;
+    for (const Ref<Object>& spawned : runner.missionObjects)
+        if (spawned && spawned->Get<Tank>()) tanks.push_back(spawned);
+    ASSERT_EQ(tanks.size(), 3u);
+
+    // The vest that waits inside the gate.
+    EXPECT_TRUE(player.HeadFor(places::kTanksArmour.position, 10, 0.5f));
+    TakeFromPanel(hands, [&](float seconds) { RunSeconds(seconds); }, {"Heavy", "Rocket launcher"});
+    ASSERT_EQ(Hero().curWeapon->w_actual->id, weapon_id::kRpg);
+
+    for (int i = 0; i < std::ssize(tanks); ++i) {
+        const Ref<Object>& tank = tanks[i];
+        const float metres =
+            runner.missions_Tanks.front().tanks_pos.enemyTanks[i].vision - kInsideSightMetres;
+        for (int shot = 0; shot < 2 && tank && tank->Get<Tank>()->health > 0; ++shot) {
+            const Vec3 here = Level(player.Position());
+            const Vec3 there = Level(tank->Position());
+            if (Distance(here, there) > metres)
+                player.HeadFor(there + Normalize(here - there) * metres, 30, 1);
+            hands.Hold(Key::MouseRight);
+            RunSeconds(0.5f);
+            player.AimAt(tank->Position() + kUp * RocketAimHeight(metres));
+            hands.Press(Key::MouseLeft);
+            RunSeconds(2.5f);
+            hands.Lift(Key::MouseRight);
+            ASSERT_FALSE(Hero().states.isDead) << "shot by a tank";
+            // The next rocket into the tube.
+            hands.Press(Key::R);
+            RunSeconds(1.6f);
+        }
+        EXPECT_FALSE(tank) << "still standing after two rockets";
+    }
+    EXPECT_TRUE(RunUntil([&] { return Money() >= before + 2000; }, 20));
+    const float seconds = Clock::Now() - began;
+    ExpectWon(
+        *this, [&](float most) { return RunUntil([&] { return SavedMoney() == Money(); }, most); },
+        Queued::Tanks, 2000, before);
+    RecordProperty("seconds", static_cast<int>(seconds));
+    std::printf("The tanks took %.0f s, leaving him %d health\n", seconds, Hero().curHealth);
 }
 
 }  // namespace

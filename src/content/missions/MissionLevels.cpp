@@ -158,9 +158,9 @@ struct EnemyTankSpot {
     float vision;
 };
 constexpr EnemyTankSpot kEnemyTanks[]{
-    {places::OnLand(246, 292, 160), 35},
-    {places::OnLand(310, 284, 200), 40},
-    {places::OnLand(276, 318, 180), 55},
+    {places::OnLand(246, 292, 160), 30},
+    {places::OnLand(310, 284, 200), 35},
+    {places::OnLand(276, 318, 180), 40},
 };
 constexpr Return kTanksEnd{places::OnLand(284, 214, 180), places::OnRoad(240, 187.5f, 90)};
 
