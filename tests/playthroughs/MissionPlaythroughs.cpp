@@ -1,4 +1,5 @@
 #include "content/city/Places.h"
+#include "content/city/plan/Plan.h"
 #include "game/profile/PlayerManager.h"
 #include "game/profile/SaveKeys.h"
 #include "missions/gunship/Helicopter.h"
@@ -256,6 +257,57 @@ TEST_F(Playthrough, MissionTanks) {
         Queued::Tanks, 2000, before);
     RecordProperty("seconds", static_cast<int>(seconds));
     std::printf("The tanks took %.0f s, leaving him %d health\n", seconds, Hero().curHealth);
+}
+
+/// Open ground in the old square, round the clock tower, and the street on its west side.
+constexpr Vec2 kSquareMin{-94, 206};
+constexpr Vec2 kSquareMax{-16, 258};
+constexpr Vec2 kClockTower{-48, 232};
+/// Near enough for the carbine to find a man on a ridge.
+constexpr float kCarbineMetres = 30;
+
+TEST_F(Playthrough, MissionSnipers) {
+    // The carbine from the towers' roofs.
+    Own(weapon_id::kM16, 900);
+    OpenUpTo(Queued::Snipers);
+    EnterCity();
+    EXPECT_EQ(TakeMission(places::kSnipersStart), 3);
+    EXPECT_EQ(MessageOnScreen(), "找出并惩罚所有杀手");
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    const int before = Money();
+    const float began = Clock::Now();
+    // The vest by the fountain.
+    player.WalkTo(places::kSnipersArmour, 0.5f);
+    TakeFromPanel(hands, [&](float seconds) { RunSeconds(seconds); }, {"Light", "Carbine"});
+    std::vector<Ref<StatesManager>> snipers;
+    for (const Ref<Object>& spawned : runner.missionObjects)
+        if (spawned && spawned->Get<StatesManager>())
+            snipers.push_back(spawned->Get<StatesManager>());
+    ASSERT_EQ(snipers.size(), 3u);
+
+    for (const Ref<StatesManager>& sniper : snipers) {
+        // Across the square from him, and then bursts at him on his ridge.
+        const Vec3 him = sniper->Owner().Position();
+        const Vec2 ridge{him.x, him.z};
+        const Vec2 spot = glm::clamp(ridge + glm::normalize(kClockTower - ridge) * kCarbineMetres,
+                                     kSquareMin, kSquareMax);
+        player.WalkTo(places::OnLand(spot.x, spot.y, 0), 1);
+        hands.Hold(Key::MouseRight);
+        for (int burst = 0; burst < 20 && !sniper->states.isDead; ++burst) {
+            player.AimAt(sniper->Owner().Position() + kUp * 1.2f);
+            player.Hold({Key::MouseLeft}, 0.4f);
+            ASSERT_FALSE(Hero().states.isDead) << "shot from a roof";
+        }
+        hands.Lift(Key::MouseRight);
+        EXPECT_TRUE(sniper->states.isDead) << "still up at " << testing::PrintToString(him);
+    }
+    EXPECT_TRUE(RunUntil([&] { return Money() >= before + 1200; }, 20));
+    const float seconds = Clock::Now() - began;
+    ExpectWon(
+        *this, [&](float most) { return RunUntil([&] { return SavedMoney() == Money(); }, most); },
+        Queued::Snipers, 1200, before);
+    RecordProperty("seconds", static_cast<int>(seconds));
+    std::printf("The snipers took %.0f s, leaving him %d health\n", seconds, Hero().curHealth);
 }
 
 }  // namespace

@@ -75,6 +75,8 @@ inline constexpr Place kDiamondsSite = OnLand(-52, 0, 90);
 inline constexpr Place kCourseSite = OnLand(22, -508, 90);
 /// The old square, with pitched roofs all round it.
 inline constexpr Place kSnipersSite = OnLand(-48, 212, 0);
+/// A vest by the fountain, a few steps from where the snipers' hunt begins.
+inline constexpr Place kSnipersArmour = OnLand(-62, 216, 0);
 /// Beside the helipad, with the beach to the west and the harbour to the north-east.
 inline constexpr Place kRingsSite = OnLand(210, -334, 270);
 /// The middle of the park's meadow, 36 m across.

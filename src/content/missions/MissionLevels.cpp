@@ -114,12 +114,13 @@ void AddRings(Scene& scene, RepeatMissionManager& runner, Markers& mark) {
         flight.points.emplace_back(AddRing(rings, kRings[i], misID, i));
 }
 
-// The snipers: on the ridges of the three tallest townhouses round the old square, one to each
-// side, so that one of them always has the player's back. They drop onto the tiles from above.
+// The snipers: on the ridges of three townhouses round the old square, one to each side, so that
+// one of them always has the player's back. Each ridge runs along the square, so that the man on
+// it stands against the sky and no gable hides him. They drop onto the tiles from above.
 constexpr Place kSniperRidges[]{
     {{-69, 17.5f, 174}, 0},
-    {{-34.5f, 17.5f, 270}, 180},
-    {{-114, 17.5f, 210}, 90},
+    {{-45, 17.5f, 270}, 180},
+    {{-114, 17.5f, 249}, 90},
 };
 constexpr Return kSnipersEnd{places::OnLand(-40, 214, 180), places::kSavePoints[1].car};
 
