@@ -1,11 +1,15 @@
+#include "character/body/GroundStay.h"
+#include "character/control/CameraHandler.h"
 #include "content/city/Places.h"
 #include "content/city/plan/Plan.h"
+#include "game/hub/GameManager.h"
 #include "game/profile/PlayerManager.h"
 #include "game/profile/SaveKeys.h"
 #include "missions/gunship/Helicopter.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "missions/starts/MissionTimer.h"
 #include "missions/starts/QueueMissions.h"
+#include "platform/physics/Physics.h"
 #include "playthroughs/Playthrough.h"
 #include "vehicles/tank/Tank.h"
 
@@ -308,6 +312,136 @@ TEST_F(Playthrough, MissionSnipers) {
         Queued::Snipers, 1200, before);
     RecordProperty("seconds", static_cast<int>(seconds));
     std::printf("The snipers took %.0f s, leaving him %d health\n", seconds, Hero().curHealth);
+}
+
+/// The tiers of the tower under a point, from the podium up.
+std::vector<content::city::Building> TiersUnder(Vec3 point) {
+    std::vector<content::city::Building> tiers;
+    for (const content::city::Building& building : content::city::CityPlan().buildings) {
+        if (building.kind == content::city::BuildingKind::Tower &&
+            building.footprint.Contains({point.x, point.z}))
+            tiers.push_back(building);
+    }
+    std::ranges::sort(tiers, {}, &content::city::Building::top);
+    return tiers;
+}
+
+const Object& Camera() {
+    return *GameManager::instance->playerCamera->camObst;
+}
+
+/// A point on a wall of the tier, above him, that the camera sees straight on and not too steeply.
+std::optional<Vec3> WallInSight(const content::city::Building& tier, float above) {
+    const Vec3 eye = Camera().Position();
+    const Rect& plot = tier.footprint;
+    const Vec2 middle = plot.Centre();
+    const Vec2 half = plot.Size() / 2.0f;
+    for (float height = tier.top - 1.5f; height > std::max(tier.base, above) + 1; height -= 2) {
+        for (const Vec2 side : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+            for (const float along : {0.0f, 4.0f, -4.0f}) {
+                const Vec2 across{-side.y, side.x};
+                const Vec2 at = middle + side * half + across * along;
+                const Vec3 point{at.x, height, at.y};
+                const Vec3 way = point - eye;
+                if (glm::dot(Vec2{way.x, way.z}, side) > 0) continue;
+                if (Degrees(std::atan2(way.y, Length(Level(way)))) > 60) continue;
+                const auto hit =
+                    Physics::Raycast(eye, way, Length(way) + 1, MaskOf(layers::kDefault));
+                if (hit && Distance(hit->point, point) < 0.6f && std::abs(hit->normal.y) < 0.05f)
+                    return point;
+            }
+        }
+    }
+    return {};
+}
+
+/// Throws the hook at the tower's walls and climbs, tier by tier, until he stands on its top.
+bool Scale(Player& player, Hands& hands,
+           const std::function<bool(std::function<bool()>, float)>& until,
+           const std::vector<content::city::Building>& tiers) {
+    const auto& hero = [&]() -> StatesManager& { return player.Hero(); };
+    for (int hook = 0; hook < 8; ++hook) {
+        if (player.Position().y > tiers.back().top - 0.5f) return true;
+        std::optional<Vec3> wall;
+        for (auto tier = tiers.rbegin(); tier != tiers.rend() && !wall; ++tier) {
+            if (tier->top > player.Position().y + 1) wall = WallInSight(*tier, player.Position().y);
+        }
+        if (!wall) return false;
+        player.AimAt(*wall);
+        hands.Press(Key::Q);
+        if (!until([&] { return hero().curState == CharState::climb; }, 5)) continue;
+        hands.Hold(Key::W);
+        until([&] { return hero().curState == CharState::climbUp; }, 40);
+        hands.Lift(Key::W);
+        until([&] { return hero().curState == CharState::normal && GroundStay::ground; }, 5);
+    }
+    return player.Position().y > tiers.back().top - 0.5f;
+}
+
+/// The middle of the streets in front of the two rows of towers.
+constexpr float kStreetZ = 92;
+/// Where he walks to off a roof, out from the tower's foot. Nobody is hurt by a fall.
+constexpr float kStepOutMetres = 5;
+
+TEST_F(Playthrough, MissionDiamonds) {
+    OpenUpTo(Queued::Diamonds);
+    EnterCity();
+    EXPECT_EQ(TakeMission(places::kDiamondsStart), 3);
+    EXPECT_EQ(MessageOnScreen(), "Find all diamonds!");
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    const int before = Money();
+    const float began = Clock::Now();
+    const auto until = [&](std::function<bool()> done, float most) { return RunUntil(done, most); };
+    std::vector<Ref<Object>> diamonds = runner.missionObjects;
+    ASSERT_EQ(diamonds.size(), 4u);
+
+    while (!diamonds.empty()) {
+        // The nearest of those left, up its tower and onto its roof.
+        std::ranges::sort(diamonds, {}, [&](const Ref<Object>& diamond) {
+            return Distance(Level(diamond->Position()), Level(player.Position()));
+        });
+        const Vec3 diamond = diamonds.front()->Position();
+        const std::vector<content::city::Building> tiers = TiersUnder(diamond);
+        ASSERT_FALSE(tiers.empty());
+        // Along the street in front of the row, to the foot of the tower.
+        const Rect& podium = tiers.front().footprint;
+        player.WalkTo(places::OnLand(diamond.x, diamond.z < 0 ? -kStreetZ : kStreetZ, 0), 1.5f);
+        ASSERT_TRUE(Scale(player, hands, until, tiers))
+            << "not on top of the tower under " << testing::PrintToString(diamond) << ", at "
+            << testing::PrintToString(player.Position());
+        const int counted = runner.counter;
+        // Round whatever stands on the roof in the way: a sign, a hut, a tank.
+        for (const float aside : {0.0f, 9.0f, -9.0f}) {
+            if (aside != 0) {
+                const Vec3 here = player.Position();
+                player.HeadFor({here.x, here.y, diamond.z + aside}, 8, 0.5f);
+                player.HeadFor({diamond.x, diamond.y, diamond.z + aside}, 10, 0.5f);
+            }
+            if (player.HeadFor(diamond, 10, 0.3f)) break;
+        }
+        ASSERT_TRUE(RunUntil([&] { return runner.counter > counted; }, 2))
+            << "the diamond at " << testing::PrintToString(diamond) << " is not taken; he is at "
+            << testing::PrintToString(player.Position());
+        diamonds.erase(diamonds.begin());
+        if (diamonds.empty()) break;
+
+        // Off the roof's front edge, over the street that the row faces, and down tier by tier.
+        const float front =
+            diamond.z < 0 ? podium.min.y - kStepOutMetres : podium.max.y + kStepOutMetres;
+        for (int drop = 0; drop < 4 && player.Position().y > 1; ++drop) {
+            player.HeadFor({diamond.x, 0, front}, 20, 0.5f);
+            (void)RunUntil([] { return GroundStay::ground; }, 8);
+        }
+        ASSERT_LT(player.Position().y, 1) << "not down in the street";
+        ASSERT_FALSE(Hero().states.isDead);
+    }
+    EXPECT_TRUE(RunUntil([&] { return Money() >= before + 500; }, 20));
+    const float seconds = Clock::Now() - began;
+    ExpectWon(
+        *this, [&](float most) { return RunUntil([&] { return SavedMoney() == Money(); }, most); },
+        Queued::Diamonds, 500, before);
+    RecordProperty("seconds", static_cast<int>(seconds));
+    std::printf("The diamonds took %.0f s\n", seconds);
 }
 
 }  // namespace

@@ -55,12 +55,14 @@ constexpr int kSnipersReward = 1200;
 constexpr int kGunshipReward = 1600;
 constexpr int kTanksReward = 2000;
 
-// The diamond hunt: four stones on the downtown towers, on one of two sets of roofs, each a few
-// metres off the middle, where the roof's own pickup lies.
+// The diamond hunt: four stones on the roofs of one row of downtown towers, 39 to 57 m apart, on
+// one of two rows, each a few metres off the middle, where the roof's own pickup lies. The player
+// starts in the street in front of the row, with every roof in sight.
 constexpr Vec3 kOffMiddle{4, 0.2f, 4};
-constexpr int kLowRoofs[]{0, 2, 3, 4};
-constexpr int kHighRoofs[]{1, 5, 6, 8};
+constexpr int kSouthRow[]{4, 9, 6, 2};
+constexpr int kNorthRow[]{3, 7, 5, 10};
 constexpr Place kDowntownSouth = places::OnLand(3, -84, 0);
+constexpr Place kDowntownNorth = places::OnLand(3, 84, 180);
 constexpr Return kDiamondsEnd{places::OnLand(-52, 6, 270), places::OnLand(-163, 16, 90)};
 constexpr Return kDiamondsRefusal{places::OnLand(-146, 14, 270), places::kHomeCar};
 
@@ -69,8 +71,8 @@ void AddDiamondHunt(RepeatMissionManager& runner, Markers& mark) {
     mark.Fill(hunt, kDiamondsReward, places::kDiamondsSite, kDiamondsEnd);
     mark.FillRefusal(hunt, kDiamondsRefusal);
     hunt.item = Diamond();
-    for (const auto& [roofs, start] : {std::pair{std::span{kLowRoofs}, places::kDiamondsSite},
-                                       std::pair{std::span{kHighRoofs}, kDowntownSouth}}) {
+    for (const auto& [roofs, start] : {std::pair{std::span{kSouthRow}, kDowntownSouth},
+                                       std::pair{std::span{kNorthRow}, kDowntownNorth}}) {
         PointsTransform& set = hunt.points.emplace_back();
         set.player_pos = mark.At(start, "Diamond start");
         for (const int roof : roofs)
