@@ -444,4 +444,66 @@ TEST_F(Playthrough, MissionDiamonds) {
     std::printf("The diamonds took %.0f s\n", seconds);
 }
 
+/// A battle that a player can lose by standing in the open: its start point, and where he waits.
+struct Battle {
+    const char* name;
+    Queued queued;
+    content::Place start;
+    Vec3 open;
+    int spawned;
+};
+
+class LostBattle : public Playthrough, public testing::WithParamInterface<Battle> {};
+
+TEST_P(LostBattle, IsRetriedAfterADeathAndGivenUp) {
+    const Battle& battle = GetParam();
+    OpenUpTo(battle.queued);
+    EnterCity();
+    if (battle.queued == Queued::Tanks) {
+        player.PlaceAt({places::kTanksLaunchers[0].position + Vec3{-4, 0, 0}, 90});
+        for (const Place& launcher : places::kTanksLaunchers)
+            EXPECT_TRUE(player.HeadFor(launcher.position, 5, 0.4f));
+    }
+    int rocketsBefore = 0;
+    (void)PlayerManager::inst->HaveWeapon(weapon_id::kRpg, rocketsBefore);
+    TakeMission(battle.start);
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    const int before = Money();
+    const auto dieInTheOpen = [&] {
+        player.WalkTo(places::OnLand(battle.open.x, battle.open.z, 0), 1.5f);
+        return RunUntil([&] { return Hero().states.isDead; }, 150);
+    };
+
+    ASSERT_TRUE(dieInTheOpen()) << "nobody shot him";
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindOnScreen("Retry")); }, 10));
+    hands.Click(*FindOnScreen("Retry"));
+    ASSERT_TRUE(RunUntil([&] { return runner.missionOn && !Hero().states.isDead; }, 10));
+    RunSeconds(3);
+    EXPECT_TRUE(runner.second);
+    EXPECT_EQ(runner.counter, 0);
+    EXPECT_EQ(
+        std::ranges::count_if(runner.missionObjects, [](const Ref<Object>& o) { return bool(o); }),
+        battle.spawned)
+        << "the enemies are back";
+    int rockets = 0;
+    (void)PlayerManager::inst->HaveWeapon(weapon_id::kRpg, rockets);
+    EXPECT_EQ(rockets, rocketsBefore) << "the rockets taken before the talk are his again";
+
+    ASSERT_TRUE(dieInTheOpen()) << "nobody shot him the second time";
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindOnScreen("Give up")); }, 10));
+    hands.Click(*FindOnScreen("Give up"));
+    ASSERT_TRUE(RunUntil([&] { return !runner.missionOn; }, 10));
+    RunSeconds(3);
+    EXPECT_TRUE(runner.missionObjects.empty());
+    EXPECT_EQ(Money(), before);
+    EXPECT_FALSE(Hero().states.isDead);
+    EXPECT_EQ(save::kMissionQueue.Get(), static_cast<int>(battle.queued)) << "a loss opens nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Playthrough, LostBattle,
+    testing::Values(Battle{"Tanks", Queued::Tanks, places::kTanksStart, {280, 0, 300}, 3},
+                    Battle{"Snipers", Queued::Snipers, places::kSnipersStart, {-46, 0, 240}, 3}),
+    [](const testing::TestParamInfo<Battle>& info) { return info.param.name; });
+
 }  // namespace
