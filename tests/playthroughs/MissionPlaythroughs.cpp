@@ -1,19 +1,49 @@
+#include "character/body/GroundStay.h"
+#include "character/control/CameraHandler.h"
 #include "content/city/Places.h"
+#include "content/city/plan/Plan.h"
+#include "game/hub/GameManager.h"
+#include "game/profile/PlayerManager.h"
 #include "game/profile/SaveKeys.h"
 #include "missions/gunship/Helicopter.h"
 #include "missions/repeat/RepeatMissionManager.h"
+#include "missions/starts/MissionTimer.h"
+#include "missions/starts/QueueMissions.h"
+#include "platform/physics/Physics.h"
 #include "playthroughs/Playthrough.h"
+#include "vehicles/tank/Tank.h"
 
 namespace {
 
 using namespace Corvane;
 namespace places = content::places;
 
+int SavedMoney() {
+    return save::kMoney.Get();
+}
+
 /// Where each mission stands in the queue.
 enum class Queued { Diamonds, Course, Rings, Snipers, Gunship, Tanks };
 
 void OpenUpTo(Queued furthest) {
     save::kMissionQueue.Set(static_cast<int>(furthest));
+}
+
+/// After a win at the furthest open start point: the reward is paid and saved, that start point
+/// counts down, and the next one is in the city.
+void ExpectWon(Playthrough& play, const std::function<bool(float)>& runUntilSaved, Queued won,
+               int reward, int moneyBefore) {
+    (void)play;
+    const QueueMissions& queue = *QueueMissions::Instance();
+    const int index = static_cast<int>(won);
+    EXPECT_TRUE(runUntilSaved(10)) << "the win was not saved";
+    EXPECT_GE(PlayerManager::inst->money, moneyBefore + reward);
+    EXPECT_EQ(save::kMissionQueue.Get(), index + 1);
+    const Ref<MissionTimer> start = queue.missions[index].misStart->Get<MissionTimer>();
+    EXPECT_GT(start->TimeLeft(), 0) << "no cooldown";
+    if (index + 1 < std::ssize(queue.missions)) {
+        EXPECT_TRUE(queue.missions[index + 1].misStart->IsActive()) << "the next one is not open";
+    }
 }
 
 TEST_F(Playthrough, MissionCourse) {
@@ -182,5 +212,316 @@ TEST_F(Playthrough, MissionGunship) {
     std::printf("The gunship took %.0f s, leaving him %d health and %d armour\n", seconds,
                 Hero().curHealth, Hero().curArmor);
 }
+
+/// Where to hold the crosshair over a tank's tracks so that a rocket strikes its hull: rockets
+/// leave the tube a metre below the line of sight, and fall as they fly.
+float RocketAimHeight(float metres) {
+    constexpr float kHull = 1.2f;
+    constexpr float kBelowSight = 1.05f;
+    constexpr float kFallPerSquareMetre = 1.0f / 3844;
+    return kHull + kBelowSight + metres * metres * kFallPerSquareMetre;
+}
+/// A little inside what a tank sees, so that it turns its gun on him.
+constexpr float kInsideSightMetres = 4;
+
+TEST_F(Playthrough, MissionTanks) {
+    OpenUpTo(Queued::Tanks);
+    EnterCity();
+    // The launchers by the start point, one rocket each.
+    player.PlaceAt({places::kTanksLaunchers[0].position + Vec3{-4, 0, 0}, 90});
+    for (const Place& launcher : places::kTanksLaunchers)
+        EXPECT_TRUE(player.HeadFor(launcher.position, 5, 0.4f));
+    RunSeconds(0.5f);
+    int rockets = 0;
+    EXPECT_TRUE(PlayerManager::inst->HaveWeapon(weapon_id::kRpg, rockets));
+    EXPECT_EQ(rockets, 4);
+    EXPECT_EQ(TakeMission(places::kTanksStart), 3);
+    EXPECT_EQ(MessageOnScreen(), "Destroy enemy tanks");
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    const int before = Money();
+    const float began = Clock::Now();
+    std::vector<Ref<Object>> tanks;
+    for (const Ref<Object>& spawned : runner.missionObjects)
+        if (spawned && spawned->Get<Tank>()) tanks.push_back(spawned);
+    ASSERT_EQ(tanks.size(), 3u);
+
+    // The vest that waits inside the gate.
+    EXPECT_TRUE(player.HeadFor(places::kTanksArmour.position, 10, 0.5f));
+    TakeFromPanel(hands, [&](float seconds) { RunSeconds(seconds); }, {"Heavy", "Rocket launcher"});
+    ASSERT_EQ(Hero().curWeapon->w_actual->id, weapon_id::kRpg);
+
+    for (int i = 0; i < std::ssize(tanks); ++i) {
+        const Ref<Object>& tank = tanks[i];
+        const float metres =
+            runner.missions_Tanks.front().tanks_pos.enemyTanks[i].vision - kInsideSightMetres;
+        for (int shot = 0; shot < 2 && tank && tank->Get<Tank>()->health > 0; ++shot) {
+            const Vec3 here = Level(player.Position());
+            const Vec3 there = Level(tank->Position());
+            if (Distance(here, there) > metres)
+                player.HeadFor(there + Normalize(here - there) * metres, 30, 1);
+            hands.Hold(Key::MouseRight);
+            RunSeconds(0.5f);
+            player.AimAt(tank->Position() + kUp * RocketAimHeight(metres));
+            hands.Press(Key::MouseLeft);
+            RunSeconds(2.5f);
+            hands.Lift(Key::MouseRight);
+            ASSERT_FALSE(Hero().states.isDead) << "shot by a tank";
+            // The next rocket into the tube.
+            hands.Press(Key::R);
+            RunSeconds(1.6f);
+        }
+        EXPECT_FALSE(tank) << "still standing after two rockets";
+    }
+    EXPECT_TRUE(RunUntil([&] { return Money() >= before + 2000; }, 20));
+    const float seconds = Clock::Now() - began;
+    ExpectWon(
+        *this, [&](float most) { return RunUntil([&] { return SavedMoney() == Money(); }, most); },
+        Queued::Tanks, 2000, before);
+    RecordProperty("seconds", static_cast<int>(seconds));
+    std::printf("The tanks took %.0f s, leaving him %d health\n", seconds, Hero().curHealth);
+}
+
+/// Open ground in the old square, round the clock tower, and the street on its west side.
+constexpr Vec2 kSquareMin{-94, 206};
+constexpr Vec2 kSquareMax{-16, 258};
+constexpr Vec2 kClockTower{-48, 232};
+/// Near enough for the carbine to find a man on a ridge.
+constexpr float kCarbineMetres = 30;
+
+TEST_F(Playthrough, MissionSnipers) {
+    // The carbine from the towers' roofs.
+    Own(weapon_id::kM16, 900);
+    OpenUpTo(Queued::Snipers);
+    EnterCity();
+    EXPECT_EQ(TakeMission(places::kSnipersStart), 3);
+    EXPECT_EQ(MessageOnScreen(), "找出并惩罚所有杀手");
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    const int before = Money();
+    const float began = Clock::Now();
+    // The vest by the fountain.
+    player.WalkTo(places::kSnipersArmour, 0.5f);
+    TakeFromPanel(hands, [&](float seconds) { RunSeconds(seconds); }, {"Light", "Carbine"});
+    std::vector<Ref<StatesManager>> snipers;
+    for (const Ref<Object>& spawned : runner.missionObjects)
+        if (spawned && spawned->Get<StatesManager>())
+            snipers.push_back(spawned->Get<StatesManager>());
+    ASSERT_EQ(snipers.size(), 3u);
+
+    for (const Ref<StatesManager>& sniper : snipers) {
+        // Across the square from him, and then bursts at him on his ridge.
+        const Vec3 him = sniper->Owner().Position();
+        const Vec2 ridge{him.x, him.z};
+        const Vec2 spot = glm::clamp(ridge + glm::normalize(kClockTower - ridge) * kCarbineMetres,
+                                     kSquareMin, kSquareMax);
+        player.WalkTo(places::OnLand(spot.x, spot.y, 0), 1);
+        hands.Hold(Key::MouseRight);
+        for (int burst = 0; burst < 20 && !sniper->states.isDead; ++burst) {
+            player.AimAt(sniper->Owner().Position() + kUp * 1.2f);
+            player.Hold({Key::MouseLeft}, 0.4f);
+            ASSERT_FALSE(Hero().states.isDead) << "shot from a roof";
+        }
+        hands.Lift(Key::MouseRight);
+        EXPECT_TRUE(sniper->states.isDead) << "still up at " << testing::PrintToString(him);
+    }
+    EXPECT_TRUE(RunUntil([&] { return Money() >= before + 1200; }, 20));
+    const float seconds = Clock::Now() - began;
+    ExpectWon(
+        *this, [&](float most) { return RunUntil([&] { return SavedMoney() == Money(); }, most); },
+        Queued::Snipers, 1200, before);
+    RecordProperty("seconds", static_cast<int>(seconds));
+    std::printf("The snipers took %.0f s, leaving him %d health\n", seconds, Hero().curHealth);
+}
+
+/// The tiers of the tower under a point, from the podium up.
+std::vector<content::city::Building> TiersUnder(Vec3 point) {
+    std::vector<content::city::Building> tiers;
+    for (const content::city::Building& building : content::city::CityPlan().buildings) {
+        if (building.kind == content::city::BuildingKind::Tower &&
+            building.footprint.Contains({point.x, point.z}))
+            tiers.push_back(building);
+    }
+    std::ranges::sort(tiers, {}, &content::city::Building::top);
+    return tiers;
+}
+
+const Object& Camera() {
+    return *GameManager::instance->playerCamera->camObst;
+}
+
+/// A point on a wall of the tier, above him, that the camera sees straight on and not too steeply.
+std::optional<Vec3> WallInSight(const content::city::Building& tier, float above) {
+    const Vec3 eye = Camera().Position();
+    const Rect& plot = tier.footprint;
+    const Vec2 middle = plot.Centre();
+    const Vec2 half = plot.Size() / 2.0f;
+    for (float height = tier.top - 1.5f; height > std::max(tier.base, above) + 1; height -= 2) {
+        for (const Vec2 side : {Vec2{1, 0}, Vec2{-1, 0}, Vec2{0, 1}, Vec2{0, -1}}) {
+            for (const float along : {0.0f, 4.0f, -4.0f}) {
+                const Vec2 across{-side.y, side.x};
+                const Vec2 at = middle + side * half + across * along;
+                const Vec3 point{at.x, height, at.y};
+                const Vec3 way = point - eye;
+                if (glm::dot(Vec2{way.x, way.z}, side) > 0) continue;
+                if (Degrees(std::atan2(way.y, Length(Level(way)))) > 60) continue;
+                const auto hit =
+                    Physics::Raycast(eye, way, Length(way) + 1, MaskOf(layers::kDefault));
+                if (hit && Distance(hit->point, point) < 0.6f && std::abs(hit->normal.y) < 0.05f)
+                    return point;
+            }
+        }
+    }
+    return {};
+}
+
+/// Throws the hook at the tower's walls and climbs, tier by tier, until he stands on its top.
+bool Scale(Player& player, Hands& hands,
+           const std::function<bool(std::function<bool()>, float)>& until,
+           const std::vector<content::city::Building>& tiers) {
+    const auto& hero = [&]() -> StatesManager& { return player.Hero(); };
+    for (int hook = 0; hook < 8; ++hook) {
+        if (player.Position().y > tiers.back().top - 0.5f) return true;
+        std::optional<Vec3> wall;
+        for (auto tier = tiers.rbegin(); tier != tiers.rend() && !wall; ++tier) {
+            if (tier->top > player.Position().y + 1) wall = WallInSight(*tier, player.Position().y);
+        }
+        if (!wall) return false;
+        player.AimAt(*wall);
+        hands.Press(Key::Q);
+        if (!until([&] { return hero().curState == CharState::climb; }, 5)) continue;
+        hands.Hold(Key::W);
+        until([&] { return hero().curState == CharState::climbUp; }, 40);
+        hands.Lift(Key::W);
+        until([&] { return hero().curState == CharState::normal && GroundStay::ground; }, 5);
+    }
+    return player.Position().y > tiers.back().top - 0.5f;
+}
+
+/// The middle of the streets in front of the two rows of towers.
+constexpr float kStreetZ = 92;
+/// Where he walks to off a roof, out from the tower's foot. Nobody is hurt by a fall.
+constexpr float kStepOutMetres = 5;
+
+TEST_F(Playthrough, MissionDiamonds) {
+    OpenUpTo(Queued::Diamonds);
+    EnterCity();
+    EXPECT_EQ(TakeMission(places::kDiamondsStart), 3);
+    EXPECT_EQ(MessageOnScreen(), "Find all diamonds!");
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    const int before = Money();
+    const float began = Clock::Now();
+    const auto until = [&](std::function<bool()> done, float most) { return RunUntil(done, most); };
+    std::vector<Ref<Object>> diamonds = runner.missionObjects;
+    ASSERT_EQ(diamonds.size(), 4u);
+
+    while (!diamonds.empty()) {
+        // The nearest of those left, up its tower and onto its roof.
+        std::ranges::sort(diamonds, {}, [&](const Ref<Object>& diamond) {
+            return Distance(Level(diamond->Position()), Level(player.Position()));
+        });
+        const Vec3 diamond = diamonds.front()->Position();
+        const std::vector<content::city::Building> tiers = TiersUnder(diamond);
+        ASSERT_FALSE(tiers.empty());
+        // Along the street in front of the row, to the foot of the tower.
+        const Rect& podium = tiers.front().footprint;
+        player.WalkTo(places::OnLand(diamond.x, diamond.z < 0 ? -kStreetZ : kStreetZ, 0), 1.5f);
+        ASSERT_TRUE(Scale(player, hands, until, tiers))
+            << "not on top of the tower under " << testing::PrintToString(diamond) << ", at "
+            << testing::PrintToString(player.Position());
+        const int counted = runner.counter;
+        // Round whatever stands on the roof in the way: a sign, a hut, a tank.
+        for (const float aside : {0.0f, 9.0f, -9.0f}) {
+            if (aside != 0) {
+                const Vec3 here = player.Position();
+                player.HeadFor({here.x, here.y, diamond.z + aside}, 8, 0.5f);
+                player.HeadFor({diamond.x, diamond.y, diamond.z + aside}, 10, 0.5f);
+            }
+            if (player.HeadFor(diamond, 10, 0.3f)) break;
+        }
+        ASSERT_TRUE(RunUntil([&] { return runner.counter > counted; }, 2))
+            << "the diamond at " << testing::PrintToString(diamond) << " is not taken; he is at "
+            << testing::PrintToString(player.Position());
+        diamonds.erase(diamonds.begin());
+        if (diamonds.empty()) break;
+
+        // Off the roof's front edge, over the street that the row faces, and down tier by tier.
+        const float front =
+            diamond.z < 0 ? podium.min.y - kStepOutMetres : podium.max.y + kStepOutMetres;
+        for (int drop = 0; drop < 4 && player.Position().y > 1; ++drop) {
+            player.HeadFor({diamond.x, 0, front}, 20, 0.5f);
+            (void)RunUntil([] { return GroundStay::ground; }, 8);
+        }
+        ASSERT_LT(player.Position().y, 1) << "not down in the street";
+        ASSERT_FALSE(Hero().states.isDead);
+    }
+    EXPECT_TRUE(RunUntil([&] { return Money() >= before + 500; }, 20));
+    const float seconds = Clock::Now() - began;
+    ExpectWon(
+        *this, [&](float most) { return RunUntil([&] { return SavedMoney() == Money(); }, most); },
+        Queued::Diamonds, 500, before);
+    RecordProperty("seconds", static_cast<int>(seconds));
+    std::printf("The diamonds took %.0f s\n", seconds);
+}
+
+/// A battle that a player can lose by standing in the open: its start point, and where he waits.
+struct Battle {
+    const char* name;
+    Queued queued;
+    content::Place start;
+    Vec3 open;
+    int spawned;
+};
+
+class LostBattle : public Playthrough, public testing::WithParamInterface<Battle> {};
+
+TEST_P(LostBattle, IsRetriedAfterADeathAndGivenUp) {
+    const Battle& battle = GetParam();
+    OpenUpTo(battle.queued);
+    EnterCity();
+    if (battle.queued == Queued::Tanks) {
+        player.PlaceAt({places::kTanksLaunchers[0].position + Vec3{-4, 0, 0}, 90});
+        for (const Place& launcher : places::kTanksLaunchers)
+            EXPECT_TRUE(player.HeadFor(launcher.position, 5, 0.4f));
+    }
+    int rocketsBefore = 0;
+    (void)PlayerManager::inst->HaveWeapon(weapon_id::kRpg, rocketsBefore);
+    TakeMission(battle.start);
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    const int before = Money();
+    const auto dieInTheOpen = [&] {
+        player.WalkTo(places::OnLand(battle.open.x, battle.open.z, 0), 1.5f);
+        return RunUntil([&] { return Hero().states.isDead; }, 150);
+    };
+
+    ASSERT_TRUE(dieInTheOpen()) << "nobody shot him";
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindOnScreen("Retry")); }, 10));
+    hands.Click(*FindOnScreen("Retry"));
+    ASSERT_TRUE(RunUntil([&] { return runner.missionOn && !Hero().states.isDead; }, 10));
+    RunSeconds(3);
+    EXPECT_TRUE(runner.second);
+    EXPECT_EQ(runner.counter, 0);
+    EXPECT_EQ(
+        std::ranges::count_if(runner.missionObjects, [](const Ref<Object>& o) { return bool(o); }),
+        battle.spawned)
+        << "the enemies are back";
+    int rockets = 0;
+    (void)PlayerManager::inst->HaveWeapon(weapon_id::kRpg, rockets);
+    EXPECT_EQ(rockets, rocketsBefore) << "the rockets taken before the talk are his again";
+
+    ASSERT_TRUE(dieInTheOpen()) << "nobody shot him the second time";
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindOnScreen("Give up")); }, 10));
+    hands.Click(*FindOnScreen("Give up"));
+    ASSERT_TRUE(RunUntil([&] { return !runner.missionOn; }, 10));
+    RunSeconds(3);
+    EXPECT_TRUE(runner.missionObjects.empty());
+    EXPECT_EQ(Money(), before);
+    EXPECT_FALSE(Hero().states.isDead);
+    EXPECT_EQ(save::kMissionQueue.Get(), static_cast<int>(battle.queued)) << "a loss opens nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Playthrough, LostBattle,
+    testing::Values(Battle{"Tanks", Queued::Tanks, places::kTanksStart, {280, 0, 300}, 3},
+                    Battle{"Snipers", Queued::Snipers, places::kSnipersStart, {-46, 0, 240}, 3}),
+    [](const testing::TestParamInfo<Battle>& info) { return info.param.name; });
 
 }  // namespace

@@ -75,12 +75,20 @@ inline constexpr Place kDiamondsSite = OnLand(-52, 0, 90);
 inline constexpr Place kCourseSite = OnLand(22, -508, 90);
 /// The old square, with pitched roofs all round it.
 inline constexpr Place kSnipersSite = OnLand(-48, 212, 0);
+/// A vest by the fountain, a few steps from where the snipers' hunt begins.
+inline constexpr Place kSnipersArmour = OnLand(-62, 216, 0);
 /// Beside the helipad, with the beach to the west and the harbour to the north-east.
 inline constexpr Place kRingsSite = OnLand(210, -334, 270);
 /// The middle of the park's meadow, 36 m across.
 inline constexpr Place kGunshipSite = OnLand(-126, -222, 45);
 /// Inside the depot's south gate; the yard is 160 m square.
 inline constexpr Place kTanksSite = OnLand(288, 220, 0);
+/// Rocket launchers, one rocket each, beside the tank battle's start point: taken before the talk,
+/// they are still his after a retry.
+inline constexpr Place kTanksLaunchers[]{OnLand(262, 198, 180), OnLand(264.5f, 198, 180),
+                                         OnLand(267, 198, 180), OnLand(269.5f, 198, 180)};
+/// A vest a few steps from where the tank battle begins.
+inline constexpr Place kTanksArmour = OnLand(292, 224, 0);
 
 /// The middles of flat roofs, from the lowest to the highest.
 inline constexpr Place kTowerRoofs[]{

@@ -55,12 +55,14 @@ constexpr int kSnipersReward = 1200;
 constexpr int kGunshipReward = 1600;
 constexpr int kTanksReward = 2000;
 
-// The diamond hunt: four stones on the downtown towers, on one of two sets of roofs, each a few
-// metres off the middle, where the roof's own pickup lies.
+// The diamond hunt: four stones on the roofs of one row of downtown towers, 39 to 57 m apart, on
+// one of two rows, each a few metres off the middle, where the roof's own pickup lies. The player
+// starts in the street in front of the row, with every roof in sight.
 constexpr Vec3 kOffMiddle{4, 0.2f, 4};
-constexpr int kLowRoofs[]{0, 2, 3, 4};
-constexpr int kHighRoofs[]{1, 5, 6, 8};
+constexpr int kSouthRow[]{4, 9, 6, 2};
+constexpr int kNorthRow[]{3, 7, 5, 10};
 constexpr Place kDowntownSouth = places::OnLand(3, -84, 0);
+constexpr Place kDowntownNorth = places::OnLand(3, 84, 180);
 constexpr Return kDiamondsEnd{places::OnLand(-52, 6, 270), places::OnLand(-163, 16, 90)};
 constexpr Return kDiamondsRefusal{places::OnLand(-146, 14, 270), places::kHomeCar};
 
@@ -69,8 +71,8 @@ void AddDiamondHunt(RepeatMissionManager& runner, Markers& mark) {
     mark.Fill(hunt, kDiamondsReward, places::kDiamondsSite, kDiamondsEnd);
     mark.FillRefusal(hunt, kDiamondsRefusal);
     hunt.item = Diamond();
-    for (const auto& [roofs, start] : {std::pair{std::span{kLowRoofs}, places::kDiamondsSite},
-                                       std::pair{std::span{kHighRoofs}, kDowntownSouth}}) {
+    for (const auto& [roofs, start] : {std::pair{std::span{kSouthRow}, kDowntownSouth},
+                                       std::pair{std::span{kNorthRow}, kDowntownNorth}}) {
         PointsTransform& set = hunt.points.emplace_back();
         set.player_pos = mark.At(start, "Diamond start");
         for (const int roof : roofs)
@@ -114,12 +116,13 @@ void AddRings(Scene& scene, RepeatMissionManager& runner, Markers& mark) {
         flight.points.emplace_back(AddRing(rings, kRings[i], misID, i));
 }
 
-// The snipers: on the ridges of the three tallest townhouses round the old square, one to each
-// side, so that one of them always has the player's back. They drop onto the tiles from above.
+// The snipers: on the ridges of three townhouses round the old square, one to each side, so that
+// one of them always has the player's back. Each ridge runs along the square, so that the man on
+// it stands against the sky and no gable hides him. They drop onto the tiles from above.
 constexpr Place kSniperRidges[]{
     {{-69, 17.5f, 174}, 0},
-    {{-34.5f, 17.5f, 270}, 180},
-    {{-114, 17.5f, 210}, 90},
+    {{-45, 17.5f, 270}, 180},
+    {{-114, 17.5f, 249}, 90},
 };
 constexpr Return kSnipersEnd{places::OnLand(-40, 214, 180), places::kSavePoints[1].car};
 
@@ -158,9 +161,9 @@ struct EnemyTankSpot {
     float vision;
 };
 constexpr EnemyTankSpot kEnemyTanks[]{
-    {places::OnLand(246, 292, 160), 35},
-    {places::OnLand(310, 284, 200), 40},
-    {places::OnLand(276, 318, 180), 55},
+    {places::OnLand(246, 292, 160), 30},
+    {places::OnLand(310, 284, 200), 35},
+    {places::OnLand(276, 318, 180), 40},
 };
 constexpr Return kTanksEnd{places::OnLand(284, 214, 180), places::OnRoad(240, 187.5f, 90)};
 

@@ -27,9 +27,9 @@ namespace {
 
 using namespace Corvane;
 
-// The snipers. Their rifles hit as hard as the player's would, were it not for this share: three
+// The snipers. Their rifles hit as hard as the player's would, were it not for this share: five
 // shots then leave him on his knees, which gives him the time to find cover.
-constexpr float kSniperDamageShare = 0.3f;
+constexpr float kSniperDamageShare = 0.2f;
 constexpr int kSniperHealth = 80;
 
 struct Lookout {

@@ -15,6 +15,8 @@ using enum pickups::Life;
 constexpr int kHealthPoints = 50;
 constexpr int kArmourPoints = 50;
 constexpr int kStashMoney = 100;
+/// The vests where a mission is fought.
+constexpr int kDepotArmourPoints = 100;
 /// What lies at each of `places::kAmmoPickups`. The best is in the army's depot.
 constexpr int kWeapons[]{kPistol,  kShotgun, kPistol, kRevolver, kPistol,
                          kGrenade, kAk47,    kUzi,    kPistol,   kPistol};
@@ -55,6 +57,10 @@ void PlacePickups(Scene& scene) {
     for (size_t i = 0; i < std::size(kRoofWeapons); ++i) {
         Put(unique, pickups::Ammo(kRoofWeapons[i], Unique), places::kTowerRoofs[i]);
     }
+    // Whoever comes to fight the depot's tanks finds what it takes inside the gate.
+    PutAll(renewed, pickups::Ammo(kRpg, Placed), places::kTanksLaunchers);
+    Put(renewed, pickups::Armour(kDepotArmourPoints, Placed), places::kTanksArmour);
+    Put(renewed, pickups::Armour(kDepotArmourPoints, Placed), places::kSnipersArmour);
     // Only a bought jetpack waits at home; these two have to be fetched from the highest roofs.
     for (int id = 0; id < kJetpackCount; ++id) {
         scene.Add(JetpackPickup(id))

@@ -155,7 +155,7 @@ void BuildMissionTank(Object& root) {
     AddEnemyTank(root).health = 6000;
     auto& brain = root.Add<AITank>();
     brain.turretSpeed = 1.2f;
-    brain.damage = 35;
+    brain.damage = 25;
 }
 
 }  // namespace
