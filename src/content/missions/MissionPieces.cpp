@@ -185,7 +185,7 @@ MeshPtr RingMesh() {
 constexpr Vec3 kArenaMin{-200, -5, -300};
 constexpr Vec3 kArenaMax{-50, 150, -140};
 constexpr float kBorderDepth = 10;
-/// A rocket launcher, whose rockets never run out, and a vest, in the bandstand's shade.
+/// A rocket launcher with one rocket, and a vest, in the bandstand's shade.
 constexpr Vec3 kLauncherSpot{-126, city::kLandHeight, -210};
 constexpr Vec3 kArmourSpot{-121, city::kLandHeight, -212};
 constexpr int kArenaArmour = 100;
