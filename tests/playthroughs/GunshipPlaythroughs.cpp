@@ -9,6 +9,8 @@ using namespace Corvane;
 namespace places = content::places;
 
 constexpr float kHeight = 22;
+/// The tangent of the angle from the zenith inside which he does not try to aim.
+constexpr float kSteepestShot = 0.5f;
 
 Ref<Object> RoutePoint(Vec3 position) {
     Object& point = Object::Create("Route point");
@@ -54,6 +56,13 @@ TEST_F(Playthrough, ARiflemanWhoKeepsMovingBringsTheGunshipDown) {
     const float began = Clock::Now();
     hands.Hold(Key::MouseRight);
     for (int burst = 0; burst < 400 && !gunship->death; ++burst) {
+        // Right overhead it is out of the view's reach: he runs from under it first.
+        const Vec3 above = gunship->Owner().Position() - player.Position();
+        if (Length(Vec2{above.x, above.z}) < above.y * kSteepestShot) {
+            player.AimAt(player.Position() + Vec3{-above.x, 0, -above.z});
+            player.Hold({Key::W}, 0.8f);
+            continue;
+        }
         player.AimAt(gunship->Owner().Position());
         player.Hold({Key::MouseLeft}, 0.4f);
         if (burst == 2) Photograph("gunship-battle");
