@@ -187,6 +187,10 @@ constexpr Vec3 kArenaMax{-50, 150, -140};
 constexpr float kBorderDepth = 10;
 /// A rocket launcher with one rocket, and a vest, in the bandstand's shade.
 constexpr Vec3 kLauncherSpot{-126, city::kLandHeight, -210};
+/// Rifle magazines round the bandstand: enough to bring the gunship down with a good share
+/// missed, for a player who has brought only a pistol.
+constexpr int kArenaMagazines = 8;
+constexpr float kMagazineRingMetres = 7;
 constexpr Vec3 kArmourSpot{-121, city::kLandHeight, -212};
 constexpr int kArenaArmour = 100;
 
@@ -211,6 +215,11 @@ void BuildGunshipArena(Object& root) {
     AddBorder(root, zUp, {0, 0, span.z / 2 + half}, {span.x, span.y, kBorderDepth});
     root.Add<BorderManager>();
     root.AddChild(pickups::Ammo(weapon_id::kRpg, pickups::Life::Placed)).SetPosition(kLauncherSpot);
+    for (int i = 0; i < kArenaMagazines; ++i) {
+        const Vec3 around = Euler(0, 360.0f * i / kArenaMagazines, 0) * kForward;
+        root.AddChild(pickups::Ammo(weapon_id::kM16, pickups::Life::Placed))
+            .SetPosition(kLauncherSpot + around * kMagazineRingMetres);
+    }
     root.AddChild(pickups::Armour(kArenaArmour, pickups::Life::Placed)).SetPosition(kArmourSpot);
 }
 
