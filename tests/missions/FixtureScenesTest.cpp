@@ -9,12 +9,14 @@
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Joint.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "playthroughs/Playthrough.h"
 #include "population/brain/AIManager.h"
 #include "population/traffic/AIVehicle.h"
+#include "vehicles/parts/HandleTags.h"
 
 namespace {
 
@@ -144,6 +146,79 @@ TEST_F(FixtureScenes, ACarWithNoHitchAndAnEmptyDropOffLeaveTheZonesAsTheyAre) {
     RunSeconds(0.5f);
     EXPECT_TRUE(dropOff);
     EXPECT_FALSE(runner.trig);
+}
+
+TEST_F(FixtureScenes, AZoneFiresOnlyWhileEveryBoxHoldsTheRightPartOfThePlayersCar) {
+    EnterCity();
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    Object& car =
+        Object::Spawn(content::fleet::Car(CarKind::Pickup, Use::Parked), kStreet, Euler(0, 90, 0));
+    Object& parked = Object::Spawn(content::fleet::Car(CarKind::Pickup, Use::Parked),
+                                   kStreet + Vec3{0, 0, 8}, Euler(0, 90, 0));
+    RunSeconds(0.5f);
+    player.PlaceAt({car.Position() + Vec3{0, 0, 3}, 180});
+    ASSERT_NO_FATAL_FAILURE(player.Board(car));
+    const auto part = [](Object& of, std::string_view tag) -> Collider& {
+        for (const Ref<Collider>& collider : of.GetAllInChildren<Collider>(Inactive::Include)) {
+            const Object& owner = collider->Owner();
+            const bool handle = owner.HasTag(tags::kLeftHandle) || owner.HasTag(tags::kRightHandle);
+            if (tag.empty() ? !handle : owner.HasTag(tag)) return *collider;
+        }
+        ADD_FAILURE() << "no such collider";
+        return *of.GetAllInChildren<Collider>().front();
+    };
+    Collider& body = part(car, "");
+    Collider& leftHandle = part(car, tags::kLeftHandle);
+    Collider& rightHandle = part(car, tags::kRightHandle);
+    Collider& otherCar = part(parked, "");
+
+    // Boxes without colliders of their own, far off the road: only the calls below fill them.
+    const Ref<Object> trailer =
+        Object::Spawn(content::fleet::Trailer(), {-148, 0.48f, kStreet.z + 40}, Euler(0, 90, 0));
+    const Recipe recipe{"Trailer zone", [trailer](Object& root) {
+                            root.AddChild("Left").Add<TriggerPlaceTrailer>().left = true;
+                            root.AddChild("Right").Add<TriggerPlaceTrailer>().right = true;
+                            root.AddChild("Middle").Add<TriggerPlaceTrailer>();
+                            root.Add<StopPlaceTrailer>().trailerPoint = trailer;
+                        }};
+    const Ref<StopPlaceTrailer> zone =
+        Object::Spawn(recipe, {-148, 0, kStreet.z + 40}).Get<StopPlaceTrailer>();
+    ASSERT_EQ(zone->boxCollider.size(), 3u);
+    TriggerPlaceTrailer& left = *zone->Owner().FindChild("Left")->Get<TriggerPlaceTrailer>();
+    TriggerPlaceTrailer& right = *zone->Owner().FindChild("Right")->Get<TriggerPlaceTrailer>();
+    TriggerPlaceTrailer& middle = *zone->Owner().FindChild("Middle")->Get<TriggerPlaceTrailer>();
+    runner.trig = false;
+
+    struct Miss {
+        TriggerPlaceTrailer* box;
+        Collider* by;
+    };
+    for (const Miss miss : {Miss{&left, &body}, Miss{&left, &rightHandle}, Miss{&right, &body},
+                            Miss{&right, &leftHandle}, Miss{&middle, &leftHandle},
+                            Miss{&middle, &rightHandle}, Miss{&middle, &otherCar}}) {
+        miss.box->OnTriggerEnter(*miss.by);
+        EXPECT_FALSE(miss.box->triggered)
+            << miss.box->Owner().Name() << " took " << miss.by->Owner().Name();
+    }
+
+    left.OnTriggerEnter(leftHandle);
+    right.OnTriggerEnter(rightHandle);
+    EXPECT_TRUE(left.triggered && right.triggered);
+    // Rolling out of one box empties it; the zone waits until all three hold the car again.
+    right.OnTriggerExit(rightHandle);
+    EXPECT_FALSE(right.triggered);
+    middle.OnTriggerEnter(body);
+    RunFrames(2);
+    ASSERT_TRUE(zone);
+    EXPECT_FALSE(runner.trig);
+    EXPECT_FALSE(trailer->Parent());
+
+    right.OnTriggerEnter(rightHandle);
+    RunFrames(2);
+    EXPECT_FALSE(zone);
+    EXPECT_TRUE(runner.trig);
+    EXPECT_TRUE(Towed(*trailer, car));
+    EXPECT_TRUE(trailer->Get<TrailerDeath>());
 }
 
 TEST_F(FixtureScenes, ATrailerLostWhileItsMissionRunsKillsThePlayer) {
