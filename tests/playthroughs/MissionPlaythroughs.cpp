@@ -213,6 +213,69 @@ TEST_F(Playthrough, MissionGunship) {
                 Hero().curHealth, Hero().curArmor);
 }
 
+TEST_F(Playthrough, TheGunshipFallsToWhatLiesInThePark) {
+    // Only the pistol of a new game.
+    OpenUpTo(Queued::Gunship);
+    EnterCity();
+    int rounds = 0;
+    ASSERT_FALSE(PlayerManager::inst->HaveWeapon(weapon_id::kM16, rounds));
+    EXPECT_EQ(TakeMission(places::kGunshipStart), 3);
+    EXPECT_EQ(MessageOnScreen(), "Defeat helicopter!");
+    const Ref<Helicopter> gunship = RepeatMissionManager::inst->go->Get<Helicopter>();
+    ASSERT_TRUE(gunship);
+    const int before = Money();
+    const float began = Clock::Now();
+
+    // The magazines in a ring round the bandstand, and the vest beside it.
+    constexpr Vec3 kBandstand{-126, 0.12f, -210};
+    constexpr int kMagazines = 8;
+    constexpr float kRingMetres = 7;
+    for (int i = 0; i < kMagazines; ++i) {
+        const Vec3 magazine =
+            kBandstand + Euler(0, 360.0f * i / kMagazines, 0) * kForward * kRingMetres;
+        EXPECT_TRUE(player.HeadFor(magazine, 15, 0.5f)) << "magazine " << i;
+    }
+    EXPECT_TRUE(player.HeadFor({-121, 0.12f, -212}, 10, 0.5f));
+    RunSeconds(0.3f);
+    ASSERT_TRUE(PlayerManager::inst->HaveWeapon(weapon_id::kM16, rounds));
+    EXPECT_EQ(rounds, kMagazines * 30);
+    TakeFromPanel(hands, [&](float seconds) { RunSeconds(seconds); }, {"Light", "Carbine"});
+    ASSERT_EQ(Hero().curWeapon->w_actual->id, weapon_id::kM16);
+    const auto RoundsInHand = [&] {
+        return Hero().curWeapon->curAmmo + Hero().curWeapon->curCarrying;
+    };
+    EXPECT_EQ(RoundsInHand(), kMagazines * 30);
+    ASSERT_TRUE(RunUntil([&] { return gunship->canHit; }, 40));
+
+    // Bursts at it, a dash aside after every few, and out from under it when it is overhead.
+    constexpr float kSteepestShot = 0.5f;
+    hands.Hold(Key::MouseRight);
+    for (int burst = 0; burst < 400 && gunship && !gunship->death; ++burst) {
+        if (RoundsInHand() == 0) break;
+        const Vec3 above = gunship->Owner().Position() - player.Position();
+        if (Length(Vec2{above.x, above.z}) < above.y * kSteepestShot) {
+            player.AimAt(player.Position() + Vec3{-above.x, 0, -above.z});
+            player.Hold({Key::W}, 0.8f);
+            continue;
+        }
+        player.AimAt(gunship->Owner().Position());
+        player.Hold({Key::MouseLeft}, 0.4f);
+        if (burst % 4 == 3) player.Hold({burst % 8 == 3 ? Key::A : Key::D}, 0.8f);
+        ASSERT_FALSE(Hero().states.isDead) << "shot down by the gunship";
+    }
+    hands.Lift(Key::MouseRight);
+    ASSERT_TRUE(!gunship || gunship->death) << "out of rounds with the gunship still up";
+    const int left = RoundsInHand();
+    EXPECT_TRUE(RunUntil([&] { return Money() >= before + 1600; }, 20));
+    EXPECT_FALSE(Hero().states.isDead);
+    const float seconds = Clock::Now() - began;
+    RecordProperty("seconds", static_cast<int>(seconds));
+    std::printf(
+        "The park's magazines brought it down in %.0f s, with %d rounds, %d health and %d "
+        "armour left\n",
+        seconds, left, Hero().curHealth, Hero().curArmor);
+}
+
 /// Where to hold the crosshair over a tank's tracks so that a rocket strikes its hull: rockets
 /// leave the tube a metre below the line of sight, and fall as they fly.
 float RocketAimHeight(float metres) {
