@@ -9,8 +9,6 @@ using namespace Corvane;
 namespace places = content::places;
 
 constexpr float kHeight = 22;
-/// The tangent of the angle from the zenith inside which he does not try to aim.
-constexpr float kSteepestShot = 0.5f;
 
 Ref<Object> RoutePoint(Vec3 position) {
     Object& point = Object::Create("Route point");
@@ -34,39 +32,21 @@ Helicopter& SendGunshipOver(Vec3 site) {
     return gunship;
 }
 
-void TakeCarbine(Hands& hands, const std::function<void(float)>& wait) {
-    hands.Press(Key::Tab);
-    wait(0.2f);
-    for (const char* name : {"Light", "Carbine"}) {
-        hands.Click(*FindOnScreen(name));
-        wait(0.4f);
-    }
-}
-
 TEST_F(Playthrough, ARiflemanWhoKeepsMovingBringsTheGunshipDown) {
     Own(weapon_id::kM16, 900);
     save::Armor().Set(100);
     EnterCity();
-    TakeCarbine(hands, [&](float seconds) { RunSeconds(seconds); });
+    TakeFromPanel({"Light", "Carbine"});
     player.PlaceAt(places::kGunshipSite);
     const Ref<Helicopter> gunship = SendGunshipOver(places::kGunshipSite.position);
     ASSERT_TRUE(RunUntil([&] { return gunship->canHit; }, 30));
 
-    // Bursts at it, with a dash to the side after each few.
     const float began = Clock::Now();
     hands.Hold(Key::MouseRight);
     for (int burst = 0; burst < 400 && !gunship->death; ++burst) {
-        // Right overhead it is out of the view's reach: he runs from under it first.
-        const Vec3 above = gunship->Owner().Position() - player.Position();
-        if (Length(Vec2{above.x, above.z}) < above.y * kSteepestShot) {
-            player.AimAt(player.Position() + Vec3{-above.x, 0, -above.z});
-            player.Hold({Key::W}, 0.8f);
-            continue;
+        if (player.BurstAt(gunship->Owner().Position(), burst) && burst == 2) {
+            Photograph("gunship-battle");
         }
-        player.AimAt(gunship->Owner().Position());
-        player.Hold({Key::MouseLeft}, 0.4f);
-        if (burst == 2) Photograph("gunship-battle");
-        if (burst % 4 == 3) player.Hold({burst % 8 == 3 ? Key::A : Key::D}, 0.8f);
     }
     hands.Lift(Key::MouseRight);
     const float seconds = Clock::Now() - began;

@@ -170,16 +170,6 @@ TEST_F(Playthrough, MissionRings) {
     EXPECT_FALSE(runner.missionOn);
 }
 
-void TakeFromPanel(Hands& hands, const std::function<void(float)>& run,
-                   std::initializer_list<const char*> names) {
-    hands.Press(Key::Tab);
-    run(0.2f);
-    for (const char* name : names) {
-        hands.Click(*FindOnScreen(name));
-        run(0.4f);
-    }
-}
-
 TEST_F(Playthrough, MissionGunship) {
     // The carbine from the towers' roofs.
     Own(weapon_id::kM16, 900);
@@ -192,17 +182,14 @@ TEST_F(Playthrough, MissionGunship) {
     ASSERT_TRUE(gunship);
     // The vest that waits by the bandstand.
     EXPECT_TRUE(player.HeadFor({-121, 0.12f, -212}, 10, 0.5f));
-    TakeFromPanel(hands, [&](float seconds) { RunSeconds(seconds); }, {"Light", "Carbine"});
+    TakeFromPanel({"Light", "Carbine"});
     const int before = Money();
     const float began = Clock::Now();
     ASSERT_TRUE(RunUntil([&] { return gunship->canHit; }, 40));
 
-    // Bursts at it, with a dash to the side after every few.
     hands.Hold(Key::MouseRight);
     for (int burst = 0; burst < 400 && gunship && !gunship->death; ++burst) {
-        player.AimAt(gunship->Owner().Position());
-        player.Hold({Key::MouseLeft}, 0.4f);
-        if (burst % 4 == 3) player.Hold({burst % 8 == 3 ? Key::A : Key::D}, 0.8f);
+        player.BurstAt(gunship->Owner().Position(), burst);
         ASSERT_FALSE(Hero().states.isDead) << "shot down by the gunship";
     }
     hands.Lift(Key::MouseRight);
@@ -239,7 +226,7 @@ TEST_F(Playthrough, TheGunshipFallsToWhatLiesInThePark) {
     RunSeconds(0.3f);
     ASSERT_TRUE(PlayerManager::inst->HaveWeapon(weapon_id::kM16, rounds));
     EXPECT_EQ(rounds, kMagazines * 30);
-    TakeFromPanel(hands, [&](float seconds) { RunSeconds(seconds); }, {"Light", "Carbine"});
+    TakeFromPanel({"Light", "Carbine"});
     ASSERT_EQ(Hero().curWeapon->w_actual->id, weapon_id::kM16);
     const auto RoundsInHand = [&] {
         return Hero().curWeapon->curAmmo + Hero().curWeapon->curCarrying;
@@ -247,20 +234,10 @@ TEST_F(Playthrough, TheGunshipFallsToWhatLiesInThePark) {
     EXPECT_EQ(RoundsInHand(), kMagazines * 30);
     ASSERT_TRUE(RunUntil([&] { return gunship->canHit; }, 40));
 
-    // Bursts at it, a dash aside after every few, and out from under it when it is overhead.
-    constexpr float kSteepestShot = 0.5f;
     hands.Hold(Key::MouseRight);
     for (int burst = 0; burst < 400 && gunship && !gunship->death; ++burst) {
         if (RoundsInHand() == 0) break;
-        const Vec3 above = gunship->Owner().Position() - player.Position();
-        if (Length(Vec2{above.x, above.z}) < above.y * kSteepestShot) {
-            player.AimAt(player.Position() + Vec3{-above.x, 0, -above.z});
-            player.Hold({Key::W}, 0.8f);
-            continue;
-        }
-        player.AimAt(gunship->Owner().Position());
-        player.Hold({Key::MouseLeft}, 0.4f);
-        if (burst % 4 == 3) player.Hold({burst % 8 == 3 ? Key::A : Key::D}, 0.8f);
+        player.BurstAt(gunship->Owner().Position(), burst);
         ASSERT_FALSE(Hero().states.isDead) << "shot down by the gunship";
     }
     hands.Lift(Key::MouseRight);
@@ -310,7 +287,7 @@ TEST_F(Playthrough, MissionTanks) {
 
     // The vest that waits inside the gate.
     EXPECT_TRUE(player.HeadFor(places::kTanksArmour.position, 10, 0.5f));
-    TakeFromPanel(hands, [&](float seconds) { RunSeconds(seconds); }, {"Heavy", "Rocket launcher"});
+    TakeFromPanel({"Heavy", "Rocket launcher"});
     ASSERT_EQ(Hero().curWeapon->w_actual->id, weapon_id::kRpg);
 
     for (int i = 0; i < std::ssize(tanks); ++i) {
@@ -363,7 +340,7 @@ TEST_F(Playthrough, MissionSnipers) {
     const float began = Clock::Now();
     // The vest by the fountain.
     player.WalkTo(places::kSnipersArmour, 0.5f);
-    TakeFromPanel(hands, [&](float seconds) { RunSeconds(seconds); }, {"Light", "Carbine"});
+    TakeFromPanel({"Light", "Carbine"});
     std::vector<Ref<StatesManager>> snipers;
     for (const Ref<Object>& spawned : runner.missionObjects)
         if (spawned && spawned->Get<StatesManager>())

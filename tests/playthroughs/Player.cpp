@@ -95,3 +95,18 @@ void Player::Hold(std::initializer_list<Key> keys, float seconds) {
     for (int frame = 0; frame < Frames(seconds); ++frame) runFrame();
     for (const Key key : keys) InputFeed::KeyUp(key);
 }
+
+bool Player::BurstAt(Vec3 target, int round) {
+    /// The tangent of the angle from the zenith inside which he does not try to aim.
+    constexpr float kSteepestShot = 0.5f;
+    const Vec3 above = target - Position();
+    if (Length(Vec2{above.x, above.z}) < above.y * kSteepestShot) {
+        AimAt(Position() + Vec3{-above.x, 0, -above.z});
+        Hold({Key::W}, 0.8f);
+        return false;
+    }
+    AimAt(target);
+    Hold({Key::MouseLeft}, 0.4f);
+    if (round % 4 == 3) Hold({round % 8 == 3 ? Key::A : Key::D}, 0.8f);
+    return true;
+}

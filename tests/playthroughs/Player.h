@@ -26,6 +26,10 @@ public:
     bool HeadFor(Vec3 point, float seconds, float withinMetres = 0.6f);
     /// Holds the keys down for so long, and lets go.
     void Hold(std::initializer_list<Key> keys, float seconds);
+    /// One round of a fight with something in the air, the aim held: right under it, where the view
+    /// cannot reach, he runs out first; else a burst at it, with a dash aside after every few.
+    /// False if he only ran.
+    bool BurstAt(Vec3 target, int round);
 
     /// Walks up to the vehicle's handle of that tag, and presses F when the ride is offered.
     void ReachFor(Object& vehicle, std::string_view handleTag = tags::kLeftHandle);

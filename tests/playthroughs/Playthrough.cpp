@@ -97,6 +97,15 @@ bool Playthrough::DialogueUp() {
            Corvane::DialogeSystem::inst->dialogeUI->Owner().IsActive();
 }
 
+void Playthrough::TakeFromPanel(std::initializer_list<const char*> names) {
+    hands.Press(Key::Tab);
+    RunSeconds(0.2f);
+    for (const char* name : names) {
+        hands.Click(*FindOnScreen(name));
+        RunSeconds(0.4f);
+    }
+}
+
 int Playthrough::TakeMission(const content::Place& start) {
     // From the side that the start point faces, where there is always room.
     const Vec3 ahead = start.Rotation() * Vec3{0, 0, 6};

@@ -45,6 +45,8 @@ protected:
     /// Walks into the start point from a few metres short of it, reads every page of its dialogue
     /// with a tap, and waits until the mission is on screen. Returns the pages read.
     int TakeMission(const content::Place& start);
+    /// Opens the weapon panel and clicks these cards in turn.
+    void TakeFromPanel(std::initializer_list<const char*> names);
     static bool DialogueUp();
 
     LogWatch log;
