@@ -6,6 +6,7 @@
 #include "content/city/life/Gangs.h"
 #include "content/city/life/PartnerSpot.h"
 #include "content/city/life/PoliceStation.h"
+#include "content/city/life/SideActivities.h"
 #include "content/city/life/Population.h"
 #include "content/city/map/CityMap.h"
 #include "content/city/props/PlacedPickups.h"
@@ -104,6 +105,8 @@ void BuildCityScene(Scene& scene) {
     PlaceGangs(scene, AddPopulation(scene, hub, roads, *camera.mainCamera));
     input.partner = PlacePartner(scene);
     PlacePoliceStation(scene);
+    PlaceCashMachines(scene);
+    PlaceSecretTargets(scene);
     PlaceDancers(scene);
     missions::PlaceMissions(scene, *hub.Owner().Get<RepeatMissionManager>());
     missions::PlaceStartPoints(scene, hub, queue);

@@ -86,6 +86,8 @@ enum class Sound {
     SkidLoop,
     RollingLoop,
     Crash,
+    /// Sparks and a dying hum, as a machine shorts out.
+    ElectricFizz,
     Horn,
     TruckHorn,
     DoorOpen,

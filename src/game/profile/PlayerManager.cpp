@@ -15,6 +15,7 @@
 #include "game/pickups/Item.h"
 #include "game/profile/SaveKeys.h"
 #include "game/profile/Skins.h"
+#include "missions/cash/ATM.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "missions/starts/QueueMissions.h"
 #include "platform/ui/Slider.h"
@@ -128,6 +129,10 @@ void PlayerManager::MinimapIcons() {
     if (const auto gifts = FindByType<DailyGifts>(Inactive::Include)) gifts->Init();
 }
 
+void PlayerManager::InitCashMachines() {
+    for (const Ref<ATM>& machine : FindAllByType<ATM>(Inactive::Include)) machine->Init();
+}
+
 void PlayerManager::OnDestroy() {
     if (inst == this) inst = nullptr;
 }
@@ -160,6 +165,7 @@ void PlayerManager::Store(save::Slot to) {
 
 void PlayerManager::PlaceBelongings() {
     if (respOurCar) TakeCar(*respOurCar);
+    InitCashMachines();
     if (const Ref<QueueMissions> queue = QueueMissions::Instance()) queue->Init();
     if (GameManager::instance) GameManager::instance->OnMissions(RepeatMissions::None, -1);
     if (const Ref<QueueMissions> queue = QueueMissions::Instance()) queue->ColorCurMis(false);

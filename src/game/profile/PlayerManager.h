@@ -112,6 +112,8 @@ public:
     /// Clears away what was dropped during play. The argument has no effect.
     void DestroingObjects(bool all = true);
     void MinimapIcons();
+    /// Brings every cash machine up to date with the calendar, and back onto the map.
+    void InitCashMachines();
 
     void UITick();
     void ImageForCrouch(bool crouch);

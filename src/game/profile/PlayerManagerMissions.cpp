@@ -97,6 +97,7 @@ Sequence PlayerManager::MissionSuccessIE(int reward, RepeatMissions mission, int
     MinimapIcons();
     if (carPoint) TakeCar(*carPoint);
     TakeTank();
+    InitCashMachines();
     if (const Ref<QueueMissions> queue = QueueMissions::Instance()) queue->CheckQueue(mission, id);
     city.OnMissions(mission, id);
     if (const Ref<QueueMissions> queue = QueueMissions::Instance()) queue->ColorCurMis(true);
@@ -147,6 +148,7 @@ Sequence PlayerManager::RefuseMissionIE() {
     CreateAI::Switch(true);
     if (const auto police = PoliceManager::inst) police->canStars = true;
     MinimapIcons();
+    InitCashMachines();
     city.OnMissions(RepeatMissions::None, -1);
     if (const Ref<QueueMissions> queue = QueueMissions::Instance()) queue->ColorCurMis(false);
     city.Fog(false);
