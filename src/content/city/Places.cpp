@@ -56,6 +56,7 @@ std::vector<NamedPlace> ListAll() {
     add("money", kPerson, kMoneyPickups);
     add("star", kPerson, kStarPickups);
     add("secret target", kSmall, kSecretTargets);
+    add("secret target's vantage", kSmall, kSecretTargetVantages);
     return all;
 }
 

@@ -234,6 +234,16 @@ inline constexpr Place kSecretTargets[]{
     {{-96, -1.1f, 452}, 180},     // the end of the old harbour's jetty
 };
 
+/// Where the hero can stand to hit each secret target, facing it.
+inline constexpr Place kSecretTargetVantages[]{
+    {{-156, 7.2f, 26}, 0},       {{-63, 30, 6.9f}, 210},     {{32.3f, 96, 21.1f}, 290},
+    {{156.5f, 54, -28.5f}, 90},  {{222, 13.6f, 16}, 0},      OnLand(-384.7f, 386.7f, 135),
+    OnLand(-273, 240, 90),       {{433.4f, 22, -73.1f}, 110}, {{456, 3, -150}, 90},
+    {{341.6f, 7.9f, -119.6f}, 290}, {{350, 9, 290}, 90},      {{0, 1.2f, -509.5f}, 180},
+    OnLand(-128, -169, 0),       {{212, 6, -144}, 90},       {{-96, -1.1f, 444}, 0},
+};
+static_assert(std::size(kSecretTargetVantages) == std::size(kSecretTargets));
+
 /// A camera's place and what it looks at.
 struct Viewpoint {
     const char* name;
