@@ -31,8 +31,8 @@ protected:
 
 TEST_F(CashMachineTest, RemainingTimeReadsAsMinutesAndSeconds) {
     const std::tuple<int, float, std::string> cases[] = {
-        {0, 3599.7f, "59分 59秒"}, {0, 65, "01分 05秒"}, {1, 545, "09分 05秒"},
-        {1, 4200, "70分 00秒"},   {1, -0.5f, "00分 00秒"}, {2, 545, ""}};
+        {0, 3599.7f, "59分 59秒"}, {0, 65, "01分 05秒"},    {1, 545, "09分 05秒"},
+        {1, 4200, "70分 00秒"},    {1, -0.5f, "00分 00秒"}, {2, 545, ""}};
     for (const auto& [id, seconds, text] : cases) {
         machine->secDest = machine->secCash = seconds;
         EXPECT_EQ(machine->CheckTime(id), text) << id << " " << seconds;

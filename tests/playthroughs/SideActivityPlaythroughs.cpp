@@ -126,6 +126,9 @@ TEST_F(Playthrough, SecretTargets) {
         EXPECT_FALSE(target.IsActive());
     };
     const int startMoney = Money();
+    player.PlaceAt(places::kSecretTargetVantages[0]);
+    player.AimAt(targets[0]->Owner().Position() + kUp * 0.75f);
+    Photograph("secret-target");
     shoot(0);
     EXPECT_EQ(MessageOnScreen(), "1/15");
     EXPECT_EQ(analytics->Count("Found_FIRST_secret_target"), 1);

@@ -89,7 +89,8 @@ void AddFace(MeshBuilder& mesh, bool working) {
     mesh.Paint(kInk).Box({0, 1.38f, kFront + 0.01f}, {0.48f, 0.36f, 0.02f});
     // The card slot with its light, and the mouth that gives out the notes.
     mesh.Paint(kInk).Box({0.22f, 1.14f, kFront + 0.015f}, {0.14f, 0.03f, 0.03f});
-    mesh.Paint(working ? kLeaf : kSlate).Box({0.22f, 1.17f, kFront + 0.015f}, {0.03f, 0.02f, 0.03f});
+    mesh.Paint(working ? kLeaf : kSlate)
+        .Box({0.22f, 1.17f, kFront + 0.015f}, {0.03f, 0.02f, 0.03f});
     mesh.Paint(kSteel).Box({0, 0.82f, kFront + 0.02f}, {0.42f, 0.05f, 0.05f});
     mesh.Paint(kInk).Box({0, 0.815f, kFront + 0.03f}, {0.34f, 0.02f, 0.04f});
     AddKeypad(mesh, working);
