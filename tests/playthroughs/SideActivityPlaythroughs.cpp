@@ -60,7 +60,7 @@ TEST_F(Playthrough, CashMachine) {
     // Shot to pieces, it spills its money and calls the police.
     comeBackAfter(25min, 24);
     player.PlaceAt({machine.position + machine.Rotation() * Vec3{2, 0, 6}, machine.yaw + 200});
-    Hero().EquipRuntimeWeapon(kRevolver);
+    TakeFromPanel({"Pistols", "Revolver"});
     RunSeconds(0.5f);
     const auto notes = [] {
         return std::ranges::count_if(FindAllByType<Item>(), [](const Ref<Item>& item) {
@@ -106,7 +106,7 @@ TEST_F(Playthrough, SecretTargets) {
     Own(kPistol, 200);
     EnterCity();
     std::optional<AnalyticsWatch> analytics(std::in_place);
-    Hero().EquipRuntimeWeapon(kPistol);
+    TakeFromPanel({"Pistols", "Pistol"});
     std::vector<Ref<ShootingAch>> targets = FindAllByType<ShootingAch>(Inactive::Include);
     ASSERT_EQ(targets.size(), 15u);
     std::ranges::sort(targets, {}, [](const Ref<ShootingAch>& target) { return target->id; });
@@ -138,7 +138,7 @@ TEST_F(Playthrough, SecretTargets) {
     Relaunch();
     EnterCity();
     analytics.emplace();
-    Hero().EquipRuntimeWeapon(kPistol);
+    TakeFromPanel({"Pistols", "Pistol"});
     targets = FindAllByType<ShootingAch>(Inactive::Include);
     std::ranges::sort(targets, {}, [](const Ref<ShootingAch>& target) { return target->id; });
     EXPECT_FALSE(targets[0]->Owner().IsActive());
