@@ -109,16 +109,19 @@ inline constexpr Place kPoliceSaleCars[]{
     OnLand(-81, -310.5f, 0),  OnLand(420, 36, 270),
 };
 
-/// A shell 14 m deep with an open doorway.
+/// A shell 14 m deep with a roller door, in a yard beside a lock-up.
 struct TheftGarage {
     Place door;    ///< The middle of the threshold, heading inside.
     Place inside;  ///< Where a car stops.
     Place exit;    ///< Where its driver stands afterwards.
+    Place lockUp;  ///< The middle of the lock-up's threshold, heading inside.
 };
 inline constexpr Vec2 kGarageDoorSize{7, 4.2f};
 inline constexpr TheftGarage kTheftGarages[]{
-    {OnLand(212, -144, 90), OnLand(219.5f, -144, 90), OnLand(207, -138, 270)},
-    {OnLand(-212, -124, 270), OnLand(-219.5f, -124, 270), OnLand(-207, -130, 90)},
+    {OnLand(212, -144, 90), OnLand(219.5f, -144, 90), OnLand(207, -138, 270),
+     OnLand(212, -152, 90)},
+    {OnLand(-212, -124, 270), OnLand(-219.5f, -124, 270), OnLand(-207, -130, 90),
+     OnLand(-212, -116, 270)},
 };
 
 /// Under the canopy of a repair shop, heading in from the street.

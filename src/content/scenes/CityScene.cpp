@@ -8,6 +8,7 @@
 #include "content/city/life/PoliceStation.h"
 #include "content/city/life/Population.h"
 #include "content/city/life/SideActivities.h"
+#include "content/city/life/TheftGarages.h"
 #include "content/city/map/CityMap.h"
 #include "content/city/props/PlacedPickups.h"
 #include "content/city/props/Props.h"
@@ -100,13 +101,14 @@ void BuildCityScene(Scene& scene) {
     profile.cinematic = true;
     PlaceSavePoints(scene, hub, profile);
     PlacePickups(scene);
-    PlaceVehicles(scene, profile);
+    std::vector<Ref<Object>> garageCars = PlaceVehicles(scene, profile);
     craft::Place(scene, hub, profile);
     PlaceGangs(scene, AddPopulation(scene, hub, roads, *camera.mainCamera));
     input.partner = PlacePartner(scene);
     PlacePoliceStation(scene);
     PlaceCashMachines(scene);
     PlaceSecretTargets(scene);
+    PlaceTheftGarages(scene, hub, std::move(garageCars));
     PlaceDancers(scene);
     missions::PlaceMissions(scene, *hub.Owner().Get<RepeatMissionManager>());
     missions::PlaceStartPoints(scene, hub, queue);

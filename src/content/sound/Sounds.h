@@ -92,6 +92,8 @@ enum class Sound {
     TruckHorn,
     DoorOpen,
     DoorClose,
+    /// A steel shutter rattling up or down for two seconds, and its stop.
+    RollerDoor,
     Nitro,
     Repair,
     Splash,

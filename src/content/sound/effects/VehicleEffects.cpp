@@ -183,6 +183,18 @@ Signal DoorClose(int) {
         .Drive(1.8f);
 }
 
+/// Slats clattering over their rails, the hum of the drum's motor, and the clunk of the stop.
+Signal RollerDoor(int) {
+    constexpr float kRollSeconds = 2;
+    const Signal clatter = Noise(kRollSeconds).BandPass(2400, 2).Tremolo(17, 0.8f).Normalise();
+    return Signal(clatter)
+        .Add(Noise(kRollSeconds, 1).LowPass(400).Tremolo(6, 0.4f).Normalise(), 0.5f)
+        .Add(Tone(Wave::Saw, kRollSeconds, 95).LowPass(500).Normalise(), 0.18f)
+        .Fade(0.08f, 0.15f)
+        .Add(Thump(0.2f, 90), 0.9f, kRollSeconds - 0.1f)
+        .Add(Clang(0.12f, 640), 0.4f, kRollSeconds - 0.08f);
+}
+
 Signal Nitro(int) {
     return Noise(1.8f)
         .BandPass({{0, 5000}, {0.15f, 900}, {1.8f, 2400}})
@@ -286,6 +298,7 @@ constexpr Effect kVehicleEffects[] = {
     {Sound::TruckHorn, 0.42f, TruckHorn},
     {Sound::DoorOpen, 0.36f, DoorOpen},
     {Sound::DoorClose, 0.38f, DoorClose},
+    {Sound::RollerDoor, 0.3f, RollerDoor},
     {Sound::Nitro, 0.45f, Nitro},
     {Sound::Repair, 0.34f, Repair},
     {Sound::SirenLoop, 0.2f, Siren, Playing::Looped},
