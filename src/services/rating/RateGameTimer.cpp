@@ -28,8 +28,7 @@ void RateGameTimer::StartRatePanel() {
 void RateGameTimer::OnCreate() {
     inst = this;
     using namespace Corvane;
-    const bool armed =
-        MarketAsks() && !save::kRated.Get() && save::kRatePromptDay.Get() != Today();
+    const bool armed = MarketAsks() && !save::kRated.Get() && save::kRatePromptDay.Get() != Today();
     if (!armed) already = true;
 }
 

@@ -52,18 +52,18 @@ void SocialInstance::ReportScore(std::string_view board, float timeInSeconds) {
 
 void SocialInstance::ReportProgress(std::string_view achievement, double progress) {
     if (!IsSignedIn()) return;
-    Client().ReportProgress(achievement, progress, [progress, id = std::string{achievement}](
-                                                       bool success) {
-        Log::Info("Report progress {} of achievement {} - result:{}", progress, id, success);
-    });
+    Client().ReportProgress(
+        achievement, progress, [progress, id = std::string{achievement}](bool success) {
+            Log::Info("Report progress {} of achievement {} - result:{}", progress, id, success);
+        });
 }
 
 void SocialInstance::IncrementAchievement(std::string_view achievement, int steps, int) {
     if (!IsSignedIn()) return;
-    Client().IncrementAchievement(achievement, steps, [steps, id = std::string{achievement}](
-                                                          bool success) {
-        Log::Info("Increment achievement {} on {} step(s) - result:{}", id, steps, success);
-    });
+    Client().IncrementAchievement(
+        achievement, steps, [steps, id = std::string{achievement}](bool success) {
+            Log::Info("Increment achievement {} on {} step(s) - result:{}", id, steps, success);
+        });
 }
 
 void SocialInstance::UnlockAchievement(std::string_view achievement) {
