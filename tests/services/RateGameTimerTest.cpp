@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "game/menus/Utils.h"
 #include "game/profile/SaveKeys.h"
 #include "platform/core/Calendar.h"
@@ -44,10 +46,14 @@ protected:
         Application::Configure({.probeAddress = online ? server.Address() : ""});
     }
 
-    /// A good moment, and as long as the connectivity check takes.
+    /// A good moment, and as long as the connectivity check may take on this machine's clock.
     bool AskShows() {
         prompt->StartRatePanel();
-        RunSeconds(0.5f);
+        const auto end = std::chrono::steady_clock::now() + 1s;
+        while (!prompt->ratePause->IsActive() && std::chrono::steady_clock::now() < end) {
+            RunFrames();
+            std::this_thread::sleep_for(1ms);
+        }
         return prompt->ratePause->IsActive();
     }
 
