@@ -43,6 +43,7 @@
 #include "platform/wheels/CarCamera.h"
 #include "population/police/PoliceManager.h"
 #include "population/pools/ObjectPooler.h"
+#include "services/rating/RateGameTimer.h"
 #include "vehicles/camera/VehicleCamera.h"
 
 namespace content {
@@ -51,6 +52,8 @@ namespace {
 using namespace Corvane;
 
 constexpr float kFogChance = 0.15f;
+/// Play before the player is first asked to rate the game.
+constexpr float kRatePromptSeconds = 12 * 60;
 
 /// The hub, with the managers that share its object.
 GameManager& AddHub(Scene& scene) {
@@ -66,6 +69,7 @@ GameManager& AddHub(Scene& scene) {
     object.Add<MissionDialogManager>();
     object.Add<GameMenu>();
     object.Add<DailyGifts>();
+    object.Add<RateGameTimer>().timer = kRatePromptSeconds;
     return hub;
 }
 

@@ -4,6 +4,7 @@
 #include "content/screens/front/Skyline.h"
 #include "game/flow/ScreenFader.h"
 #include "services/ads/AdsManager.h"
+#include "services/social/SocialInstance.h"
 
 namespace content {
 namespace {
@@ -14,7 +15,9 @@ void BuildSplashScene(Scene& scene) {
     logo.SetAlpha(0);
     auto& fader = logo.Owner().Add<ScreenFader>();
     fader.nextLevelName = "Main menu";
-    fader.adsm = scene.Add("Adverts").Add<AdsManager>();
+    Object& services = scene.Add("Adverts");
+    fader.adsm = services.Add<AdsManager>();
+    services.Add<SocialInstance>();
 
     const PrivacyPanel privacy = AddPrivacyPanel(canvas);
     privacy.accept.onClick.Add(fader, &ScreenFader::Accept);

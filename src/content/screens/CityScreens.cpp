@@ -4,6 +4,7 @@
 #include "content/screens/hud/Hud.h"
 #include "content/screens/panels/ControlsPanel.h"
 #include "content/screens/panels/FreeMoneyPanel.h"
+#include "content/screens/panels/GameServicesPanels.h"
 #include "content/screens/panels/Panels.h"
 #include "game/hub/GameManager.h"
 #include "game/menus/GameMenu.h"
@@ -11,6 +12,7 @@
 #include "game/profile/SaveKeys.h"
 #include "missions/dialogue/DialogeSystem.h"
 #include "missions/dialogue/MissionDialogManager.h"
+#include "services/rating/RateGameTimer.h"
 
 namespace content {
 namespace {
@@ -64,6 +66,8 @@ void AddCityScreens(Scene& scene, const CityRules& rules) {
     AddRetryPanel(menus, rules.profile);
     AddPauseMenu(menus, rules);
     AddFreeMoney(menus, rules.menu);
+    AddGameServicesScreens(menus);
+    AddRatePanel(menus, *rules.hub.Owner().Get<RateGameTimer>());
     rules.hub.stopPanel = AddAdvertBlocker(menus);
 }
 

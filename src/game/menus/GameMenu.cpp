@@ -18,6 +18,8 @@
 #include "platform/ui/Text.h"
 #include "population/police/PoliceManager.h"
 #include "services/analytics/AnalyticsEvent.h"
+#include "services/rating/RateGameTimer.h"
+#include "services/social/SocialInstance.h"
 
 namespace Corvane {
 namespace {
@@ -63,6 +65,7 @@ void GameMenu::MenuDown() {
     AudioManager::inst->ExitMenu();
     Clock::SetScale(1);
     GameManager::instance->Owner().Get<Settings>()->SFXVolumeInGame();
+    if (RateGameTimer::inst) RateGameTimer::inst->StartRatePanel();
     Hide(menu_UI);
 }
 
@@ -122,10 +125,12 @@ void GameMenu::MainMenu() {
 
 void GameMenu::OpenAchiv() {
     Click();
+    if (SocialInstance::Instance) SocialInstance::Instance->ShowAchievements();
 }
 
 void GameMenu::OpenLeadBoard() {
     Click();
+    if (SocialInstance::Instance) SocialInstance::Instance->ShowLeaderboards();
 }
 
 void GameMenu::OnFrame() {

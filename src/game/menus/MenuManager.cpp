@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiGroup.h"
 #include "services/ads/AdsManager.h"
+#include "services/social/SocialInstance.h"
 
 namespace Corvane::MainMenu {
 namespace {
@@ -78,10 +79,12 @@ void MenuManager::NoAD() {
 
 void MenuManager::OpenAchiv() {
     Click();
+    if (SocialInstance::Instance) SocialInstance::Instance->ShowAchievements();
 }
 
 void MenuManager::OpenLeadBoard() {
     Click();
+    if (SocialInstance::Instance) SocialInstance::Instance->ShowLeaderboards();
 }
 
 void MenuManager::Click() {

@@ -17,6 +17,7 @@
 #include "population/police/PoliceManager.h"
 #include "population/spawning/CreateAI.h"
 #include "services/ads/AdsManager.h"
+#include "services/rating/RateGameTimer.h"
 #include "vehicles/boarding/DriveVehicle.h"
 
 namespace Corvane {
@@ -109,6 +110,7 @@ Sequence PlayerManager::MissionSuccessIE(int reward, RepeatMissions mission, int
     co_await RealSeconds(kEndAfterSaveSeconds);
     Clock::SetScale(1);
     co_await FadeFromBlack(kEndFadeBackAlphaPerSecond);
+    if (RateGameTimer::inst) RateGameTimer::inst->StartRatePanel();
 }
 
 void PlayerManager::FastSuccess() {

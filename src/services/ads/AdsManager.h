@@ -16,8 +16,9 @@ public:
     /// Some network has a rewarded video loaded.
     bool videoReady = false;
 
-    /// Starts the service, with or without the player's consent to personalised adverts.
-    void Init(bool g) { consent = g; }
+    /// Starts the service, with or without the player's consent to personalised adverts. On the
+    /// market that has game services, it also signs the player in to them.
+    void Init(bool g);
     /// Empty until the service has been started.
     std::optional<bool> Consent() const { return consent; }
     bool CheckVideo() const { return videoReady; }

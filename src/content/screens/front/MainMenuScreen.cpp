@@ -3,6 +3,7 @@
 #include "content/screens/front/Logo.h"
 #include "content/screens/front/PrivacyPanel.h"
 #include "content/screens/panels/FreeMoneyPanel.h"
+#include "content/screens/panels/GameServicesPanels.h"
 #include "content/screens/panels/SettingsPanel.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/settings/SettingsMenu.h"
@@ -94,6 +95,10 @@ void AddColumn(UiRect& canvas, MenuManager& menu, const Panels& panels) {
         AddButton(column, {"New game", Icon::Flag}, {anchor::kTopRight, {0, -478}, half});
     OpenOnClick(newGame, panels.startOver);
     menu.newGame = newGame.Owner();
+    const GameServicesButtons services = AddGameServicesButtons(
+        column, {anchor::kTopLeft, {0, -550}, half}, {anchor::kTopRight, {0, -550}, half});
+    services.achievements.onClick.Add(menu, &MenuManager::OpenAchiv);
+    services.leaderboards.onClick.Add(menu, &MenuManager::OpenLeadBoard);
 }
 
 }  // namespace
@@ -109,6 +114,7 @@ void AddMainMenuScreen(Scene& scene, MenuManager& menu, SettingsMenu& settings) 
     purse.more.onClick.Add(menu, &MenuManager::CheckVideo);
     menu.money = purse.amount;
     AddFreeMoney(above, menu);
+    AddGameServicesScreens(above);
     menu.stopPanel = AddAdvertBlocker(above);
 }
 

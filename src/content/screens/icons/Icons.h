@@ -65,6 +65,9 @@ enum class Icon {
     Mouse,
     Finger,
     Phone,
+    Trophy,
+    Podium,
+    Crate,
 
     // What panels and controls are made of
     RoundedBox,
