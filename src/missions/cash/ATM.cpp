@@ -14,6 +14,7 @@
 #include "platform/core/Calendar.h"
 #include "population/police/PoliceManager.h"
 #include "population/pools/ObjectPooler.h"
+#include "services/rating/RateGameTimer.h"
 
 namespace Corvane {
 namespace {
@@ -89,6 +90,7 @@ void ATM::ATMMessage() {
     } else if (cashes) {
         profile.TextMessage(kMessageSeconds, "账户上没钱了，等等" + CheckTime(1), true);
     } else {
+        if (RateGameTimer::inst) RateGameTimer::inst->StartRatePanel();
         profile.TextMessage(kMessageSeconds, "收到的现金 +" + std::to_string(cashMoney), true);
         GiveMoney();
     }

@@ -3,12 +3,15 @@
 #include "game/Show.h"
 #include "game/hub/GameManager.h"
 #include "game/profile/PlayerManager.h"
+#include "game/profile/SaveKeys.h"
 #include "missions/garage/GarageManager.h"
 #include "missions/starts/CooldownText.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Text.h"
 #include "population/police/PoliceManager.h"
 #include "population/spawning/DestroyGameObject.h"
+#include "services/social/GameServiceIds.h"
+#include "services/social/SocialInstance.h"
 #include "vehicles/boarding/DriveVehicle.h"
 
 namespace Corvane {
@@ -47,10 +50,20 @@ Sequence TheftTimer::SellCarIE(Ref<Object> vehicle) {
 }
 
 void TheftTimer::BeginHandOver() {
+    ReportSale();
     sell = true;
     if (const Ref<PoliceManager> police = PoliceManager::inst)
         police->MinusStar(police->stars, false);
     PlayerManager::inst->BlackPanel(true);
+}
+
+void TheftTimer::ReportSale() {
+    const Ref<SocialInstance> social = SocialInstance::Instance;
+    if (!social) return;
+    const int sold = save::kVehiclesSold.Get() + 1;
+    social->ReportScore(GameServiceIds::leaderboard_auto_theft_account, std::int64_t{sold});
+    save::kVehiclesSold.Set(sold);
+    social->UnlockAchievement(GameServiceIds::achievement_auto_theft);
 }
 
 void TheftTimer::HandOver(Ref<Object> vehicle) {

@@ -41,6 +41,8 @@ public:
     void OnFrame() override;
 
 private:
+    /// Counts the sale on the auto-theft board, where there are game services.
+    static void ReportSale();
     void BeginHandOver();
     void HandOver(Ref<Object> vehicle);
     void EndHandOver();

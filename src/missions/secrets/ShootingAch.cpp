@@ -7,6 +7,8 @@
 #include "game/profile/SaveKeys.h"
 #include "population/pools/ObjectPooler.h"
 #include "services/analytics/AnalyticsEvent.h"
+#include "services/social/GameServiceIds.h"
+#include "services/social/SocialInstance.h"
 
 namespace Corvane {
 namespace {
@@ -28,6 +30,8 @@ void ShootingAch::Shoot() {
     PlayerManager& profile = *PlayerManager::inst;
     profile.TextMessage(kCountSeconds, fmt::format("{}/{}", n, save::kSecretTargetCount), false);
     if (n == save::kSecretTargetCount) {
+        if (const Ref<SocialInstance> social = SocialInstance::Instance)
+            social->UnlockAchievement(GameServiceIds::achievement_secret_15_objects);
         profile.TakeMoney(kReward);
         if (AudioManager::inst) AudioManager::inst->PlayFanfars();
         AnalyticsEvent::Send("Found_15_secret_targets");
