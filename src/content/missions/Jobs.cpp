@@ -31,8 +31,9 @@ using namespace palette;
 constexpr Vec3 kJobZoneSize{1, 2, 4};
 
 // The stop zone: a bay on the road, wide and long enough for the cargo truck to stop in easily.
-constexpr Vec2 kBaySize{4.4f, 11};
-constexpr float kBayBoxHeight = 3;
+constexpr Vec2 kBaySize{4.4f, 12};
+/// The boxes reach past the paint on both sides, where the door handles stand out.
+constexpr Vec3 kBayBoxSize{3, 3, 12};
 constexpr float kBayRimWidth = 0.28f;
 constexpr float kCurtainHeight = 1.3f;
 constexpr float kSignHeight = 5.5f;
@@ -40,8 +41,9 @@ constexpr float kSignDegreesPerSecond = 120;
 constexpr Color kBayYellow = kCabYellow;
 /// Beside the bay, on the pavement, to its right.
 constexpr Vec3 kPassengerPoint{3.6f, 0, 0};
-/// Further out, so that a truck that stops in the bay leaves the load alone.
-constexpr Vec3 kLoadPoint{4.3f, 0, 0};
+/// Further out, so that a truck that stops in the bay leaves the load alone. It is set down on
+/// whatever lies below.
+constexpr Vec3 kLoadPoint{4.3f, 1, 0};
 
 // The route: a glowing band just above the road.
 constexpr float kRibbonWidth = 1.7f;
@@ -51,12 +53,11 @@ constexpr Color kRibbonCore = Color::Hex(0xC8F0FF);
 
 constexpr float kLoadKg = 60;
 
-// Cargo is collected from the harbour's yards and delivered all over the island.
-constexpr std::array kCargoPickUps{places::kCargoZones[0], places::kCargoZones[1],
-                                   places::kCargoZones[3]};
-constexpr std::array kCargoDropOffs{places::kCargoZones[2], places::kCargoZones[4],
-                                    places::kCargoZones[5], places::kCargoZones[6],
-                                    places::kCargoZones[1]};
+// The bays lie by the kerb, where the ribbon can lead: loads wait by the harbour and in midtown,
+// and go all over the island.
+constexpr std::array kCargoPickUps{places::kCargoZones[3], places::kCargoZones[6]};
+constexpr std::array kCargoDropOffs{places::kCargoZones[3], places::kCargoZones[4],
+                                    places::kCargoZones[5], places::kCargoZones[6]};
 
 /// A container of zones, each a switched-off box that only gives its bounds.
 Ref<Object> AddZones(Object& parent, std::string name, std::span<const Place> places) {
@@ -149,22 +150,21 @@ void AddBayLook(Object& bay) {
     turning.speed = kSignDegreesPerSecond / 10;
 }
 
-/// The bay's two halves: the left one waits for a left door handle, the right one for a right
-/// handle, so the car must stand inside and face the way of the traffic, its passenger's door to
-/// the kerb.
+/// Two boxes: the bay's left half waits for the driver's door handle, and the whole bay for the
+/// car's body, so the car must stand in it facing the way of the traffic, with its passenger's
+/// door to the kerb. Every car has the driver's handle.
 Object& AddStopZone(Object& parent) {
     Object& bay = parent.AddChild("Stop zone");
-    for (const bool left : {true, false}) {
-        const float side = left ? -1.0f : 1.0f;
-        Object& box = bay.AddChild(left ? "Left box" : "Right box", {side * kBaySize.x / 4, 0, 0});
-        box.SetLayer(layers::kZones);
-        box.Add<BoxCollider>(Vec3{kBaySize.x / 2, kBayBoxHeight, kBaySize.y},
-                             kUp * (kBayBoxHeight / 2))
-            .SetTrigger(true);
-        auto& place = box.Add<TriggerPlace>();
-        place.left = left;
-        place.right = !left;
-    }
+    Object& handleBox = bay.AddChild("Driver's side", {-kBayBoxSize.x / 2, 0, 0});
+    handleBox.SetLayer(layers::kZones);
+    handleBox.Add<BoxCollider>(kBayBoxSize, kUp * (kBayBoxSize.y / 2)).SetTrigger(true);
+    handleBox.Add<TriggerPlace>().left = true;
+    Object& bodyBox = bay.AddChild("Body");
+    bodyBox.SetLayer(layers::kZones);
+    bodyBox.Add<BoxCollider>(Vec3{kBaySize.x, kBayBoxSize.y, kBaySize.y},
+                             kUp * (kBayBoxSize.y / 2))
+        .SetTrigger(true);
+    bodyBox.Add<TriggerPlace>();
     AddBayLook(bay);
     bay.Add<StopPlace>();
     bay.SetActive(false);
