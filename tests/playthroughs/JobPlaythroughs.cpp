@@ -207,7 +207,8 @@ TEST_F(Playthrough, CargoJob) {
     ASSERT_TRUE(job.cargo);
     const Ref<Object> next = job.cargo;
     ASSERT_NO_FATAL_FAILURE(DriveAlongRibbon(player));
-    const Vec3 through = next->Position() + Normalize(Level(next->Position() - player.Position())) * 3.0f;
+    const Vec3 through =
+        next->Position() + Normalize(Level(next->Position() - player.Position())) * 3.0f;
     player.DriveTo(through, 5, 1.5f);
     Photograph("cargo-smash");
     ASSERT_TRUE(RunUntil([&] { return !next; }, 2)) << "The load is not smashed";

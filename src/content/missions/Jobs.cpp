@@ -77,8 +77,10 @@ MeshPtr BayFloorMesh() {
     const Vec2 half = kBaySize / 2.0f;
     floor.Paint(kBayYellow);
     for (const float side : {-1.0f, 1.0f}) {
-        floor.Box({side * (half.x - kBayRimWidth / 2), 0.02f, 0}, {kBayRimWidth, 0.02f, kBaySize.y});
-        floor.Box({0, 0.02f, side * (half.y - kBayRimWidth / 2)}, {kBaySize.x, 0.02f, kBayRimWidth});
+        floor.Box({side * (half.x - kBayRimWidth / 2), 0.02f, 0},
+                  {kBayRimWidth, 0.02f, kBaySize.y});
+        floor.Box({0, 0.02f, side * (half.y - kBayRimWidth / 2)},
+                  {kBaySize.x, 0.02f, kBayRimWidth});
     }
     constexpr float kChevronY = 0.025f;
     constexpr Vec3 kThick{0, 0, -0.4f};
@@ -139,9 +141,8 @@ void AddBayLook(Object& bay) {
         MakeMaterial({.blend = Material::Blend::Alpha, .lit = false, .decal = true}));
     fill.castsShadows = false;
     auto& curtain = bay.AddChild("Curtain").Add<MeshRenderer>(
-        BayCurtainMesh(), MakeMaterial({.blend = Material::Blend::Additive,
-                                        .lit = false,
-                                        .twoSided = true}));
+        BayCurtainMesh(),
+        MakeMaterial({.blend = Material::Blend::Additive, .lit = false, .twoSided = true}));
     curtain.castsShadows = false;
     Object& sign = bay.AddChild("Sign", kUp * kSignHeight);
     sign.Add<MeshRenderer>(BaySignMesh(), MakeMaterial({.lit = false}));
@@ -161,8 +162,7 @@ Object& AddStopZone(Object& parent) {
     handleBox.Add<TriggerPlace>().left = true;
     Object& bodyBox = bay.AddChild("Body");
     bodyBox.SetLayer(layers::kZones);
-    bodyBox.Add<BoxCollider>(Vec3{kBaySize.x, kBayBoxSize.y, kBaySize.y},
-                             kUp * (kBayBoxSize.y / 2))
+    bodyBox.Add<BoxCollider>(Vec3{kBaySize.x, kBayBoxSize.y, kBaySize.y}, kUp * (kBayBoxSize.y / 2))
         .SetTrigger(true);
     bodyBox.Add<TriggerPlace>();
     AddBayLook(bay);
@@ -193,12 +193,12 @@ CarLine& AddRoute(Object& parent) {
     auto& follower = start.Add<CarNavMesh>();
 
     Object& band = parent.AddChild("Route", kUp * kRibbonLift);
-    auto& renderer = band.Add<MeshRenderer>(
-        MeshPtr{}, MakeMaterial({.texture = RibbonTexture(),
-                                 .blend = Material::Blend::Alpha,
-                                 .lit = false,
-                                 .twoSided = true,
-                                 .decal = true}));
+    auto& renderer =
+        band.Add<MeshRenderer>(MeshPtr{}, MakeMaterial({.texture = RibbonTexture(),
+                                                        .blend = Material::Blend::Alpha,
+                                                        .lit = false,
+                                                        .twoSided = true,
+                                                        .decal = true}));
     renderer.castsShadows = false;
     auto& line = band.Add<CarLine>();
     line.point = follower;
@@ -215,7 +215,8 @@ MeshPtr CrateMesh() {
         for (const float side : {-1.0f, 1.0f}) {
             // The frame of the two faces across the truck, and a brace corner to corner.
             const float z = side * 0.56f;
-            crate.Box({0, 0.06f, z}, {1.14f, 0.12f, 0.04f}).Box({0, 1.04f, z}, {1.14f, 0.12f, 0.04f});
+            crate.Box({0, 0.06f, z}, {1.14f, 0.12f, 0.04f})
+                .Box({0, 1.04f, z}, {1.14f, 0.12f, 0.04f});
             crate.Box({-0.51f, 0.55f, z}, {0.12f, 1.1f, 0.04f});
             crate.Box({0.51f, 0.55f, z}, {0.12f, 1.1f, 0.04f});
             crate.Push({0, 0.55f, z}, Euler(0, 0, 45)).Box(Vec3{0}, {1.3f, 0.12f, 0.04f}).Pop();
@@ -236,9 +237,12 @@ MeshPtr ParcelsMesh() {
             Vec3 size;
         };
         constexpr Parcel kParcels[]{
-            {{-0.3f, 0.39f, -0.25f}, {0.58f, 0.5f, 0.48f}}, {{0.3f, 0.36f, -0.25f}, {0.56f, 0.44f, 0.48f}},
-            {{-0.3f, 0.36f, 0.25f}, {0.56f, 0.44f, 0.46f}}, {{0.3f, 0.39f, 0.25f}, {0.58f, 0.5f, 0.46f}},
-            {{-0.15f, 0.86f, 0}, {0.62f, 0.44f, 0.6f}},     {{0.34f, 0.8f, 0.1f}, {0.4f, 0.32f, 0.4f}},
+            {{-0.3f, 0.39f, -0.25f}, {0.58f, 0.5f, 0.48f}},
+            {{0.3f, 0.36f, -0.25f}, {0.56f, 0.44f, 0.48f}},
+            {{-0.3f, 0.36f, 0.25f}, {0.56f, 0.44f, 0.46f}},
+            {{0.3f, 0.39f, 0.25f}, {0.58f, 0.5f, 0.46f}},
+            {{-0.15f, 0.86f, 0}, {0.62f, 0.44f, 0.6f}},
+            {{0.34f, 0.8f, 0.1f}, {0.4f, 0.32f, 0.4f}},
         };
         for (const Parcel& parcel : kParcels) {
             load.Paint(card).Box(parcel.centre, parcel.size);

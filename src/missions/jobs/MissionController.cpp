@@ -133,8 +133,8 @@ void MissionController::DisableCurMission(bool cancel) {
     if (NavigationArrow::inst) NavigationArrow::inst->RotateOnOff(nullptr, false);
     if (const Ref<VehicleJob> job = JobOf(currentMission)) {
         job->Deactivate();
-        if (cancel && PlayerManager::inst) PlayerManager::inst->StopMes(kMessageSeconds,
-                                                                       "Mission canceled");
+        if (cancel && PlayerManager::inst)
+            PlayerManager::inst->StopMes(kMessageSeconds, "Mission canceled");
     }
     DisableAllMissions();
     DisableMissionGui();

@@ -37,7 +37,8 @@ public:
     /// A job runs. The theft garage waits while it does.
     bool missionInProgress = false;
 
-    /// From boarding: `show` while the player sits at the wheel, each frame, and false as he leaves.
+    /// From boarding: `show` while the player sits at the wheel, each frame, and false as he
+    /// leaves.
     void ShowStartMission(bool show, const AIVehicle& aIVehicle);
     /// The start button.
     void StartMission();

@@ -29,8 +29,8 @@ void CarLine::OnCreate() {
 
 void CarLine::OnFrame() {
     if (!target || !point) return;
-    const bool found = NavMesh::FindPath(point->Owner().Position(), target->Position(),
-                                         kRoadMask, path);
+    const bool found =
+        NavMesh::FindPath(point->Owner().Position(), target->Position(), kRoadMask, path);
     point->setDest = !found;
     LineRender();
 }

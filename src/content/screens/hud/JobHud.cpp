@@ -13,8 +13,8 @@ constexpr float kJobDiameter = 100;
 constexpr Spot kWaitSpot{anchor::kBottomRight, {-20, 505}, {178, 70}};
 
 Button& AddJobButton(UiRect& hud, std::string name, Icon icon) {
-    Button& button = AddActionButton(hud, {std::move(name), icon, Key::E, kJobPosition,
-                                           kJobDiameter});
+    Button& button =
+        AddActionButton(hud, {std::move(name), icon, Key::E, kJobPosition, kJobDiameter});
     IconOf(button).SetColor(theme::kAccent);
     button.Owner().SetActive(false);
     return button;
