@@ -16,6 +16,7 @@
 #include "content/city/sky/Sea.h"
 #include "content/city/sky/TurningLandmarks.h"
 #include "content/effects/Effects.h"
+#include "content/missions/Jobs.h"
 #include "content/missions/Missions.h"
 #include "content/missions/StartPoints.h"
 #include "content/scenes/CollisionLayers.h"
@@ -116,6 +117,7 @@ void BuildCityScene(Scene& scene) {
     PlaceDancers(scene);
     missions::PlaceMissions(scene, *hub.Owner().Get<RepeatMissionManager>());
     missions::PlaceStartPoints(scene, hub, queue);
+    MissionController& jobs = missions::PlaceJobs(scene);
 
     Settings& settings = *hub.Owner().Get<Settings>();
     settings.camHandler = camera;
@@ -139,6 +141,7 @@ void BuildCityScene(Scene& scene) {
                            .camera = camera,
                            .input = input,
                            .player = *input.states,
+                           .jobs = jobs,
                            .minimapPicture = map.miniCamera.target,
                            .bigMapPicture = map.bigCamera.target});
 }

@@ -36,6 +36,7 @@ void AddHud(UiRect& hud, const CityRules& rules) {
     // Under the messages, which tell him when he cannot pay.
     if (rules.input.partner) AddPartnerPanel(hud, *rules.input.partner);
     AddMissionHud(hud, rules);
+    AddJobHud(hud, rules.jobs);
     AddMessages(hud, rules);
     AddDailyGifts(hud, rules.gifts);
     rules.hub.helpPanel = AddWelcomePanel(hud);

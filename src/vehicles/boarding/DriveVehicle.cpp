@@ -110,6 +110,7 @@ void DriveVehicle::FastOut() {
     if (m_AIVehicle) {
         DropPoliceLight();
         m_AIVehicle->vehicleStatus = VehicleStatus::EmptyOn;
+        OfferJob(false);
         MarkStation(false);
     }
     if (m_CarControl) {

@@ -25,6 +25,9 @@ enum class Icon {
     Down,
     Left,
     Right,
+    Taxi,
+    Crate,
+    Horn,
 
     // What he has
     Heart,
