@@ -5,6 +5,7 @@
 #include "game/profile/PlayerManager.h"
 #include "game/profile/SaveKeys.h"
 #include "missions/garage/GarageManager.h"
+#include "missions/jobs/MissionController.h"
 #include "missions/starts/CooldownText.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Text.h"
@@ -55,6 +56,7 @@ void TheftTimer::BeginHandOver() {
     if (const Ref<PoliceManager> police = PoliceManager::inst)
         police->MinusStar(police->stars, false);
     PlayerManager::inst->BlackPanel(true);
+    if (MissionController::inst) MissionController::inst->MissionFailed(0);
 }
 
 void TheftTimer::ReportSale() {

@@ -1,6 +1,7 @@
 #include "missions/garage/TriggerTheftCar.h"
 
 #include "missions/garage/TheftTimer.h"
+#include "missions/jobs/MissionController.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "platform/physics/Collider.h"
 #include "population/traffic/AIVehicle.h"
@@ -11,6 +12,7 @@ namespace Corvane {
 // its solid parts count.
 void TriggerTheftCar::OnTriggerEnter(Collider& other) {
     if (other.IsTrigger() || RepeatMissionManager::IsMissionOn()) return;
+    if (MissionController::inst && MissionController::inst->missionInProgress) return;
     const Ref<AIVehicle> vehicle = AIVehicle::DrivenByPlayer(other);
     if (!vehicle || (veh == vehicle && col)) return;
     veh = vehicle;

@@ -2,6 +2,8 @@
 
 #include "missions/jobs/MissionController.h"
 #include "services/analytics/AnalyticsEvent.h"
+#include "services/social/GameServiceIds.h"
+#include "services/social/SocialInstance.h"
 
 namespace Corvane {
 
@@ -57,6 +59,8 @@ void MissionCargo::Unload() {
         delivered.Destroy(kDeliveredSeconds);
     }
     cargoTaked = false;
+    if (const Ref<SocialInstance> social = SocialInstance::Instance)
+        social->UnlockAchievement(GameServiceIds::achievement_transporter);
     AnalyticsEvent::Send(AnalyticsEvent::CARGO_COMPLETE);
     if (MissionController* const controller = Controller()) controller->MissionComplete(distance);
 }

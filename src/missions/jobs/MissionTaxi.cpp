@@ -7,6 +7,8 @@
 #include "population/pools/PoolerForAI.h"
 #include "population/spawning/DestroyGameObject.h"
 #include "services/analytics/AnalyticsEvent.h"
+#include "services/social/GameServiceIds.h"
+#include "services/social/SocialInstance.h"
 #include "vehicles/cars/CarController.h"
 
 namespace Corvane {
@@ -62,6 +64,8 @@ void MissionTaxi::PickUp() {
 }
 
 void MissionTaxi::DropOff() {
+    if (const Ref<SocialInstance> social = SocialInstance::Instance)
+        social->UnlockAchievement(GameServiceIds::achievement_taxi_driver);
     AnalyticsEvent::Send(AnalyticsEvent::TAXI_COMPLETE);
     passengerSeated = false;
     ReleasePassenger();

@@ -70,7 +70,6 @@ enum class Icon {
     Phone,
     Trophy,
     Podium,
-    Crate,
 
     // What panels and controls are made of
     RoundedBox,

@@ -173,12 +173,6 @@ void Podium(Painter& p) {
     p.Circle({50, 80}, 11).Fill(kWhite);
 }
 
-/// A parcel with its lid, tape and address label.
-void Crate(Painter& p) {
-    p.Box({11, 8}, {78, 58}, 6).Box({5, 70}, {90, 20}, 5).Fill(kWhite);
-    p.Box({44, 40}, {12, 50}).Erase().Box({19, 18}, {24, 14}, 3).Erase();
-}
-
 constexpr Drawing kMenuDrawings[] = {
     {Icon::Play, Play},       {Icon::Pause, Pause},     {Icon::Map, Map},
     {Icon::Gear, Gear},       {Icon::Help, Help},       {Icon::Info, Info},
@@ -189,7 +183,7 @@ constexpr Drawing kMenuDrawings[] = {
     {Icon::Speaker, Speaker}, {Icon::Picture, Picture}, {Icon::Eye, Eye},
     {Icon::Car, Car},         {Icon::People, People},   {Icon::Keyboard, Keyboard},
     {Icon::Mouse, Mouse},     {Icon::Finger, Finger},   {Icon::Phone, Phone},
-    {Icon::Trophy, Trophy},   {Icon::Podium, Podium},   {Icon::Crate, Crate},
+    {Icon::Trophy, Trophy},   {Icon::Podium, Podium},
 };
 
 }  // namespace
