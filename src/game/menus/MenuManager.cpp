@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiGroup.h"
 #include "services/ads/AdsManager.h"
+#include "services/shop/GunShopMenu.h"
 
 namespace Corvane::MainMenu {
 namespace {
@@ -60,6 +61,8 @@ void MenuManager::FreeMoney() {
     click->PlayOnce(coins);
     save::kMoney.Add(kVideoReward);
     ShowMoney();
+    if (const auto shop = FindByType<GunShopMenu>(Inactive::Include))
+        shop->SetMoney(save::kMoney.Get());
     Hide(panelADFree);
 }
 
