@@ -36,6 +36,8 @@ enum class Icon {
     Coin,   ///< In colour.
     Coins,  ///< In colour.
     Chest,  ///< In colour.
+    Shirt,
+    Tank,
 
     // Menus
     Play,
@@ -65,6 +67,7 @@ enum class Icon {
     Mouse,
     Finger,
     Phone,
+    Bag,
 
     // What panels and controls are made of
     RoundedBox,

@@ -78,6 +78,9 @@ void AddColumn(UiRect& sheet, const CityRules& rules, Object& controls) {
     AddEntry(column, 3, {"Settings", Icon::Gear})
         .onClick.Add(rules.settings, &Settings::OpenSettings);
     AddEntry(column, 4, {"Free money", Icon::Video}).onClick.Add(menu, &GameMenu::CheckVideo);
+    // Only at peace, and never with the button below, which is only for a mission.
+    Button& shop = AddEntry(column, 5, {"Shop", Icon::Bag, Tone::Good});
+    menu.shopButton = shop.Owner();
     // Only while a mission runs.
     Button& giveUp = AddEntry(column, 5, {"Give up", Icon::Flag, Tone::Danger});
     giveUp.onClick.Add(rules.profile, &PlayerManager::RefuseMission);
