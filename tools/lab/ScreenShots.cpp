@@ -179,14 +179,21 @@ constexpr IVec2 kSmall{854, 480};
 constexpr IVec2 kWide{2560, 1080};
 
 const Subject kSubjects[] = {
-    {"screens-front", ShootFront},       {"screens-hud", ShootHud},
-    {"screens-panels", ShootPanels},     {"small-front", ShootFront, kSmall},
-    {"small-hud", ShootHud, kSmall},     {"small-panels", ShootPanels, kSmall},
-    {"wide-front", ShootFront, kWide},   {"wide-hud", ShootHud, kWide},
+    {"screens-front", ShootFront},
+    {"screens-hud", ShootHud},
+    {"screens-panels", ShootPanels},
+    {"small-front", ShootFront, kSmall},
+    {"small-hud", ShootHud, kSmall},
+    {"small-panels", ShootPanels, kSmall},
+    {"wide-front", ShootFront, kWide},
+    {"wide-hud", ShootHud, kWide},
     {"wide-panels", ShootPanels, kWide},
-    {"screens-shops", ShootShops},       {"screens-menu-shop", ShootMenuShop},
-    {"small-shops", ShootShops, kSmall}, {"small-menu-shop", ShootMenuShop, kSmall},
-    {"wide-shops", ShootShops, kWide},   {"wide-menu-shop", ShootMenuShop, kWide},
+    {"screens-shops", ShootShops},
+    {"screens-menu-shop", ShootMenuShop},
+    {"small-shops", ShootShops, kSmall},
+    {"small-menu-shop", ShootMenuShop, kSmall},
+    {"wide-shops", ShootShops, kWide},
+    {"wide-menu-shop", ShootMenuShop, kWide},
 };
 
 }  // namespace

@@ -1,19 +1,19 @@
 #include "content/screens/CityScreens.h"
 
 #include "character/control/InputHandler.h"
+#include "character/hud/WeaponUIButton.h"
 #include "content/screens/hud/Hud.h"
 #include "content/screens/panels/ControlsPanel.h"
 #include "content/screens/panels/FreeMoneyPanel.h"
 #include "content/screens/panels/Panels.h"
 #include "content/screens/shop/ShopScreen.h"
 #include "game/hub/GameManager.h"
+#include "game/map/Minimap.h"
 #include "game/menus/GameMenu.h"
 #include "game/profile/PlayerManager.h"
 #include "game/profile/SaveKeys.h"
 #include "missions/dialogue/DialogeSystem.h"
 #include "missions/dialogue/MissionDialogManager.h"
-#include "character/hud/WeaponUIButton.h"
-#include "game/map/Minimap.h"
 #include "platform/ui/UiGroup.h"
 #include "services/shop/GunShop.h"
 
@@ -84,8 +84,9 @@ GunShop& AddShop(Scene& scene, UiRect& canvas, const CityRules& rules, Object& h
 /// Beside the money: opens the pause menu with the shop over it.
 void AddShopIcon(UiRect& hud, GameMenu& menu, GunShop& shop) {
     Button& icon = AddIconButton(hud, {"Shop icon", Icon::Bag, Tone::Good},
-                                 {anchor::kTopRight, {-theme::kMargin - kPurseSize.x - 10,
-                                                      -theme::kMargin}, {56, kPurseSize.y}});
+                                 {anchor::kTopRight,
+                                  {-theme::kMargin - kPurseSize.x - 10, -theme::kMargin},
+                                  {56, kPurseSize.y}});
     icon.onClick.Add(shop, [&menu, &shop] {
         menu.MenuUp();
         shop.OnOffGunShop(true);

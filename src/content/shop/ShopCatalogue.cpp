@@ -56,7 +56,8 @@ Offer WeaponOffer(const Gun& gun) {
     const int rounds = row.magazines ? row.count * magazine : row.count;
     record->amountAmmo = static_cast<float>(rounds);
     record->costAmmo = gun.refill;
-    return {record, Look::Weapon, gun.weapon, Icon::Fire, fmt::format("{} rounds a refill", rounds)};
+    return {record, Look::Weapon, gun.weapon, Icon::Fire,
+            fmt::format("{} rounds a refill", rounds)};
 }
 
 Offer EyeLaser() {

@@ -9,8 +9,20 @@
 namespace content::shop {
 
 /// What the preview of an item shows.
-enum class Look { Weapon, Hero, LaserHero, MedicalKit, Vest, Heart, Stamina, Cash, NoAds, Bundle,
-                  Tank, Jetpack };
+enum class Look {
+    Weapon,
+    Hero,
+    LaserHero,
+    MedicalKit,
+    Vest,
+    Heart,
+    Stamina,
+    Cash,
+    NoAds,
+    Bundle,
+    Tank,
+    Jetpack
+};
 
 /// An item of the catalogue as both shops offer it.
 struct Offer {

@@ -121,10 +121,12 @@ void AddTank(Object& model) {
     Object& holder = model.AddChild("Tank", {0, -0.5f, 0});
     holder.SetLocalScale(Vec3{0.27f});
     craft::ShowPainted(holder.AddChild("Hull"), meshes.hull);
-    Object& turret = craft::ShowPainted(holder.AddChild("Turret", tank::kTurretRing), meshes.turret);
+    Object& turret =
+        craft::ShowPainted(holder.AddChild("Turret", tank::kTurretRing), meshes.turret);
     const Quat about = Euler(0, 180, 0);
-    craft::ShowPainted(turret.AddChild("Mount", tank::kTrunnion, about).AddChild("Guns", Vec3{0}, about),
-                       meshes.guns);
+    craft::ShowPainted(
+        turret.AddChild("Mount", tank::kTrunnion, about).AddChild("Guns", Vec3{0}, about),
+        meshes.guns);
     for (const float side : {-1.0f, 1.0f}) {
         holder.AddChild("Track", kRight * tank::kTrackOffset * side)
             .Add<MeshRenderer>(meshes.track, meshes.trackMaterial);
@@ -133,8 +135,8 @@ void AddTank(Object& model) {
 
 /// The hero, a little smaller than life, standing in the middle of the stage.
 HumanoidParts AddHero(Object& model, int outfit) {
-    constexpr float kScale = 0.74f;
-    Object& holder = model.AddChild("Hero", {0, -0.62f, 0});
+    constexpr float kScale = 0.7f;
+    Object& holder = model.AddChild("Hero", {0, -0.68f, 0});
     holder.SetLocalScale(Vec3{kScale});
     HumanoidParts hero = AddHumanoid(holder, looks::Hero(outfit));
     hero.animator.realTime = true;
@@ -167,7 +169,9 @@ void AddModel(Object& model, const Offer& offer, const std::vector<MaterialPtr>&
         case Look::NoAds: Fit(model, NoAdsMesh(), Painted(), 1.0f); break;
         case Look::Bundle: Fit(model, ChestMesh(), Painted(), 1.0f); break;
         case Look::Tank: AddTank(model); break;
-        case Look::Jetpack: AddJetpackDisplay(model, offer.variant).SetLocalScale(Vec3{1.4f}); break;
+        case Look::Jetpack:
+            AddJetpackDisplay(model, offer.variant).SetLocalScale(Vec3{1.4f});
+            break;
         case Look::Cash:
             for (int bundle = 0; bundle < offer.variant; ++bundle) {
                 const float across = (bundle - (offer.variant - 1) / 2.0f) * 0.22f;

@@ -145,9 +145,9 @@ void AddMainMenuScreen(Scene& scene, MenuManager& menu, SettingsMenu& settings) 
     AddTurningArea(canvas);
     GunShopMenu& shop = AddShop(scene, above, menu);
     shop.menu = canvas.Owner();
-    AddColumn(canvas, menu,
-              {AddSettings(above, settings), AddPrivacy(above, menu), AddStartOver(above, menu),
-               shop});
+    AddColumn(
+        canvas, menu,
+        {AddSettings(above, settings), AddPrivacy(above, menu), AddStartOver(above, menu), shop});
     AddOffers(canvas, menu, shop);
 
     const Purse purse = AddPurse(canvas, Vec2{-theme::kMargin});

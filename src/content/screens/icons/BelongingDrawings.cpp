@@ -88,8 +88,16 @@ void Chest(Painter& p) {
 }
 
 void Shirt(Painter& p) {
-    Solid(p, {{28, 8}, {72, 8}, {72, 58}, {84, 50}, {97, 70}, {68, 92}, {32, 92}, {3, 70},
-              {16, 50}, {28, 58}});
+    Solid(p, {{28, 8},
+              {72, 8},
+              {72, 58},
+              {84, 50},
+              {97, 70},
+              {68, 92},
+              {32, 92},
+              {3, 70},
+              {16, 50},
+              {28, 58}});
     p.Ellipse({50, 93}, {13, 9}).Erase();
     p.Box({47, 20}, {6, 54}, 3).Erase();
 }
@@ -103,10 +111,9 @@ void Tank(Painter& p) {
 }
 
 constexpr Drawing kBelongingDrawings[] = {
-    {Icon::Heart, Heart}, {Icon::Shield, Shield}, {Icon::Bolt, Bolt},
-    {Icon::Star, Star},   {Icon::Lock, Lock},     {Icon::Skull, Skull},
-    {Icon::Coin, Coin},   {Icon::Coins, Coins},   {Icon::Chest, Chest},
-    {Icon::Shirt, Shirt}, {Icon::Tank, Tank},
+    {Icon::Heart, Heart}, {Icon::Shield, Shield}, {Icon::Bolt, Bolt}, {Icon::Star, Star},
+    {Icon::Lock, Lock},   {Icon::Skull, Skull},   {Icon::Coin, Coin}, {Icon::Coins, Coins},
+    {Icon::Chest, Chest}, {Icon::Shirt, Shirt},   {Icon::Tank, Tank},
 };
 
 }  // namespace

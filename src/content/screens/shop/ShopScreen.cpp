@@ -57,12 +57,12 @@ UiRect& AddFrame(UiRect& sheet, std::string name) {
 }
 
 void AddHeading(UiRect& sheet, ShopPanel& shop) {
-    AddBadge(sheet, Icon::Bag, {anchor::kTopLeft, {theme::kMargin, -24}, {56, 56}},
-             theme::kAccent, theme::kDeep);
+    AddBadge(sheet, Icon::Bag, {anchor::kTopLeft, {theme::kMargin, -24}, {56, 56}}, theme::kAccent,
+             theme::kDeep);
     AddLabel(sheet, "Shop", {anchor::kTopLeft, {92, -28}, {260, 48}}, 38);
 
-    UiRect& purse = AddBox(sheet, "Money", {anchor::kTopRight, {-100, -26}, kPurseSize},
-                           theme::kRaised);
+    UiRect& purse =
+        AddBox(sheet, "Money", {anchor::kTopRight, {-100, -26}, kPurseSize}, theme::kRaised);
     AddIcon(purse, Icon::Coin, {anchor::kLeft, {8, 0}, {34, 34}}, kWhite);
     shop.money = AddLabel(purse, "0", {anchor::kRight, {-14, 0}, {150, 40}}, 26);
 
@@ -126,7 +126,8 @@ UiRect& AddEntry(UiRect& page, const Offer& offer, int index, ShopPanel& shop) {
 UiRect& AddPage(UiRect& pages, const Page& page) {
     const int rows = (static_cast<int>(page.offers.size()) + 1) / 2;
     const float height = rows * kEntrySize.y + (rows - 1) * kEntryGap;
-    UiRect& area = AddArea(pages, page.name, {anchor::kTop, {0, 0}, {kItemsSize.x - 2 * kItemsPadding, height}});
+    UiRect& area = AddArea(pages, page.name,
+                           {anchor::kTop, {0, 0}, {kItemsSize.x - 2 * kItemsPadding, height}});
     area.Owner().SetActive(false);
     return area;
 }
@@ -172,8 +173,9 @@ void AddPurchaseMessage(UiRect& frame, ShopPanel& shop) {
 }
 
 void AddPreviewFrame(UiRect& sheet, ShopPanel& shop, const shop::Showroom& room) {
-    shop.itemName = AddLabel(sheet, "", {anchor::kTopLeft, {kPaneLeft + 6, kTop}, {kPaneWidth, kNameHeight}},
-                             theme::kTitleSize, theme::kAccent);
+    shop.itemName =
+        AddLabel(sheet, "", {anchor::kTopLeft, {kPaneLeft + 6, kTop}, {kPaneWidth, kNameHeight}},
+                 theme::kTitleSize, theme::kAccent);
     UiRect& frame = AddBox(sheet, "Preview", InPane(kTop - kNameHeight - 4, kPreviewHeight),
                            theme::kEdge, theme::kPanelCorner);
     UiRect& picture = frame.AddChild("Picture").Stretch(4);
@@ -228,8 +230,9 @@ Object& AddRound(UiRect& parent, std::string name, Vec2 size, Color tip) {
     UiRect& round = AddArea(parent, std::move(name), {anchor::kLeft, {20, 0}, {44, 60}});
     AddBox(round, "Case", {anchor::kBottom, {0, 4}, {size.x, size.y * 0.7f}}, Color::Hex(0xE2B04A),
            size.x * 0.3f);
-    AddBox(round, "Tip", {anchor::kBottom, {0, 4 + size.y * 0.62f}, {size.x * 0.86f, size.y * 0.4f}},
-           tip, size.x * 0.43f);
+    AddBox(round, "Tip",
+           {anchor::kBottom, {0, 4 + size.y * 0.62f}, {size.x * 0.86f, size.y * 0.4f}}, tip,
+           size.x * 0.43f);
     AddBox(round, "Rim", {anchor::kBottom, {0, 2}, {size.x + 4, 6}}, Color::Hex(0xB98428), 3);
     round.Owner().SetActive(false);
     return round.Owner();
@@ -253,10 +256,10 @@ void AddAmmoPanel(UiRect& sheet, ShopPanel& shop) {
 }
 
 Object& AddBottomButton(UiRect& sheet, const ButtonSpec& spec, ShopPanel& shop) {
-    Button& button = AddButton(
-        sheet, spec,
-        {anchor::kBottomLeft, {kPaneLeft + kPaneWidth - kBottomButtonSize.x, theme::kMargin},
-         kBottomButtonSize});
+    Button& button = AddButton(sheet, spec,
+                               {anchor::kBottomLeft,
+                                {kPaneLeft + kPaneWidth - kBottomButtonSize.x, theme::kMargin},
+                                kBottomButtonSize});
     button.onClick.Add(shop, &ShopPanel::Buy);
     button.Owner().SetActive(false);
     return button.Owner();
@@ -329,8 +332,12 @@ ShopScreen AddShopScreen(UiRect& canvas, ShopPanel& shop, shop::Showroom& room,
     }
     unlockEntry->Add<UiGroup>();
     noAdEntry->Add<UiGroup>();
-    return {root.Owner(), AddFrame(sheet, "Tab frame"), AddFrame(sheet, "Item frame"),
-            std::move(weaponButtons), *unlockEntry, *noAdEntry};
+    return {root.Owner(),
+            AddFrame(sheet, "Tab frame"),
+            AddFrame(sheet, "Item frame"),
+            std::move(weaponButtons),
+            *unlockEntry,
+            *noAdEntry};
 }
 
 }  // namespace content
