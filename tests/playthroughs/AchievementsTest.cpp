@@ -13,10 +13,6 @@ namespace places = content::places;
 
 constexpr float kLongestMenuLoadSeconds = 30;
 
-bool OnScreen(std::string_view text) {
-    return std::ranges::count(VisibleTexts(), text) > 0;
-}
-
 TEST_F(Playthrough, Achievements) {
     constexpr int kHealth = 50000;
     save::kPrivacyAnswered.Set(true);

@@ -16,6 +16,7 @@
 #include "platform/ui/UiGroup.h"
 #include "services/ads/AdsManager.h"
 #include "services/social/SocialInstance.h"
+#include "services/shop/GunShopMenu.h"
 
 namespace Corvane::MainMenu {
 namespace {
@@ -61,6 +62,8 @@ void MenuManager::FreeMoney() {
     click->PlayOnce(coins);
     save::kMoney.Add(kVideoReward);
     ShowMoney();
+    if (const auto shop = FindByType<GunShopMenu>(Inactive::Include))
+        shop->SetMoney(save::kMoney.Get());
     Hide(panelADFree);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "population/gangs/BandManager.h"
 #include "population/spawning/DestroyGameObject.h"
+#include "services/shop/GunShop.h"
 
 namespace Corvane {
 namespace {
@@ -77,7 +78,16 @@ void PlayerManager::TakeMoney(int value) {
     money = save::CappedSum(money, value);
     AudioManager::inst->ActionSound(clipMoney, kMoneyVolume);
     save::kMoney.Set(money);
+    if (const auto shop = FindByType<GunShop>(Inactive::Include)) shop->ShowMoney(money);
     if (!moneyCounter.IsRunning()) moneyCounter = Start(TakeMoneyIE());
+}
+
+void PlayerManager::TakeMoneyInShop(int value) {
+    moneyCounter.Stop();
+    money = save::CappedSum(money, value);
+    uiMoney = money;
+    moneyText->SetText(std::to_string(money));
+    save::kMoney.Set(money);
 }
 
 void PlayerManager::TakeCar(const Object& place) {

@@ -39,6 +39,8 @@ enum class Icon {
     Coin,   ///< In colour.
     Coins,  ///< In colour.
     Chest,  ///< In colour.
+    Shirt,
+    Tank,
 
     // Menus
     Play,
@@ -70,6 +72,7 @@ enum class Icon {
     Phone,
     Trophy,
     Podium,
+    Bag,
 
     // What panels and controls are made of
     RoundedBox,

@@ -173,6 +173,13 @@ void Podium(Painter& p) {
     p.Circle({50, 80}, 11).Fill(kWhite);
 }
 
+/// A shopping bag.
+void Bag(Painter& p) {
+    p.MoveTo({33, 62}).Arc({50, 62}, 17, 180, 0).Stroke(kWhite, 9);
+    Solid(p, {{14, 6}, {86, 6}, {80, 64}, {20, 64}}, 8);
+    p.Circle({35, 52}, 5).Circle({65, 52}, 5).Erase();
+}
+
 constexpr Drawing kMenuDrawings[] = {
     {Icon::Play, Play},       {Icon::Pause, Pause},     {Icon::Map, Map},
     {Icon::Gear, Gear},       {Icon::Help, Help},       {Icon::Info, Info},
@@ -183,7 +190,7 @@ constexpr Drawing kMenuDrawings[] = {
     {Icon::Speaker, Speaker}, {Icon::Picture, Picture}, {Icon::Eye, Eye},
     {Icon::Car, Car},         {Icon::People, People},   {Icon::Keyboard, Keyboard},
     {Icon::Mouse, Mouse},     {Icon::Finger, Finger},   {Icon::Phone, Phone},
-    {Icon::Trophy, Trophy},   {Icon::Podium, Podium},
+    {Icon::Trophy, Trophy},   {Icon::Podium, Podium},   {Icon::Bag, Bag},
 };
 
 }  // namespace

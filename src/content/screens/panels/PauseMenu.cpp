@@ -89,6 +89,9 @@ void AddColumn(UiRect& sheet, const CityRules& rules, Object& controls) {
         column, EntrySpot(6, anchor::kBottomLeft), EntrySpot(6, anchor::kBottomRight));
     services.achievements.onClick.Add(menu, &GameMenu::OpenAchiv);
     services.leaderboards.onClick.Add(menu, &GameMenu::OpenLeadBoard);
+    // Only at peace, and never with the button below, which is only for a mission.
+    Button& shop = AddEntry(column, 5, {"Shop", Icon::Bag, Tone::Good});
+    menu.shopButton = shop.Owner();
     // Only while a mission runs.
     Button& giveUp = AddEntry(column, 5, {"Give up", Icon::Flag, Tone::Danger});
     giveUp.onClick.Add(rules.profile, &PlayerManager::RefuseMission);
