@@ -441,20 +441,17 @@ constexpr float kStreetZ = 92;
 /// Where he walks to off a roof, out from the tower's foot. Nobody is hurt by a fall.
 constexpr float kStepOutMetres = 5;
 
-TEST_F(Playthrough, MissionDiamonds) {
-    OpenUpTo(Queued::Diamonds);
-    EnterCity();
-    EXPECT_EQ(TakeMission(places::kDiamondsStart), 3);
-    EXPECT_EQ(MessageOnScreen(), "Find all diamonds!");
+using Until = std::function<bool(std::function<bool()>, float)>;
+
+/// From the street where the hunt put him: the nearest stone of those left, up its tower by the
+/// rope, onto its roof, then off the front edge and down into the street again, until all four
+/// are taken.
+void HuntDiamonds(Player& player, Hands& hands, const Until& until) {
     RepeatMissionManager& runner = *RepeatMissionManager::inst;
-    const int before = Money();
-    const float began = Clock::Now();
-    const auto until = [&](std::function<bool()> done, float most) { return RunUntil(done, most); };
     std::vector<Ref<Object>> diamonds = runner.missionObjects;
     ASSERT_EQ(diamonds.size(), 4u);
 
     while (!diamonds.empty()) {
-        // The nearest of those left, up its tower and onto its roof.
         std::ranges::sort(diamonds, {}, [&](const Ref<Object>& diamond) {
             return Distance(Level(diamond->Position()), Level(player.Position()));
         });
@@ -477,7 +474,7 @@ TEST_F(Playthrough, MissionDiamonds) {
             }
             if (player.HeadFor(diamond, 10, 0.3f)) break;
         }
-        ASSERT_TRUE(RunUntil([&] { return runner.counter > counted; }, 2))
+        ASSERT_TRUE(until([&] { return runner.counter > counted; }, 2))
             << "the diamond at " << testing::PrintToString(diamond) << " is not taken; he is at "
             << testing::PrintToString(player.Position());
         diamonds.erase(diamonds.begin());
@@ -488,19 +485,53 @@ TEST_F(Playthrough, MissionDiamonds) {
             diamond.z < 0 ? podium.min.y - kStepOutMetres : podium.max.y + kStepOutMetres;
         for (int drop = 0; drop < 4 && player.Position().y > 1; ++drop) {
             player.HeadFor({diamond.x, 0, front}, 20, 0.5f);
-            (void)RunUntil([] { return GroundStay::ground; }, 8);
+            (void)until([] { return GroundStay::ground; }, 8);
         }
         ASSERT_LT(player.Position().y, 1) << "not down in the street";
-        ASSERT_FALSE(Hero().states.isDead);
+        ASSERT_FALSE(player.Hero().states.isDead);
     }
+}
+
+/// The hunt picks one of its two rows of towers at random, south or north of the avenue. Each of
+/// these seeds of the game makes it pick one of them.
+struct DiamondRow {
+    const char* name;
+    std::uint64_t seed;
+    /// Of the street where the hunt puts him.
+    float startZ;
+};
+
+class MissionDiamonds : public Playthrough, public testing::WithParamInterface<DiamondRow> {};
+
+TEST_P(MissionDiamonds, AreFoundByTheRopeAndClimbing) {
+    const DiamondRow& row = GetParam();
+    options.seed = row.seed;
+    Relaunch();
+    OpenUpTo(Queued::Diamonds);
+    EnterCity();
+    EXPECT_EQ(TakeMission(places::kDiamondsStart), 3);
+    EXPECT_EQ(MessageOnScreen(), "Find all diamonds!");
+    ASSERT_NEAR(player.Position().z, row.startZ, 5) << "not in front of the " << row.name << " row";
+    const int before = Money();
+    const float began = Clock::Now();
+
+    HuntDiamonds(player, hands,
+                 [&](std::function<bool()> done, float most) { return RunUntil(done, most); });
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(RunUntil([&] { return Money() >= before + 500; }, 20));
     const float seconds = Clock::Now() - began;
     ExpectWon(
         *this, [&](float most) { return RunUntil([&] { return SavedMoney() == Money(); }, most); },
         Queued::Diamonds, 500, before);
     RecordProperty("seconds", static_cast<int>(seconds));
-    std::printf("The diamonds took %.0f s\n", seconds);
+    std::printf("The diamonds on the %s row took %.0f s\n", row.name, seconds);
 }
+
+INSTANTIATE_TEST_SUITE_P(Playthrough, MissionDiamonds,
+                         testing::Values(DiamondRow{"South", 1, -84}, DiamondRow{"North", 2, 84}),
+                         [](const testing::TestParamInfo<DiamondRow>& info) {
+                             return info.param.name;
+                         });
 
 /// A battle that a player can lose by standing in the open: its start point, and where he waits.
 struct Battle {
