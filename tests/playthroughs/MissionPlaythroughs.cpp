@@ -235,19 +235,18 @@ constexpr float kInsideSightMetres = 4;
 TEST_F(Playthrough, MissionTanks) {
     OpenUpTo(Queued::Tanks);
     EnterCity();
-    // The launchers by the start point, one rocket each.
-    player.PlaceAt({places::kTanksLaunchers[0].position + Vec3{-4, 0, 0}, 90});
+    EXPECT_EQ(TakeMission(places::kTanksStart), 3);
+    EXPECT_EQ(MessageOnScreen(), "Destroy enemy tanks");
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    const int before = Money();
+    const float began = Clock::Now();
+    // The launchers by the gate, one rocket each.
     for (const Place& launcher : places::kTanksLaunchers)
         EXPECT_TRUE(player.HeadFor(launcher.position, 5, 0.4f));
     RunSeconds(0.5f);
     int rockets = 0;
     EXPECT_TRUE(PlayerManager::inst->HaveWeapon(weapon_id::kRpg, rockets));
     EXPECT_EQ(rockets, 4);
-    EXPECT_EQ(TakeMission(places::kTanksStart), 3);
-    EXPECT_EQ(MessageOnScreen(), "Destroy enemy tanks");
-    RepeatMissionManager& runner = *RepeatMissionManager::inst;
-    const int before = Money();
-    const float began = Clock::Now();
     std::vector<Ref<Object>> tanks;
     for (const Ref<Object>& spawned : runner.missionObjects)
         if (spawned && spawned->Get<Tank>()) tanks.push_back(spawned);
@@ -577,12 +576,6 @@ TEST_P(MissionRetryAndGiveUp, AfterADeath) {
     }
     OpenUpTo(loss.queued);
     EnterCity();
-    if (loss.queued == Queued::Tanks) {
-        // The launchers by the start point, taken before the talk.
-        player.PlaceAt({places::kTanksLaunchers[0].position + Vec3{-4, 0, 0}, 90});
-        for (const Place& launcher : places::kTanksLaunchers)
-            EXPECT_TRUE(player.HeadFor(launcher.position, 5, 0.4f));
-    }
     const int rocketsBefore = Rockets();
     TakeMission(loss.start);
     RepeatMissionManager& runner = *RepeatMissionManager::inst;
@@ -602,7 +595,14 @@ TEST_P(MissionRetryAndGiveUp, AfterADeath) {
     EXPECT_TRUE(runner.second);
     EXPECT_EQ(runner.counter, 0);
     EXPECT_EQ(placed(), spawned) << "what the mission placed is back";
-    EXPECT_EQ(Rockets(), rocketsBefore) << "the rockets taken before the talk are his again";
+    EXPECT_EQ(Rockets(), rocketsBefore) << "the rockets he had before the talk are his again";
+    if (loss.queued == Queued::Tanks) {
+        // The launchers by the gate are back, one rocket each.
+        for (const Place& launcher : places::kTanksLaunchers)
+            EXPECT_TRUE(player.HeadFor(launcher.position, 5, 0.4f));
+        EXPECT_EQ(Rockets(), rocketsBefore + 4);
+        EXPECT_TRUE(player.HeadFor(began, 10, 1));
+    }
     EXPECT_EQ(PoliceManager::inst->stars, 0);
     if (loss.queued == Queued::Diamonds) {
         // Either row, picked anew.

@@ -83,10 +83,10 @@ inline constexpr Place kRingsSite = OnLand(210, -334, 270);
 inline constexpr Place kGunshipSite = OnLand(-126, -222, 45);
 /// Inside the depot's south gate; the yard is 160 m square.
 inline constexpr Place kTanksSite = OnLand(288, 220, 0);
-/// Rocket launchers, one rocket each, beside the tank battle's start point: taken before the talk,
-/// they are still his after a retry.
-inline constexpr Place kTanksLaunchers[]{OnLand(262, 198, 180), OnLand(264.5f, 198, 180),
-                                         OnLand(267, 198, 180), OnLand(269.5f, 198, 180)};
+/// Rocket launchers, one rocket each, just inside the depot's gate: there while the tank battle
+/// runs, and back at each retry.
+inline constexpr Place kTanksLaunchers[]{OnLand(283, 212, 180), OnLand(285.5f, 212, 180),
+                                         OnLand(288, 212, 180), OnLand(290.5f, 212, 180)};
 /// A vest a few steps from where the tank battle begins.
 inline constexpr Place kTanksArmour = OnLand(292, 224, 0);
 

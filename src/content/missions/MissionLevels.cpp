@@ -171,6 +171,7 @@ void AddTankBattle(RepeatMissionManager& runner, Markers& mark) {
     BattleTanks& battle = runner.missions_Tanks.emplace_back();
     mark.Fill(battle, kTanksReward, places::kTanksSite, kTanksEnd);
     battle.tank = craft::MissionTank();
+    battle.props = DepotSupplies();
     for (const EnemyTankSpot& spot : kEnemyTanks)
         battle.tanks_pos.enemyTanks.push_back({mark.At(spot.place, "Enemy tank"), spot.vision});
 }

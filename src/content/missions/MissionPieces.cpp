@@ -8,6 +8,7 @@
 #include "content/art/MeshBuilder.h"
 #include "content/art/Palette.h"
 #include "content/art/people/Looks.h"
+#include "content/city/Places.h"
 #include "content/city/plan/Measures.h"
 #include "content/sound/Sounds.h"
 #include "content/templates/People.h"
@@ -193,6 +194,7 @@ constexpr int kArenaMagazines = 8;
 constexpr float kMagazineRingMetres = 7;
 constexpr Vec3 kArmourSpot{-121, city::kLandHeight, -212};
 constexpr int kArenaArmour = 100;
+constexpr int kDepotArmour = 100;
 
 void AddBorder(Object& arena, HeliBattleBorder::Side side, Vec3 centre, Vec3 size) {
     Object& border = arena.AddChild("Border", centre);
@@ -260,6 +262,17 @@ Object& AddRing(Object& parent, Vec3 position, int misID, int pointID) {
 
 Recipe GunshipArena() {
     return {"Gunship arena", BuildGunshipArena};
+}
+
+Recipe DepotSupplies() {
+    return {"Depot supplies", [](Object& root) {
+                for (const Place& launcher : places::kTanksLaunchers) {
+                    root.AddChild(pickups::Ammo(weapon_id::kRpg, pickups::Life::Placed))
+                        .SetWorldPose(launcher.ToPose());
+                }
+                root.AddChild(pickups::Armour(kDepotArmour, pickups::Life::Placed))
+                    .SetWorldPose(places::kTanksArmour.ToPose());
+            }};
 }
 
 }  // namespace content::missions

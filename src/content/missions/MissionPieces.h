@@ -17,5 +17,7 @@ Recipe Course();
 Object& AddRing(Object& parent, Vec3 position, int misID, int pointID);
 /// The play area of the gunship battle: its four borders, and a rocket launcher at its middle.
 Recipe GunshipArena();
+/// The rocket launchers and the vest inside the depot's gate.
+Recipe DepotSupplies();
 
 }  // namespace content::missions

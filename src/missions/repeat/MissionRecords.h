@@ -45,6 +45,8 @@ struct TanksPos {
 
 struct BattleTanks : MissionObj {
     Recipe tank;
+    /// Laid out anew at each start and retry, so a retry finds the site as it was.
+    Recipe props;
     TanksPos tanks_pos;
 };
 

@@ -22,10 +22,7 @@ Sequence RepeatMissionManager::BattleHelic(const Missions::BattleHelic& bh) {
     co_await Opening(AnalyticsEvent::MIS_BattleHelic_START);
     second = true;
     CreateAI::Switch(false);
-    if (bh.props) {
-        Object& props = Object::Spawn(bh.props);
-        missionObjects.emplace_back(props);
-    }
+    PlaceProps(bh.props);
     GameManager::instance->Fog(false);
     Object& gunship = Place(bh.helic, *bh.points.front());
     if (const Ref<Minimap> minimap = Minimap::Inst()) minimap->AddObject(gunship, icon::kEnemy);

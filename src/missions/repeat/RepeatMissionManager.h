@@ -82,6 +82,8 @@ private:
     Sequence Closing(const Missions::MissionObj& record, float seconds, std::string_view event,
                      bool outCar);
     Object& Place(const Recipe& recipe, const Object& at);
+    /// Scenery and supplies of the site, where the recipe has any.
+    void PlaceProps(const Recipe& props);
 };
 
 }  // namespace Corvane

@@ -70,6 +70,10 @@ Object& RepeatMissionManager::Place(const Recipe& recipe, const Object& at) {
     return copy;
 }
 
+void RepeatMissionManager::PlaceProps(const Recipe& props) {
+    if (props) missionObjects.emplace_back(Object::Spawn(props));
+}
+
 Sequence RepeatMissionManager::Opening(std::string_view event) {
     AnalyticsEvent::Send(event);
     if (second) co_return;
@@ -104,6 +108,7 @@ Sequence RepeatMissionManager::Tanks(const Missions::BattleTanks& tvt) {
     CreateAI::Switch(false);
     if (PoliceManager::inst) PoliceManager::inst->canStars = false;
     Teleport(tvt.player_pos);
+    PlaceProps(tvt.props);
     for (const Missions::TanksPos::EnemyTank& place : tvt.tanks_pos.enemyTanks) {
         Object& tank = Place(tvt.tank, *place.enemy_pos);
         if (const Ref<AITank> brain = tank.GetInChildren<AITank>(Inactive::Include)) {

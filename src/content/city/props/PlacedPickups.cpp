@@ -57,9 +57,6 @@ void PlacePickups(Scene& scene) {
     for (size_t i = 0; i < std::size(kRoofWeapons); ++i) {
         Put(unique, pickups::Ammo(kRoofWeapons[i], Unique), places::kTowerRoofs[i]);
     }
-    // Whoever comes to fight the depot's tanks finds what it takes inside the gate.
-    PutAll(renewed, pickups::Ammo(kRpg, Placed), places::kTanksLaunchers);
-    Put(renewed, pickups::Armour(kDepotArmourPoints, Placed), places::kTanksArmour);
     Put(renewed, pickups::Armour(kDepotArmourPoints, Placed), places::kSnipersArmour);
     // Only a bought jetpack waits at home; these two have to be fetched from the highest roofs.
     for (int id = 0; id < kJetpackCount; ++id) {
