@@ -37,6 +37,8 @@ inline constexpr int kPlayerRagdoll = 21;
 namespace tags {
 
 inline constexpr std::string_view kPlayer = "GG";
+/// Read by the plain garage doors beside the player's vehicle. The hero carries `kPlayer`.
+inline constexpr std::string_view kPlayerTag = "Player";
 inline constexpr std::string_view kHuman = "Human";
 inline constexpr std::string_view kVehicle = "Vehicle";
 inline constexpr std::string_view kStreet = "street";

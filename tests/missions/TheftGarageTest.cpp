@@ -1,5 +1,11 @@
 #include "game/HubTest.h"
+#include "missions/garage/GarageDoor.h"
 #include "missions/garage/TheftTimer.h"
+#include "missions/garage/TriggerTheftCar.h"
+#include "missions/repeat/RepeatMissionManager.h"
+#include "platform/physics/Body.h"
+#include "platform/physics/BoxCollider.h"
+#include "population/traffic/AIVehicle.h"
 
 namespace {
 
@@ -27,6 +33,25 @@ protected:
 
     Object& Vehicle(std::string name) {
         return Build([](Object&) {}).AddChild(std::move(name));
+    }
+
+    /// A car of two solid parts and a door handle, driven by the player.
+    struct Car {
+        Ref<AIVehicle> vehicle;
+        Ref<BoxCollider> front, back, handle;
+    };
+    static Car PlayerCar() {
+        Object& root = Object::Create("Car");
+        root.SetTag(tags::kVehicle);
+        Car car{.vehicle = root.Add<AIVehicle>()};
+        car.vehicle->vehicleStatus = VehicleStatus::Player;
+        car.vehicle->SetEnabled(false);
+        root.Add<Body>().SetGravity(false);
+        car.front = root.AddChild("Bonnet").Add<BoxCollider>();
+        car.back = root.AddChild("Boot").Add<BoxCollider>();
+        car.handle = root.AddChild("Handle").Add<BoxCollider>();
+        car.handle->SetTrigger(true);
+        return car;
     }
 
     Ref<TheftTimer> garage;
@@ -77,6 +102,70 @@ TEST_F(TheftGarageTest, CountdownReadsMinutesAndSecondsThenReopens) {
     EXPECT_TRUE(garage->triggerGate->IsActive());
     EXPECT_FALSE(garage->canvas->IsActive());
     EXPECT_EQ(garage->timer, 0);
+}
+
+TEST_F(TheftGarageTest, GateFollowsThePartOfTheCarThatCameInLast) {
+    auto& gate = garage->triggerGate->Add<TriggerTheftCar>();
+    gate.tt = garage;
+    const Car car = PlayerCar();
+    const auto up = [&] { return garage->door->GetBool("up"); };
+
+    gate.OnTriggerEnter(*car.handle);
+    EXPECT_FALSE(up()) << "a door handle opened the gate";
+    gate.OnTriggerEnter(*car.front);
+    gate.OnTriggerEnter(*car.back);
+    EXPECT_TRUE(up());
+    EXPECT_FALSE(garage->boxGate->IsActive());
+    gate.OnTriggerExit(*car.front);
+    EXPECT_TRUE(up()) << "the door shut on the part still in the gateway";
+    gate.OnTriggerExit(*car.back);
+    EXPECT_FALSE(up());
+    EXPECT_TRUE(garage->boxGate->IsActive());
+
+    // The player gets out while the car stands in the gateway.
+    gate.OnTriggerEnter(*car.front);
+    car.vehicle->vehicleStatus = VehicleStatus::EmptyOn;
+    gate.OnTriggerStay(*car.front);
+    EXPECT_FALSE(up());
+    EXPECT_FALSE(gate.veh);
+
+    // Nor does it open while a repeat mission runs.
+    car.vehicle->vehicleStatus = VehicleStatus::Player;
+    Build([](Object& root) { root.AddChild("Missions").Add<RepeatMissionManager>(); });
+    RepeatMissionManager::inst->missionOn = true;
+    gate.OnTriggerEnter(*car.front);
+    EXPECT_FALSE(up());
+}
+
+TEST_F(TheftGarageTest, LockUpDoorOpensForThePlayersVehicleAloneAndShutsOnceItHasLeft) {
+    Ref<GarageDoor> lockUp;
+    Build([&](Object& root) {
+        Object& volume = root.AddChild("Lock-up");
+        volume.Add<SoundSource>().SetClip(Silence(2));
+        lockUp = volume.Add<GarageDoor>();
+        lockUp->door = volume.AddChild("Door").Add<Animator>(
+            MakeController({.parameters = {"up"}, .layers = {{.states = {{"Still"}}}}}));
+    });
+    const auto up = [&] { return lockUp->door->GetBool("up"); };
+    const Car car = PlayerCar();
+    Ref<BoxCollider> feet = hero->Owner().Add<BoxCollider>();
+
+    lockUp->OnTriggerEnter(*feet);
+    RunFrames(2);
+    EXPECT_FALSE(up()) << "the hero on foot opened it";
+
+    lockUp->OnTriggerEnter(*car.front);
+    lockUp->OnTriggerEnter(*car.back);
+    EXPECT_TRUE(up());
+    EXPECT_TRUE(lockUp->source->IsPlaying());
+    RunFrames(1);
+    lockUp->OnTriggerExit(*car.front);
+    lockUp->OnTriggerStay(*car.back);
+    RunFrames(1);
+    EXPECT_TRUE(up()) << "it shut on the part of the car still inside";
+    lockUp->OnTriggerExit(*car.back);
+    RunFrames(1);
+    EXPECT_FALSE(up());
 }
 
 }  // namespace

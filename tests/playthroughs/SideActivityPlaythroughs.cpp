@@ -124,6 +124,9 @@ TEST_F(Playthrough, SecretTargets) {
         }
         hands.Lift(Key::MouseRight);
         EXPECT_FALSE(target.IsActive());
+        // He shot from where he stood: he has not dropped off a ledge meanwhile.
+        RunSeconds(0.5f);
+        EXPECT_LT(Distance(player.Position(), places::kSecretTargetVantages[id].position), 0.5f);
     };
     const int startMoney = Money();
     player.PlaceAt(places::kSecretTargetVantages[0]);

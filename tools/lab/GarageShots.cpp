@@ -20,6 +20,14 @@ TheftTimer& GarageAt(const places::TheftGarage& place) {
     throw std::runtime_error{"no garage there"};
 }
 
+/// The door of the lock-up, which rolls up for the hero's car.
+Animator& LockUpDoor(const content::Place& place) {
+    for (const Ref<GarageDoor>& door : FindAllByType<GarageDoor>()) {
+        if (Distance(door->Owner().Position(), place.position) < 10) return *door->door;
+    }
+    throw std::runtime_error{"no lock-up there"};
+}
+
 void ShootGarages(Studio& studio) {
     EnterCity(studio);
     for (int i = 0; const places::TheftGarage& place : places::kTheftGarages) {
@@ -51,7 +59,7 @@ void ShootGarages(Studio& studio) {
         const content::Place& lockUp = place.lockUp;
         studio.ShootFrom(fmt::format("garage-{}-lock-up", i), AtGarage(lockUp, {-2, 1.8f, -9}),
                          AtGarage(lockUp, {0, 1.2f, 0}));
-        PlaceHero(studio, {AtGarage(lockUp, {0, 0, -2}), lockUp.yaw});
+        LockUpDoor(lockUp).SetBool("up", true);
         studio.RunSeconds(0.7f);
         studio.ShootFrom(fmt::format("garage-{}-lock-up-opening", i),
                          AtGarage(lockUp, {-2, 1.8f, -9}), AtGarage(lockUp, {0, 1.2f, 0}));

@@ -11,7 +11,7 @@ namespace {
 bool IsPlayerOrHisVehicle(const Collider& part) {
     const Object& root = part.Owner().Root();
     const Ref<AIVehicle> vehicle = root.Get<AIVehicle>();
-    return root.HasTag(tags::kPlayer) ||
+    return root.HasTag(tags::kPlayerTag) ||
            (vehicle && vehicle->vehicleStatus == VehicleStatus::Player);
 }
 
@@ -32,7 +32,7 @@ void GarageDoor::OnTriggerEnter(Collider& other) {
     Move(true);
 }
 
-// A car that the player takes inside never enters: it stood there all along.
+// A car that the player takes over inside never enters: it stood there all along.
 void GarageDoor::OnTriggerStay(Collider& other) {
     OnTriggerEnter(other);
 }

@@ -4,7 +4,8 @@
 
 namespace Corvane {
 
-/// A plain garage door, on its trigger: up while the player or his vehicle is there.
+/// A plain garage door, on its trigger: up while the car or bike that the player drives is there.
+/// The hero on foot does not open it; an object tagged `tags::kPlayerTag` would.
 class GarageDoor : public Component {
 public:
     /// Has the bool "up".
@@ -21,8 +22,8 @@ public:
 private:
     void Move(bool up);
 
-    // What the notices of the last step said. A leaving counts only if nobody was still there:
-    // the hero's body leaves as he sits down in a car that stands inside.
+    // What the notices of the last step said. A leaving counts only if nothing that opens the door
+    // was still there: a car's parts leave one by one.
     bool seen = false;
     bool left = false;
 };

@@ -9,12 +9,12 @@
 namespace Corvane {
 
 // A car's door handles are triggers, which come and go while it stands in the gateway: only
-// its solid parts count.
+// its solid parts count. The part that came in last is the one followed.
 void TriggerTheftCar::OnTriggerEnter(Collider& other) {
     if (other.IsTrigger() || RepeatMissionManager::IsMissionOn()) return;
     if (MissionController::inst && MissionController::inst->missionInProgress) return;
     const Ref<AIVehicle> vehicle = AIVehicle::DrivenByPlayer(other);
-    if (!vehicle || (veh == vehicle && col)) return;
+    if (!vehicle) return;
     veh = vehicle;
     col = other;
     tt->DoorUp();

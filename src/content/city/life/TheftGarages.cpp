@@ -132,7 +132,7 @@ void PlaceTheftGarage(Scene& scene, const places::TheftGarage& place, GameManage
     hub.garages.emplace_back(site);
 }
 
-/// A brick box with a roller door, which opens for the hero and for whatever he drives.
+/// A brick box with a roller door, which opens for whatever the hero drives.
 void PlaceLockUp(Scene& scene, const Place& place) {
     Object& lockUp = scene.Add("Lock-up", place.position, place.Rotation());
     const float w = kLockUpSize.x / 2;
