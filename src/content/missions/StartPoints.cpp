@@ -80,7 +80,7 @@ const std::vector<Offer>& Offers() {
            "The depot's been taken. Three tanks in the yard, and they're not ours any "
            "more."},
           {Dex,
-           "I've left launchers here by the gate, a rocket in each. Take them all, and "
+           "I've left launchers just inside the gate, a rocket in each. Take them all, and "
            "let the barracks cover you."},
           {Dex,
            "Tanks turn slowly. Get beside them, hit hard, and keep the sandbags between "
