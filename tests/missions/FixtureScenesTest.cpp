@@ -357,6 +357,32 @@ TEST_F(FixtureScenes, AnArenaCarLostInADeathZoneCountsOnceAndGoesBackToItsPool) 
     EXPECT_EQ(runner.counter, 15) << "it counts once";
 }
 
+TEST_F(FixtureScenes, AnArenaCarCountsOnceWhenWreckedAndOnceWhenSunk) {
+    EnterCity();
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    player.PlaceAt({kStreet + Vec3{0, 0, 12}, 90});
+    const auto arenaCar = [&](Vec3 at) -> Object& {
+        Object& car = Object::Spawn(content::fleet::Car(CarKind::Saloon, Use::Pooled, 1), at,
+                                    Euler(0, 90, 0));
+        car.Get<AIVehicle>()->Init();
+        car.Add<ArenaCar>();
+        return car;
+    };
+    runner.timer = 10;
+    runner.counter = 0;
+    Object& wrecked = arenaCar(kStreet);
+    RunFrames();
+    wrecked.Get<AIVehicle>()->HitVehicle(99999, nullptr, Fraction::Enemy);
+    RunFrames();
+    EXPECT_EQ(runner.counter, 15);
+    EXPECT_EQ(runner.timer, 15);
+
+    Object& sunk = arenaCar(kStreet + Vec3{0, -40, 30});
+    RunFrames(3);
+    EXPECT_EQ(runner.counter, 30) << "a sunken car counts once, whatever its steps below";
+    EXPECT_FALSE(sunk.IsActive()) << "it went back to its pool";
+}
+
 TEST_F(FixtureScenes, ATargetCarCountsAHitWhenWreckedAndOnlyItsEscapeWhenItGetsAway) {
     Own(weapon_id::kRpg, 3);
     EnterCity();

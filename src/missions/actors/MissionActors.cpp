@@ -138,6 +138,7 @@ void ArenaPeople::OnDead(Fraction f) {
 }
 
 void ArenaCar::ArenaSpawn() {
+    if (std::exchange(counted, true)) return;
     if (RepeatMissionManager* runner = Runner()) {
         runner->timer += kArenaSecondsPerCar;
         runner->counter += kArenaCountPerCar;

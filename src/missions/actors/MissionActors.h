@@ -55,7 +55,12 @@ private:
 /// Marks an arena's car, which counts once when it is lost.
 class ArenaCar : public Component {
 public:
+    /// Counts once: the marker goes only at the end of the frame, and a car may sink over
+    /// several physics steps of one frame.
     void ArenaSpawn();
+
+private:
+    bool counted = false;
 };
 
 /// A shooting target that rises, may slide, and falls when hit or when its time is up.

@@ -2,6 +2,7 @@
 
 #include "game/Show.h"
 #include "game/hub/GameManager.h"
+#include "missions/actors/MissionActors.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "population/brain/AIManager.h"
@@ -69,6 +70,7 @@ void AIVehicle::OnPhysicsStep() {
     CheckWater();
     const Ref<GameManager> hub = GameManager::instance;
     if (hub && Owner().Position().y < hub->waterLevel - kSunkMetres) {
+        if (const Ref<ArenaCar> arena = Owner().Get<ArenaCar>()) arena->ArenaSpawn();
         if (const auto despawner = Owner().Get<DestroyGameObject>()) despawner->Pooling();
         if (!IsLive()) return;
     }

@@ -5,6 +5,7 @@
 #include "game/Show.h"
 #include "game/hub/GameManager.h"
 #include "game/map/Minimap.h"
+#include "missions/actors/MissionActors.h"
 #include "missions/garage/GarageManager.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
@@ -36,7 +37,10 @@ void AIVehicle::HitVehicle(float damage, Ref<StatesManager> shooter, Fraction fr
     if (missionMove && agression && atLastPoint && Owner().Get<CarComponents>()) nextNode = nullptr;
     if (shooter && vehicleStatus == VehicleStatus::AI && !react) AlarmOccupants(*shooter);
     if (mHealth < health / 3 && !std::exchange(smoke, true)) Show(smokeParticle);
-    if (mHealth <= 0 && !std::exchange(dead, true)) DestroyVehicle(fr);
+    if (mHealth <= 0 && !std::exchange(dead, true)) {
+        if (const Ref<ArenaCar> arena = Owner().Get<ArenaCar>()) arena->ArenaSpawn();
+        DestroyVehicle(fr);
+    }
 }
 
 void AIVehicle::AlarmOccupants(StatesManager& shooter) {
