@@ -2,6 +2,10 @@
 #include "missions/cash/ATM.h"
 #include "missions/secrets/ShootingAch.h"
 #include "platform/core/Calendar.h"
+#include "platform/online/LocalGameServices.h"
+#include "services/social/GameServiceIds.h"
+#include "services/social/SocialInstance.h"
+#include "support/TemporaryFolder.h"
 
 namespace Corvane {
 namespace {
@@ -88,6 +92,11 @@ TEST_F(CashMachineTest, BreaksAtItsHealthOnceAndKeepsThePayoutWaitThroughTheRepa
 }
 
 TEST_F(HubTest, ASecretTargetCountsOnceHoweverOftenItIsHit) {
+    const TemporaryFolder folder;
+    const auto services = std::make_shared<LocalGameServices>(folder.Path());
+    GameServices::SetClient(services);
+    Object::Create("Services").Add<SocialInstance>().Init();
+    RunSeconds(LocalGameServices::kSignInSeconds + 0.1f);
     profile->Init(true, false);
     save::kSecretTargetsFound.Set(14);
     auto& target = Object::Create("Target").Add<ShootingAch>();
@@ -98,6 +107,7 @@ TEST_F(HubTest, ASecretTargetCountsOnceHoweverOftenItIsHit) {
     EXPECT_EQ(profile->money, 100000);
     EXPECT_FALSE(target.Owner().IsActiveSelf());
     EXPECT_EQ(Message(), "15/15");
+    EXPECT_EQ(services->Progress(GameServiceIds::achievement_secret_15_objects), 100);
 }
 
 }  // namespace

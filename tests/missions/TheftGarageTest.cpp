@@ -3,9 +3,13 @@
 #include "missions/garage/TheftTimer.h"
 #include "missions/garage/TriggerTheftCar.h"
 #include "missions/repeat/RepeatMissionManager.h"
+#include "platform/online/LocalGameServices.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
 #include "population/traffic/AIVehicle.h"
+#include "services/social/GameServiceIds.h"
+#include "services/social/SocialInstance.h"
+#include "support/TemporaryFolder.h"
 
 namespace {
 
@@ -84,6 +88,25 @@ TEST_F(TheftGarageTest, PaysOnceClearsTheStarsAndShutsForTheCooldown) {
     garage->SellCar(0, second);
     RunSeconds(1.3f);
     EXPECT_EQ(profile->money, 3000) << "a later vehicle is bought";
+}
+
+TEST_F(TheftGarageTest, CountsASaleForGameServicesOnlyWhileTheyAreThere) {
+    const TemporaryFolder folder;
+    const auto client = std::make_shared<LocalGameServices>(folder.Path());
+    GameServices::SetClient(client);
+    garage->SellCar(1, Vehicle("Before the services"));
+    RunSeconds(1.5f);
+    EXPECT_EQ(profile->money, 1500);
+    EXPECT_EQ(save::kVehiclesSold.Get(), 0) << "Counted without game services";
+
+    save::kVehiclesSold.Set(4);
+    Object::Create("Services").Add<SocialInstance>().Init();
+    RunSeconds(LocalGameServices::kSignInSeconds + 0.1f);
+    ASSERT_TRUE(client->IsSignedIn());
+    garage->SellCar(1, Vehicle("With the services"));
+    EXPECT_EQ(save::kVehiclesSold.Get(), 5);
+    EXPECT_EQ(client->BestScore(GameServiceIds::leaderboard_auto_theft_account), 5);
+    EXPECT_EQ(client->Progress(GameServiceIds::achievement_auto_theft), 100);
 }
 
 TEST_F(TheftGarageTest, CountdownReadsMinutesAndSecondsThenReopens) {

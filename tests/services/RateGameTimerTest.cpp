@@ -4,6 +4,7 @@
 #include "game/profile/SaveKeys.h"
 #include "platform/core/Calendar.h"
 #include "platform/host/Application.h"
+#include "platform/store/Prefs.h"
 #include "services/ads/AdsManager.h"
 #include "services/rating/RateGameTimer.h"
 #include "support/LoopbackServer.h"
@@ -92,13 +93,14 @@ TEST_F(RateGameTimerTest, WaitsItsTimeThenShowsOnceADayWhenOnline) {
 TEST_F(RateGameTimerTest, AsksOnlyOnTheMarketWithAStoreToRateIn) {
     struct Case {
         std::optional<Market> market;
-        bool rated;
+        /// The stored "Rate".
+        int rated;
         bool asks;
     };
-    for (const Case& c : {Case{std::nullopt, false, true}, Case{Market::GooglePlay, false, true},
-                          Case{Market::Amazon, false, false}, Case{Market::AppStore, false, false},
-                          Case{Market::GooglePlay, true, false}}) {
-        save::kRated.Set(c.rated);
+    for (const Case& c : {Case{std::nullopt, 0, true}, Case{Market::GooglePlay, 0, true},
+                          Case{Market::Amazon, 0, false}, Case{Market::AppStore, 0, false},
+                          Case{Market::GooglePlay, 1, false}, Case{Market::GooglePlay, 2, true}}) {
+        Prefs::SetInt(save::kRated.name, c.rated);
         Ref<Object> ads;
         if (c.market) {
             ads = Object::Create("Adverts");

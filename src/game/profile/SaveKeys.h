@@ -116,7 +116,8 @@ inline const IntKey kKills{"Kills"};
 inline const FloatKey kMetresDriven{.name = "DistTravel", .min = 0};
 inline const FlagKey kMapButtonUsed{"MapBtn"};
 inline const FlagKey kWeaponButtonUsed{"WeapBtn"};
-inline const FlagKey kRated{"Rate"};
+/// Only 1 means the store page was opened.
+inline const FlagKey kRated{"Rate", FlagKey::Test::One};
 /// The day of the year, in decimal.
 inline const TextKey kRatePromptDay{"DateRate"};
 IntKey MusicTrack(int trackCount);
