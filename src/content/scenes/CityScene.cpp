@@ -41,6 +41,7 @@
 #include "platform/wheels/CarCamera.h"
 #include "population/police/PoliceManager.h"
 #include "population/pools/ObjectPooler.h"
+#include "services/ads/AdsPeriodically.h"
 #include "vehicles/camera/VehicleCamera.h"
 
 namespace content {
@@ -64,6 +65,12 @@ GameManager& AddHub(Scene& scene) {
     object.Add<MissionDialogManager>();
     object.Add<GameMenu>();
     object.Add<DailyGifts>();
+    // Rare: every ten minutes of play, three times a visit at most.
+    auto& adverts = object.Add<AdsPeriodically>();
+    adverts.timeToShowAds = 600;
+    adverts.loc = Location::Garage;
+    adverts.limited = true;
+    adverts.numberOfLimit = 3;
     return hub;
 }
 

@@ -50,6 +50,13 @@ void AddFreeMoney(UiRect& canvas, GameMenu& menu) {
     menu.watchBtn = panel.watch.Owner();
 }
 
+void AddDoubleReward(UiRect& canvas, GameMenu& menu, PlayerManager& profile) {
+    const DoubleRewardPanel panel = AddDoubleRewardPanel(canvas);
+    panel.watch.onClick.Add(menu, &GameMenu::WatchAD);
+    panel.close.onClick.Add(menu, &GameMenu::CloseAD);
+    profile.panelAD = panel.root;
+}
+
 }  // namespace
 
 void AddCityScreens(Scene& scene, const CityRules& rules) {
@@ -64,6 +71,7 @@ void AddCityScreens(Scene& scene, const CityRules& rules) {
     AddRetryPanel(menus, rules.profile);
     AddPauseMenu(menus, rules);
     AddFreeMoney(menus, rules.menu);
+    AddDoubleReward(menus, rules.menu, rules.profile);
     rules.hub.stopPanel = AddAdvertBlocker(menus);
 }
 

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiGroup.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/AdsPeriodically.h"
 
 namespace Corvane::MainMenu {
 namespace {
@@ -54,6 +55,7 @@ void MenuManager::CheckVideo() {
 void MenuManager::FreeMoneyButton() {
     Click();
     Show(stopPanel);
+    if (AdsManager::Instance) AdsManager::Instance->ShowAdsReward();
 }
 
 void MenuManager::FreeMoney() {
@@ -74,6 +76,7 @@ void MenuManager::NoAD() {
     button.SetAlpha(0);
     button.SetInteractable(false);
     button.SetBlocksPointer(false);
+    if (const Ref<AdsPeriodically> adverts = Owner().Get<AdsPeriodically>()) adverts->noad = true;
 }
 
 void MenuManager::OpenAchiv() {
