@@ -10,6 +10,8 @@ void LocalAds::SetReachable(bool value) {
     for (auto& [slot, item] : stock) {
         if (!item.loaded) continue;
         item.loaded = false;
+        OnStale(slot);
+        // It comes again once the network can be reached.
         item.wanted = true;
         item.since = -1;
     }

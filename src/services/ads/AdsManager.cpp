@@ -105,6 +105,7 @@ void AdsManager::Init(bool g) {
         std::vector<ZoneAds::Zone> zones{{networkBZone, AdKind::Interstitial}};
         if (!networkBRewardZone.empty()) zones.push_back({networkBRewardZone, AdKind::Rewarded});
         networkB.Configure(networkBAppId, options, std::move(zones));
+        networkB.rewardGranted.RemoveAll(*this);
         networkB.adLoaded.Add(*this, &AdsManager::OnNetworkBLoaded);
         networkB.rewardGranted.Add(*this, [this](std::string zone, bool success, std::string name) {
             OnNetworkBReward(std::move(zone), success, std::move(name), 0);

@@ -12,7 +12,7 @@ namespace {
 
 /// Over the menus, the fades and the stop panels of every scene.
 constexpr int kAdvertOrder = 100;
-constexpr Vec2 kCardSize{800, 460};
+constexpr Vec2 kCardSize{800, 380};
 constexpr float kBandHeight = 250;
 constexpr float kEmblemSize = 170;
 
