@@ -20,6 +20,8 @@ inline constexpr int kPlayer = 10;
 inline constexpr int kScope = 11;
 /// Debris, and the ragdolls of everyone but the player.
 inline constexpr int kLooseBodies = 12;
+/// The shops' previews, which only the shops' cameras see.
+inline constexpr int kShowroom = 13;
 inline constexpr int kVehicles = 14;
 /// Trigger volumes: pickups, door handles, mission zones.
 inline constexpr int kZones = 15;

@@ -1,6 +1,7 @@
 #include "content/art/MeshBuilder.h"
 #include "content/templates/People.h"
 #include "content/vehicles/Fleet.h"
+#include "game/map/Minimap.h"
 #include "game/profile/PlayerManager.h"
 #include "missions/actors/MissionActors.h"
 #include "missions/repeat/RepeatMissionManager.h"
@@ -354,6 +355,94 @@ TEST_F(FixtureScenes, AnArenaCarLostInADeathZoneCountsOnceAndGoesBackToItsPool) 
     RunSeconds(1);
     EXPECT_FALSE(car.IsActive()) << "it went back to its pool";
     EXPECT_EQ(runner.counter, 15) << "it counts once";
+}
+
+TEST_F(FixtureScenes, ATargetCarCountsAHitWhenWreckedAndOnlyItsEscapeWhenItGetsAway) {
+    Own(weapon_id::kRpg, 3);
+    EnterCity();
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    player.PlaceAt({kStreet, 90});
+    // A car of a mission, gone once wrecked, that drives to a point so far down the street.
+    const auto target = [&](Vec3 from, float metres) -> Object& {
+        Object& car = Object::Spawn(content::fleet::Car(CarKind::Saloon, Use::Pooled, 2), from,
+                                    Euler(0, 90, 0));
+        AIVehicle& driver = *car.Get<AIVehicle>();
+        driver.Init();
+        driver.destroyAfterCrash = true;
+        driver.missionMove = true;
+        if (metres > 0) {
+            Object& point = Object::Create("Goal");
+            point.SetPosition(from + Vec3{metres, 0, 0});
+            driver.missionPoints = {point};
+            driver.nextNode = point;
+        }
+        car.Add<CarRPGMove>();
+        return car;
+    };
+    runner.trig = false;
+    runner.hits = 0;
+    runner.counter = 0;
+
+    // One waits in the street ahead, and is blown up.
+    const Ref<Object> wrecked = target(kStreet + Vec3{22, 0, 0}, 0);
+    RunFrames(2);
+    EXPECT_TRUE(Minimap::Inst()->IconOf(wrecked)) << "it is marked on the map";
+    TakeFromPanel({"Heavy", "Rocket launcher"});
+    hands.Hold(Key::MouseRight);
+    for (int shot = 0; shot < 3 && wrecked; ++shot) {
+        // Rockets leave the tube below the line of sight.
+        player.AimAt(wrecked->Get<Body>()->WorldCentreOfMass() + kUp * 1.0f);
+        hands.Press(Key::MouseLeft);
+        (void)RunUntil([&] { return !wrecked; }, 2);
+        hands.Press(Key::R);
+        RunSeconds(1.6f);
+    }
+    hands.Lift(Key::MouseRight);
+    ASSERT_FALSE(wrecked) << "the rockets never wrecked it";
+    EXPECT_TRUE(runner.trig);
+    EXPECT_EQ(runner.hits, 1);
+    EXPECT_EQ(runner.counter, 1);
+
+    // Another drives to its point, where its mission lets it go.
+    runner.trig = false;
+    const Ref<Object> away = target(kStreet + Vec3{6, 0, 6}, 30);
+    const Ref<AIVehicle> driver = away->Get<AIVehicle>();
+    ASSERT_TRUE(RunUntil([&] { return !driver->nextNode; }, 20))
+        << "it never drove to its point: " << testing::PrintToString(away->Position());
+    EXPECT_GT(away->Position().x, kStreet.x + 20);
+    away->Get<CarRPGMove>()->OnPoint();
+    RunFrames(2);
+    EXPECT_FALSE(away);
+    EXPECT_TRUE(runner.trig);
+    EXPECT_EQ(runner.hits, 1) << "an escape is no hit";
+    EXPECT_EQ(runner.counter, 2);
+}
+
+// The sea holds up whoever sinks under the island, down to 40 m below it; a bandit set down
+// under that has fallen off the map.
+TEST_F(FixtureScenes, ABanditBelowTheEdgeOfTheMapCountsOnceAsIfDead) {
+    EnterCity();
+    RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    struct Case {
+        float depth;
+        bool counts;
+    };
+    for (const Case c : {Case{-5, false}, Case{-45, true}}) {
+        runner.trig = false;
+        runner.hits = 0;
+        Object& bandit =
+            Object::Spawn(content::people::Citizens().front(), kStreet + Vec3{8, 0, 0});
+        bandit.Get<AIManager>()->InitMission(false, nullptr, 0, false, true, true);
+        const Ref<Bandit> marker = bandit.Add<Bandit>();
+        RunFrames();
+        bandit.SetPosition(kStreet + Vec3{8, c.depth, 0});
+        RunSeconds(2);
+        EXPECT_EQ(!marker, c.counts) << c.depth;
+        EXPECT_EQ(runner.trig, c.counts) << c.depth;
+        EXPECT_EQ(runner.hits, c.counts ? 1 : 0) << "once, at " << c.depth;
+        EXPECT_FALSE(bandit.Get<StatesManager>()->states.isDead);
+        bandit.Destroy();
+    }
 }
 
 TEST_F(FixtureScenes, MissionPeopleCountWhenThePlayerShootsThemDown) {

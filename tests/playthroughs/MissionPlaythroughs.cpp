@@ -11,6 +11,8 @@
 #include "missions/starts/QueueMissions.h"
 #include "platform/physics/Physics.h"
 #include "playthroughs/Playthrough.h"
+#include "playthroughs/Street.h"
+#include "population/police/PoliceManager.h"
 #include "vehicles/tank/Tank.h"
 
 namespace {
@@ -69,40 +71,6 @@ TEST_F(Playthrough, MissionCourse) {
     RecordProperty("seconds", static_cast<int>(seconds));
     std::printf("The course took %.0f s\n", seconds);
     EXPECT_FALSE(RepeatMissionManager::inst->missionOn);
-}
-
-/// Off the side of the course's first beam, into the water.
-void FallIn(Playthrough& play, Player& player) {
-    (void)play;
-    EXPECT_TRUE(player.HeadFor({27, 0.1f, -506}, 10, 0.8f));
-    player.HeadFor({36, -2, -495}, 8, 0.5f);
-}
-
-TEST_F(Playthrough, MissionRetryAndGiveUp) {
-    OpenUpTo(Queued::Course);
-    EnterCity();
-    TakeMission(places::kCourseStart);
-    RepeatMissionManager& runner = *RepeatMissionManager::inst;
-
-    FallIn(*this, player);
-    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindOnScreen("Retry")); }, 10));
-    hands.Click(*FindOnScreen("Retry"));
-    ASSERT_TRUE(RunUntil([&] { return runner.missionOn && !Hero().states.isDead; }, 10));
-    RunSeconds(3);
-    EXPECT_TRUE(runner.second);
-    ASSERT_EQ(runner.missionObjects.size(), 1u) << "the course is back";
-    EXPECT_LT(Distance(player.Position(), places::kCourseSite.position), 10)
-        << "back at the start of the course";
-
-    const int before = Money();
-    FallIn(*this, player);
-    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindOnScreen("Give up")); }, 10));
-    hands.Click(*FindOnScreen("Give up"));
-    ASSERT_TRUE(RunUntil([&] { return !runner.missionOn; }, 10));
-    RunSeconds(3);
-    EXPECT_TRUE(runner.missionObjects.empty());
-    EXPECT_EQ(Money(), before);
-    EXPECT_FALSE(Hero().states.isDead);
 }
 
 TEST_F(Playthrough, AMissionIsGivenUpFromThePauseMenu) {
@@ -441,20 +409,17 @@ constexpr float kStreetZ = 92;
 /// Where he walks to off a roof, out from the tower's foot. Nobody is hurt by a fall.
 constexpr float kStepOutMetres = 5;
 
-TEST_F(Playthrough, MissionDiamonds) {
-    OpenUpTo(Queued::Diamonds);
-    EnterCity();
-    EXPECT_EQ(TakeMission(places::kDiamondsStart), 3);
-    EXPECT_EQ(MessageOnScreen(), "Find all diamonds!");
+using Until = std::function<bool(std::function<bool()>, float)>;
+
+/// From the street where the hunt put him: the nearest stone of those left, up its tower by the
+/// rope, onto its roof, then off the front edge and down into the street again, until all four
+/// are taken.
+void HuntDiamonds(Player& player, Hands& hands, const Until& until) {
     RepeatMissionManager& runner = *RepeatMissionManager::inst;
-    const int before = Money();
-    const float began = Clock::Now();
-    const auto until = [&](std::function<bool()> done, float most) { return RunUntil(done, most); };
     std::vector<Ref<Object>> diamonds = runner.missionObjects;
     ASSERT_EQ(diamonds.size(), 4u);
 
     while (!diamonds.empty()) {
-        // The nearest of those left, up its tower and onto its roof.
         std::ranges::sort(diamonds, {}, [&](const Ref<Object>& diamond) {
             return Distance(Level(diamond->Position()), Level(player.Position()));
         });
@@ -477,7 +442,7 @@ TEST_F(Playthrough, MissionDiamonds) {
             }
             if (player.HeadFor(diamond, 10, 0.3f)) break;
         }
-        ASSERT_TRUE(RunUntil([&] { return runner.counter > counted; }, 2))
+        ASSERT_TRUE(until([&] { return runner.counter > counted; }, 2))
             << "the diamond at " << testing::PrintToString(diamond) << " is not taken; he is at "
             << testing::PrintToString(player.Position());
         diamonds.erase(diamonds.begin());
@@ -488,66 +453,172 @@ TEST_F(Playthrough, MissionDiamonds) {
             diamond.z < 0 ? podium.min.y - kStepOutMetres : podium.max.y + kStepOutMetres;
         for (int drop = 0; drop < 4 && player.Position().y > 1; ++drop) {
             player.HeadFor({diamond.x, 0, front}, 20, 0.5f);
-            (void)RunUntil([] { return GroundStay::ground; }, 8);
+            (void)until([] { return GroundStay::ground; }, 8);
         }
         ASSERT_LT(player.Position().y, 1) << "not down in the street";
-        ASSERT_FALSE(Hero().states.isDead);
+        ASSERT_FALSE(player.Hero().states.isDead);
     }
+}
+
+/// The hunt picks one of its two rows of towers at random, south or north of the avenue. Each of
+/// these seeds of the game makes it pick one of them.
+struct DiamondRow {
+    const char* name;
+    std::uint64_t seed;
+    /// Of the street where the hunt puts him.
+    float startZ;
+};
+
+class MissionDiamonds : public Playthrough, public testing::WithParamInterface<DiamondRow> {};
+
+TEST_P(MissionDiamonds, AreFoundByTheRopeAndClimbing) {
+    const DiamondRow& row = GetParam();
+    options.seed = row.seed;
+    Relaunch();
+    OpenUpTo(Queued::Diamonds);
+    EnterCity();
+    EXPECT_EQ(TakeMission(places::kDiamondsStart), 3);
+    EXPECT_EQ(MessageOnScreen(), "Find all diamonds!");
+    ASSERT_NEAR(player.Position().z, row.startZ, 5) << "not in front of the " << row.name << " row";
+    const int before = Money();
+    const float began = Clock::Now();
+
+    HuntDiamonds(player, hands,
+                 [&](std::function<bool()> done, float most) { return RunUntil(done, most); });
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(RunUntil([&] { return Money() >= before + 500; }, 20));
     const float seconds = Clock::Now() - began;
     ExpectWon(
         *this, [&](float most) { return RunUntil([&] { return SavedMoney() == Money(); }, most); },
         Queued::Diamonds, 500, before);
     RecordProperty("seconds", static_cast<int>(seconds));
-    std::printf("The diamonds took %.0f s\n", seconds);
+    std::printf("The diamonds on the %s row took %.0f s\n", row.name, seconds);
 }
 
-/// A battle that a player can lose by standing in the open: its start point, and where he waits.
-struct Battle {
+INSTANTIATE_TEST_SUITE_P(Playthrough, MissionDiamonds,
+                         testing::Values(DiamondRow{"South", 1, -84}, DiamondRow{"North", 2, 84}),
+                         [](const testing::TestParamInfo<DiamondRow>& info) {
+                             return info.param.name;
+                         });
+
+/// How a player loses each mission: in the water under the course, when the rings' clock runs out,
+/// or under enemy fire. The diamond hunt cannot fail, and nothing on its roofs hurts him, so there
+/// he turns on a passer-by and dies at the hands of the police.
+enum class Downfall {
+    FallsInTheWater,
+    StandsInTheOpen,
+    TurnsOnAPasserBy,
+    WaitsForTheClock,
+};
+
+struct Loss {
     const char* name;
     Queued queued;
     content::Place start;
-    Vec3 open;
-    int spawned;
+    Downfall downfall;
+    /// Where he stands and waits to be shot.
+    Vec3 open{0};
 };
 
-class LostBattle : public Playthrough, public testing::WithParamInterface<Battle> {};
+class MissionRetryAndGiveUp : public Playthrough, public testing::WithParamInterface<Loss> {
+protected:
+    /// Until the death panel offers a retry. False if it never does.
+    bool Die() {
+        switch (GetParam().downfall) {
+            case Downfall::FallsInTheWater:
+                // Off the side of the course's first beam.
+                EXPECT_TRUE(player.HeadFor({27, 0.1f, -506}, 10, 0.8f));
+                player.HeadFor({36, -2, -495}, 8, 0.5f);
+                break;
+            case Downfall::StandsInTheOpen:
+                player.WalkTo(places::OnLand(GetParam().open.x, GetParam().open.z, 0), 1.5f);
+                break;
+            case Downfall::TurnsOnAPasserBy: ShootAPasserBy(); break;
+            case Downfall::WaitsForTheClock: break;
+        }
+        return RunUntil([] { return static_cast<bool>(FindOnScreen("Retry")); }, 150);
+    }
 
-TEST_P(LostBattle, IsRetriedAfterADeathAndGivenUp) {
-    const Battle& battle = GetParam();
-    OpenUpTo(battle.queued);
+    /// The pistol on the nearest walker, until the police want him.
+    void ShootAPasserBy() {
+        TakeFromPanel({"Pistols", "Pistol"});
+        ASSERT_TRUE(RunUntil([] { return !street::Walkers().empty(); }, 10)) << "nobody about";
+        const Ref<StatesManager> victim = street::Walkers().front()->Owner().Get<StatesManager>();
+        hands.Hold(Key::MouseRight);
+        for (int shot = 0; shot < 40 && PoliceManager::inst->stars == 0; ++shot) {
+            if (Hero().curWeapon->curAmmo == 0) {
+                hands.Press(Key::R);
+                RunSeconds(2);
+            }
+            const Vec3 him = victim->Owner().Position();
+            if (Distance(him, player.Position()) > 12) player.HeadFor(him, 3, 8);
+            player.AimAt(victim->Owner().Position() + kUp * (victim->states.isDead ? 0.3f : 1.2f));
+            hands.Press(Key::MouseLeft);
+            RunSeconds(0.4f);
+        }
+        hands.Lift(Key::MouseRight);
+        EXPECT_GT(PoliceManager::inst->stars, 0) << "nobody came for him";
+    }
+
+    static int Rockets() {
+        int rockets = 0;
+        (void)PlayerManager::inst->HaveWeapon(weapon_id::kRpg, rockets);
+        return rockets;
+    }
+};
+
+TEST_P(MissionRetryAndGiveUp, AfterADeath) {
+    const Loss& loss = GetParam();
+    const bool busyStreets = loss.downfall == Downfall::TurnsOnAPasserBy;
+    if (busyStreets) {
+        save::kTrafficPeople.Reset();
+        save::kTrafficVehicles.Reset();
+        Own(weapon_id::kPistol, 36);
+    }
+    OpenUpTo(loss.queued);
     EnterCity();
-    if (battle.queued == Queued::Tanks) {
+    if (loss.queued == Queued::Tanks) {
+        // The launchers by the start point, taken before the talk.
         player.PlaceAt({places::kTanksLaunchers[0].position + Vec3{-4, 0, 0}, 90});
         for (const Place& launcher : places::kTanksLaunchers)
             EXPECT_TRUE(player.HeadFor(launcher.position, 5, 0.4f));
     }
-    int rocketsBefore = 0;
-    (void)PlayerManager::inst->HaveWeapon(weapon_id::kRpg, rocketsBefore);
-    TakeMission(battle.start);
+    const int rocketsBefore = Rockets();
+    TakeMission(loss.start);
     RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    RunSeconds(1);
     const int before = Money();
-    const auto dieInTheOpen = [&] {
-        player.WalkTo(places::OnLand(battle.open.x, battle.open.z, 0), 1.5f);
-        return RunUntil([&] { return Hero().states.isDead; }, 150);
+    const Vec3 began = player.Position();
+    const auto placed = [&] {
+        return std::ranges::count_if(runner.missionObjects,
+                                     [](const Ref<Object>& o) { return bool(o); });
     };
+    const auto spawned = placed();
 
-    ASSERT_TRUE(dieInTheOpen()) << "nobody shot him";
-    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindOnScreen("Retry")); }, 10));
+    ASSERT_TRUE(Die()) << "he never died";
     hands.Click(*FindOnScreen("Retry"));
     ASSERT_TRUE(RunUntil([&] { return runner.missionOn && !Hero().states.isDead; }, 10));
     RunSeconds(3);
     EXPECT_TRUE(runner.second);
     EXPECT_EQ(runner.counter, 0);
-    EXPECT_EQ(
-        std::ranges::count_if(runner.missionObjects, [](const Ref<Object>& o) { return bool(o); }),
-        battle.spawned)
-        << "the enemies are back";
-    int rockets = 0;
-    (void)PlayerManager::inst->HaveWeapon(weapon_id::kRpg, rockets);
-    EXPECT_EQ(rockets, rocketsBefore) << "the rockets taken before the talk are his again";
+    EXPECT_EQ(placed(), spawned) << "what the mission placed is back";
+    EXPECT_EQ(Rockets(), rocketsBefore) << "the rockets taken before the talk are his again";
+    EXPECT_EQ(PoliceManager::inst->stars, 0);
+    if (loss.queued == Queued::Diamonds) {
+        // Either row, picked anew.
+        EXPECT_NEAR(std::abs(player.Position().z), std::abs(began.z), 5);
+    } else {
+        EXPECT_LT(Distance(Level(player.Position()), Level(began)), 10) << "back at the start";
+    }
 
-    ASSERT_TRUE(dieInTheOpen()) << "nobody shot him the second time";
+    if (busyStreets) {
+        // A retry leaves the city empty, so nobody is about to pick a fight with: he gives up
+        // from the pause menu instead.
+        EXPECT_TRUE(street::Walkers().empty());
+        hands.Press(Key::Escape);
+    } else {
+        ASSERT_TRUE(Die()) << "he never died the second time";
+    }
     ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindOnScreen("Give up")); }, 10));
     hands.Click(*FindOnScreen("Give up"));
     ASSERT_TRUE(RunUntil([&] { return !runner.missionOn; }, 10));
@@ -555,13 +626,25 @@ TEST_P(LostBattle, IsRetriedAfterADeathAndGivenUp) {
     EXPECT_TRUE(runner.missionObjects.empty());
     EXPECT_EQ(Money(), before);
     EXPECT_FALSE(Hero().states.isDead);
-    EXPECT_EQ(save::kMissionQueue.Get(), static_cast<int>(battle.queued)) << "a loss opens nothing";
+    EXPECT_EQ(Clock::Scale(), 1);
+    EXPECT_EQ(save::kMissionQueue.Get(), static_cast<int>(loss.queued)) << "a loss opens nothing";
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Playthrough, LostBattle,
-    testing::Values(Battle{"Tanks", Queued::Tanks, places::kTanksStart, {280, 0, 300}, 3},
-                    Battle{"Snipers", Queued::Snipers, places::kSnipersStart, {-46, 0, 240}, 3}),
-    [](const testing::TestParamInfo<Battle>& info) { return info.param.name; });
+    Playthrough, MissionRetryAndGiveUp,
+    testing::Values(
+        Loss{"Diamonds", Queued::Diamonds, places::kDiamondsStart, Downfall::TurnsOnAPasserBy},
+        Loss{"Course", Queued::Course, places::kCourseStart, Downfall::FallsInTheWater},
+        Loss{"Rings", Queued::Rings, places::kRingsStart, Downfall::WaitsForTheClock},
+        Loss{"Snipers",
+             Queued::Snipers,
+             places::kSnipersStart,
+             Downfall::StandsInTheOpen,
+             {-46, 0, 240}},
+        Loss{"Gunship", Queued::Gunship, places::kGunshipStart, Downfall::StandsInTheOpen,
+             places::kGunshipSite.position},
+        Loss{
+            "Tanks", Queued::Tanks, places::kTanksStart, Downfall::StandsInTheOpen, {280, 0, 300}}),
+    [](const testing::TestParamInfo<Loss>& info) { return info.param.name; });
 
 }  // namespace

@@ -37,13 +37,6 @@ float Speed(const AIVehicle& vehicle) {
     return Length(vehicle.rb->Velocity());
 }
 
-/// On the way that he has just come, so that nothing is in between.
-content::Place Behind(const AIManager& person) {
-    const Object& body = person.Owner();
-    const Vec3 spot = body.Position() - body.Forward() * 3.0f;
-    return {NavMesh::Sample(spot, NavMesh::kReach).value_or(spot), body.EulerAngles().y};
-}
-
 /// A car that is under way along a street, with nothing ahead of it for a long stretch.
 Ref<AIVehicle> CarOnAnOpenRoad() {
     for (const Ref<AIVehicle>& car : street::Traffic()) {
@@ -124,7 +117,7 @@ TEST_F(Playthrough, Carjack) {
     // The star stays for as long as he is seen, and for fifteen seconds more.
     ASSERT_TRUE(RunUntil([] { return !street::Officers().empty(); }, 8));
     const Ref<AIManager> witness = street::Officers().front();
-    player.PlaceAt(Behind(*witness));
+    player.PlaceAt(street::Behind(*witness));
     ASSERT_TRUE(RunUntil([&] { return witness->vision; }, 12));
     player.PlaceAt(kHotelRoof);
     RunSeconds(14);
@@ -132,24 +125,6 @@ TEST_F(Playthrough, Carjack) {
     RunSeconds(1.5f);
     EXPECT_EQ(Stars(), 0);
     EXPECT_THAT(Minimap::Inst()->police, testing::IsEmpty());
-}
-
-/// One frame of a gunfight: he follows the nearest of them that he can see, and fires when on him.
-void FireAt(const std::vector<Ref<AIManager>>& people) {
-    const Object& view = *GameManager::instance->playerCamera->camObst;
-    InputFeed::KeyUp(Key::MouseLeft);
-    for (const Ref<AIManager>& person : people) {
-        const Vec3 chest = person->Owner().Position() + kUp * 0.9f;
-        if (person->aiState == AIStates::inCar || street::MetresFromPlayer(*person) > 25 ||
-            Physics::Linecast(view.Position(), chest, MaskOf(layers::kDefault, layers::kVehicles)))
-            continue;
-        const Vec3 wanted = ToEuler(LookRotation(chest - view.Position()));
-        const Vec2 error{DeltaAngle(view.EulerAngles().y, wanted.y),
-                         -DeltaAngle(view.EulerAngles().x, wanted.x)};
-        InputFeed::MouseMove(Vec2{0}, error * 2.0f);
-        if (Length(error) < 1.5f) InputFeed::KeyDown(Key::MouseLeft);
-        return;
-    }
 }
 
 TEST_F(Playthrough, FourStars) {
@@ -176,10 +151,11 @@ TEST_F(Playthrough, FourStars) {
     const auto killUntil = [&](int stars, auto victims) {
         hands.Hold(Key::MouseRight);
         for (int round = 0; round < 30; ++round) {
-            if (RunUntil([&] { return FireAt(victims()), Stars() == stars; }, 3)) break;
+            if (RunUntil([&] { return street::FireAt(victims()), Stars() == stars; }, 3)) break;
             // He goes after whoever stays out of sight.
             const auto left = victims();
-            if (!left.empty() && !left.front()->m_AIVehicle) player.PlaceAt(Behind(*left.front()));
+            if (!left.empty() && !left.front()->m_AIVehicle)
+                player.PlaceAt(street::Behind(*left.front()));
         }
         hands.Lift(Key::MouseLeft);
         hands.Lift(Key::MouseRight);
@@ -211,6 +187,7 @@ TEST_F(Playthrough, FourStars) {
 
     ASSERT_TRUE(killUntil(3, street::Officers));
     ASSERT_TRUE(killUntil(4, street::Officers));
+    EXPECT_EQ(save::kKills.Get(), 0) << "Counted without game services";
     EXPECT_EQ(hub.maxHumans, 0);
     EXPECT_EQ(hub.maxVehicles, 0);
 

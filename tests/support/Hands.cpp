@@ -122,6 +122,10 @@ std::vector<std::string> VisibleTexts() {
     return texts;
 }
 
+bool OnScreen(std::string_view text) {
+    return std::ranges::count(VisibleTexts(), text) > 0;
+}
+
 Ref<Object> FindOnScreen(std::string_view name) {
     const UiTree tree = ScreenTree();
     for (const UiNode& node : tree.Nodes() | std::views::reverse) {

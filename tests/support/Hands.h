@@ -44,5 +44,7 @@ private:
 
 /// The texts that are drawn on screen, in the order of drawing. Those under a panel count too.
 std::vector<std::string> VisibleTexts();
+/// Some drawn text reads exactly so.
+bool OnScreen(std::string_view text);
 /// The topmost active object of that name on the screen's canvases, or none.
 platform::Ref<platform::Object> FindOnScreen(std::string_view name);

@@ -10,30 +10,6 @@ namespace {
 using namespace content;
 using namespace Corvane;
 
-constexpr float kHeight = 22;
-
-Ref<Object> RoutePoint(Vec3 position) {
-    Object& point = Object::Create("Route point");
-    point.SetPosition(position);
-    return point;
-}
-
-/// It comes in from the south-west, and fights over a ring of points round the site.
-Helicopter& SendGunship(Vec3 site) {
-    const Vec3 start = site + Vec3{-90, kHeight + 6, -110};
-    Helicopter& gunship =
-        *Object::Spawn(GunshipRecipe(), start, LookRotation(site - start)).Get<Helicopter>();
-    Helicopter::HeliWay approach{.nose = true};
-    for (const Vec3 along :
-         {Vec3{-60, kHeight + 4, -70}, Vec3{-30, kHeight, -45}, Vec3{0, kHeight, -40}})
-        approach.points.push_back(RoutePoint(site + along));
-    Helicopter::HeliWay battle;
-    for (int i = 0; i < 6; ++i)
-        battle.points.push_back(RoutePoint(site + Euler(0, 60.0f * i, 0) * Vec3{0, kHeight, 45}));
-    gunship.ways = {approach, battle};
-    return gunship;
-}
-
 template <class Until>
 void RunUntil(Studio& studio, float seconds, Until until) {
     for (float spent = 0; spent < seconds && !until(); spent += 1.0f / 30)
@@ -44,7 +20,7 @@ void ShootGunship(Studio& studio) {
     EnterCity(studio);
     const Vec3 site = places::kGunshipSite.position;
     PlaceHero(studio, {site, 200});
-    Helicopter& gunship = SendGunship(site);
+    Helicopter& gunship = SendGunshipOver(site);
     const Object& body = gunship.Owner();
     studio.RunSeconds(4.5f);
     studio.Shoot("gunship-approaching");

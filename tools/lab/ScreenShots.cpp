@@ -174,16 +174,71 @@ void ShootAdverts(Studio& studio) {
     tour.Shoot("reward");
 }
 
+void ShootShops(Studio& studio) {
+    const Tour tour{studio};
+    save::kMoney.Set(12450);
+    save::WeaponOwned(weapon_id::kPistol).Set(true);
+    save::Ammo(weapon_id::kPistol).Set(36);
+    EnterCity(studio);
+    tour.Press(Key::M);
+    tour.Tap("Shop");
+    tour.Shoot("shop-specials");
+    tour.Tap("Pistols");
+    tour.Tap("Pistol");
+    tour.Shoot("shop-refill");
+    tour.Tap("Revolver");
+    tour.Shoot("shop-weapon");
+    tour.Tap("Gear");
+    tour.Tap("Tank");
+    studio.RunSeconds(1.5f);
+    tour.Shoot("shop-tank");
+    tour.Tap("Outfits");
+    tour.Tap("Night runner");
+    tour.Shoot("shop-outfit");
+    tour.Tap("Buy");
+    studio.RunSeconds(0.2f);
+    tour.Shoot("shop-bought");
+}
+
+void ShootMenuShop(Studio& studio) {
+    const Tour tour{studio};
+    save::kFirstPlay.Set(true);
+    save::kPrivacyAnswered.Set(true);
+    save::kMoney.Set(12450);
+    content::StartGame();
+    while (!FindByName("Turntable")) studio.RunFrames();
+    studio.RunSeconds(1);
+    tour.Shoot("menu-offers");
+    tour.Tap("Shop");
+    tour.Shoot("menu-shop");
+    tour.Tap("Heavy");
+    tour.Tap("Eye laser");
+    studio.RunSeconds(1);
+    tour.Shoot("menu-shop-laser");
+}
+
 constexpr IVec2 kSmall{854, 480};
 constexpr IVec2 kWide{2560, 1080};
 
 const Subject kSubjects[] = {
-    {"screens-front", ShootFront},           {"screens-hud", ShootHud},
-    {"screens-panels", ShootPanels},         {"small-front", ShootFront, kSmall},
-    {"small-hud", ShootHud, kSmall},         {"small-panels", ShootPanels, kSmall},
-    {"wide-front", ShootFront, kWide},       {"wide-hud", ShootHud, kWide},
-    {"wide-panels", ShootPanels, kWide},     {"screens-adverts", ShootAdverts},
-    {"small-adverts", ShootAdverts, kSmall}, {"wide-adverts", ShootAdverts, kWide},
+    {"screens-front", ShootFront},
+    {"screens-hud", ShootHud},
+    {"screens-panels", ShootPanels},
+    {"small-front", ShootFront, kSmall},
+    {"small-hud", ShootHud, kSmall},
+    {"small-panels", ShootPanels, kSmall},
+    {"wide-front", ShootFront, kWide},
+    {"wide-hud", ShootHud, kWide},
+    {"wide-panels", ShootPanels, kWide},
+    {"screens-shops", ShootShops},
+    {"screens-menu-shop", ShootMenuShop},
+    {"small-shops", ShootShops, kSmall},
+    {"small-menu-shop", ShootMenuShop, kSmall},
+    {"wide-shops", ShootShops, kWide},
+    {"wide-menu-shop", ShootMenuShop, kWide},
+    {"screens-adverts", ShootAdverts},
+    {"small-adverts", ShootAdverts, kSmall},
+    {"wide-adverts", ShootAdverts, kWide},
 };
 
 }  // namespace

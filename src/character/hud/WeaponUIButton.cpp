@@ -8,6 +8,7 @@
 #include "missions/repeat/RepeatMissionManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "services/shop/GunShop.h"
 
 namespace Corvane {
 
@@ -43,6 +44,7 @@ void WeaponUIButton::OfferInShop() {
     animWeapon->WeaponType(0);
     if (RepeatMissionManager::IsMissionOn()) return;
     FindByType<GameMenu>()->MenuUp();
+    if (const auto shop = FindByType<GunShop>(Inactive::Include)) shop->OnOffGunShop(true);
     if (firstBtn) firstBtn->Press();
     if (shopBtn) shopBtn->Press();
 }

@@ -35,6 +35,9 @@ std::vector<NamedPlace> ListAll() {
     add("police car", kCar, kPoliceSaleCars);
     for (const TheftGarage& garage : kTheftGarages) {
         add("theft garage", kCar, std::array{garage.door, garage.inside, garage.exit});
+        const Place& lockUp = garage.lockUp;
+        add("lock-up", kCar,
+            std::array{Place{lockUp.position + lockUp.Rotation() * kForward * -3.0f}});
     }
     add("repair point", kHeavy, kRepairPoints);
     add("cash machine", kSmall, kCashMachines);
@@ -56,6 +59,7 @@ std::vector<NamedPlace> ListAll() {
     add("money", kPerson, kMoneyPickups);
     add("star", kPerson, kStarPickups);
     add("secret target", kSmall, kSecretTargets);
+    add("secret target's vantage", kSmall, kSecretTargetVantages);
     return all;
 }
 

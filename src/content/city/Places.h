@@ -109,16 +109,19 @@ inline constexpr Place kPoliceSaleCars[]{
     OnLand(-81, -310.5f, 0),  OnLand(420, 36, 270),
 };
 
-/// A shell 14 m deep with an open doorway.
+/// A shell 14 m deep with a roller door, in a yard beside a lock-up.
 struct TheftGarage {
     Place door;    ///< The middle of the threshold, heading inside.
     Place inside;  ///< Where a car stops.
     Place exit;    ///< Where its driver stands afterwards.
+    Place lockUp;  ///< The middle of the lock-up's threshold, heading inside.
 };
 inline constexpr Vec2 kGarageDoorSize{7, 4.2f};
 inline constexpr TheftGarage kTheftGarages[]{
-    {OnLand(212, -144, 90), OnLand(219.5f, -144, 90), OnLand(207, -138, 270)},
-    {OnLand(-212, -124, 270), OnLand(-219.5f, -124, 270), OnLand(-207, -130, 90)},
+    {OnLand(212, -144, 90), OnLand(219.5f, -144, 90), OnLand(207, -138, 270),
+     OnLand(212, -152, 90)},
+    {OnLand(-212, -124, 270), OnLand(-219.5f, -124, 270), OnLand(-207, -130, 90),
+     OnLand(-212, -116, 270)},
 };
 
 /// Under the canopy of a repair shop, heading in from the street.
@@ -233,6 +236,16 @@ inline constexpr Place kSecretTargets[]{
     {{219, 6, -144}, 270},        // on the harbour garage
     {{-96, -1.1f, 452}, 180},     // the end of the old harbour's jetty
 };
+
+/// Where the hero can stand to hit each secret target, facing it.
+inline constexpr Place kSecretTargetVantages[]{
+    {{-156, 7.2f, 26}, 0},          {{-63, 30, 6.9f}, 210},      {{32.3f, 96, 21.1f}, 290},
+    {{156.5f, 54, -28.5f}, 90},     {{222, 13.6f, 16}, 0},       OnLand(-384.7f, 386.7f, 135),
+    OnLand(-273, 240, 90),          {{433.4f, 22, -73.1f}, 110}, {{456, 3, -150}, 90},
+    {{341.6f, 7.9f, -119.6f}, 290}, {{350, 9, 290}, 90},         {{0, 1.2f, -509.5f}, 180},
+    OnLand(-128, -169, 0),          {{212, 6, -144}, 90},        {{-96, -1.1f, 444}, 0},
+};
+static_assert(std::size(kSecretTargetVantages) == std::size(kSecretTargets));
 
 /// A camera's place and what it looks at.
 struct Viewpoint {

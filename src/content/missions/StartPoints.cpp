@@ -70,8 +70,8 @@ const std::vector<Offer>& Offers() {
          places::kGunshipStart,
          {{Dex, "Son, a gunship has been circling the park all morning. Nobody sent it."},
           {Dex,
-           "I've left a rocket launcher and a vest by the bandstand. Rockets won't run "
-           "out, but it won't sit still for you."},
+           "A vest, rifle magazines and a launcher with one rocket wait by the bandstand. "
+           "The gunship won't sit still for you."},
           {Dex, "Keep moving, lead your shots, and don't leave the park."}}},
         {RepeatMissions::Tanks,
          "Depot tanks",
@@ -79,7 +79,9 @@ const std::vector<Offer>& Offers() {
          {{Dex,
            "The depot's been taken. Three tanks in the yard, and they're not ours any "
            "more."},
-          {Dex, "Bring your launcher. The barracks by the gate will cover you."},
+          {Dex,
+           "I've left launchers here by the gate, a rocket in each. Take them all, and "
+           "let the barracks cover you."},
           {Dex,
            "Tanks turn slowly. Get beside them, hit hard, and keep the sandbags between "
            "you."}}},

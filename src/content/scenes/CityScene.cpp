@@ -7,6 +7,8 @@
 #include "content/city/life/PartnerSpot.h"
 #include "content/city/life/PoliceStation.h"
 #include "content/city/life/Population.h"
+#include "content/city/life/SideActivities.h"
+#include "content/city/life/TheftGarages.h"
 #include "content/city/map/CityMap.h"
 #include "content/city/props/PlacedPickups.h"
 #include "content/city/props/Props.h"
@@ -14,6 +16,7 @@
 #include "content/city/sky/Sea.h"
 #include "content/city/sky/TurningLandmarks.h"
 #include "content/effects/Effects.h"
+#include "content/missions/Jobs.h"
 #include "content/missions/Missions.h"
 #include "content/missions/StartPoints.h"
 #include "content/scenes/CollisionLayers.h"
@@ -42,6 +45,7 @@
 #include "population/police/PoliceManager.h"
 #include "population/pools/ObjectPooler.h"
 #include "services/ads/AdsPeriodically.h"
+#include "services/rating/RateGameTimer.h"
 #include "vehicles/camera/VehicleCamera.h"
 
 namespace content {
@@ -50,6 +54,8 @@ namespace {
 using namespace Corvane;
 
 constexpr float kFogChance = 0.15f;
+/// Play before the player is first asked to rate the game.
+constexpr float kRatePromptSeconds = 12 * 60;
 
 /// The hub, with the managers that share its object.
 GameManager& AddHub(Scene& scene) {
@@ -71,6 +77,7 @@ GameManager& AddHub(Scene& scene) {
     adverts.loc = Location::Garage;
     adverts.limited = true;
     adverts.numberOfLimit = 3;
+    object.Add<RateGameTimer>().timer = kRatePromptSeconds;
     return hub;
 }
 
@@ -106,14 +113,18 @@ void BuildCityScene(Scene& scene) {
     profile.cinematic = true;
     PlaceSavePoints(scene, hub, profile);
     PlacePickups(scene);
-    PlaceVehicles(scene, profile);
+    std::vector<Ref<Object>> garageCars = PlaceVehicles(scene, profile);
     craft::Place(scene, hub, profile);
     PlaceGangs(scene, AddPopulation(scene, hub, roads, *camera.mainCamera));
     input.partner = PlacePartner(scene);
     PlacePoliceStation(scene);
+    PlaceCashMachines(scene);
+    PlaceSecretTargets(scene);
+    PlaceTheftGarages(scene, hub, std::move(garageCars));
     PlaceDancers(scene);
     missions::PlaceMissions(scene, *hub.Owner().Get<RepeatMissionManager>());
     missions::PlaceStartPoints(scene, hub, queue);
+    MissionController& jobs = missions::PlaceJobs(scene);
 
     Settings& settings = *hub.Owner().Get<Settings>();
     settings.camHandler = camera;
@@ -137,6 +148,7 @@ void BuildCityScene(Scene& scene) {
                            .camera = camera,
                            .input = input,
                            .player = *input.states,
+                           .jobs = jobs,
                            .minimapPicture = map.miniCamera.target,
                            .bigMapPicture = map.bigCamera.target});
 }

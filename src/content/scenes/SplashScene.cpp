@@ -7,6 +7,7 @@
 #include "content/screens/front/Skyline.h"
 #include "game/flow/ScreenFader.h"
 #include "services/ads/AdsManager.h"
+#include "services/social/SocialInstance.h"
 
 namespace content {
 namespace {
@@ -15,7 +16,9 @@ namespace {
 /// minutes of play, and only at a loading screen, after a death, at the end of a job or from the
 /// timers of the main menu and the city.
 AdsManager& AddAdvertService(Scene& scene) {
-    auto& service = scene.Add("Adverts").Add<AdsManager>();
+    Object& services = scene.Add("Adverts");
+    auto& service = services.Add<AdsManager>();
+    services.Add<SocialInstance>();
     service.market = Market::GooglePlay;
     for (auto [app, zone, rewardZone, market] :
          {std::tuple{&service.networkBAppId_GP, &service.networkBZone_GP,

@@ -1,16 +1,23 @@
 #include "content/screens/CityScreens.h"
 
 #include "character/control/InputHandler.h"
+#include "character/hud/WeaponUIButton.h"
 #include "content/screens/hud/Hud.h"
 #include "content/screens/panels/ControlsPanel.h"
 #include "content/screens/panels/FreeMoneyPanel.h"
+#include "content/screens/panels/GameServicesPanels.h"
 #include "content/screens/panels/Panels.h"
+#include "content/screens/shop/ShopScreen.h"
 #include "game/hub/GameManager.h"
+#include "game/map/Minimap.h"
 #include "game/menus/GameMenu.h"
 #include "game/profile/PlayerManager.h"
 #include "game/profile/SaveKeys.h"
 #include "missions/dialogue/DialogeSystem.h"
 #include "missions/dialogue/MissionDialogManager.h"
+#include "platform/ui/UiGroup.h"
+#include "services/rating/RateGameTimer.h"
+#include "services/shop/GunShop.h"
 
 namespace content {
 namespace {
@@ -34,6 +41,7 @@ void AddHud(UiRect& hud, const CityRules& rules) {
     // Under the messages, which tell him when he cannot pay.
     if (rules.input.partner) AddPartnerPanel(hud, *rules.input.partner);
     AddMissionHud(hud, rules);
+    AddJobHud(hud, rules.jobs);
     AddMessages(hud, rules);
     AddDailyGifts(hud, rules.gifts);
     rules.hub.helpPanel = AddWelcomePanel(hud);
@@ -57,10 +65,51 @@ void AddDoubleReward(UiRect& canvas, GameMenu& menu, PlayerManager& profile) {
     profile.panelAD = panel.root;
 }
 
+/// Far below the sea, on a layer that only the shop's camera sees.
+constexpr Vec3 kShowroomPlace{0, -400, 0};
+
+/// The shop opens over the pause menu, which it needs for the map.
+GunShop& AddShop(Scene& scene, UiRect& canvas, const CityRules& rules, Object& hud) {
+    auto& shop = scene.Add("Shop").Add<GunShop>();
+    shop::Showroom room = shop::AddShowroom(scene, kShowroomPlace);
+    const ShopScreen screen = AddShopScreen(canvas, shop, room, rules.profile.skines);
+    shop.minimap = rules.minimap.Owner();
+    shop.canvasUI = hud;
+    shop.unlockInShop = screen.unlockEntry.Owner().Get<UiGroup>();
+    shop.noAdInShop = screen.noAdEntry.Owner().Get<UiGroup>();
+    rules.hub.tipsTarget = screen.tipsTarget;
+    rules.hub.itemsTarget = screen.itemsTarget;
+
+    // A weapon that is not owned leads to its page and its entry.
+    for (const UIWeapon& slot : rules.profile.weapons) {
+        const auto choice = slot.weapUI->Owner().Get<WeaponUIButton>();
+        const auto found = screen.weaponButtons.find(slot.ID);
+        if (!choice || found == screen.weaponButtons.end()) continue;
+        choice->firstBtn = found->second.first;
+        choice->shopBtn = found->second.second;
+    }
+    return shop;
+}
+
+/// Beside the money: opens the pause menu with the shop over it.
+void AddShopIcon(UiRect& hud, GameMenu& menu, GunShop& shop) {
+    Button& icon = AddIconButton(hud, {"Shop icon", Icon::Bag, Tone::Good},
+                                 {anchor::kTopRight,
+                                  {-theme::kMargin - kPurseSize.x - 10, -theme::kMargin},
+                                  {56, kPurseSize.y}});
+    icon.onClick.Add(shop, [&menu, &shop] {
+        menu.MenuUp();
+        shop.OnOffGunShop(true);
+    });
+    menu.shopIcon = icon.Owner();
+}
+
 }  // namespace
 
 void AddCityScreens(Scene& scene, const CityRules& rules) {
-    AddHud(AddCanvas(scene, "HUD", kHudOrder).AddChild("Group"), rules);
+    UiRect& hudCanvas = AddCanvas(scene, "HUD", kHudOrder);
+    UiRect& hud = hudCanvas.AddChild("Group");
+    AddHud(hud, rules);
     UiRect& fades = AddCanvas(scene, "Fade", kFadeOrder);
     AddBoardingFade(fades, rules);
     rules.profile.blackPanel = AddHidden(fades, "Black").Add<Image>(kClear);
@@ -70,8 +119,13 @@ void AddCityScreens(Scene& scene, const CityRules& rules) {
     AddMissionPanel(menus, *rules.hub.Owner().Get<MissionDialogManager>());
     AddRetryPanel(menus, rules.profile);
     AddPauseMenu(menus, rules);
+    GunShop& shop = AddShop(scene, menus, rules, hudCanvas.Owner());
+    rules.menu.shopButton->Get<Button>()->onClick.Add(shop, [&shop] { shop.OnOffGunShop(true); });
+    AddShopIcon(hud, rules.menu, shop);
     AddFreeMoney(menus, rules.menu);
     AddDoubleReward(menus, rules.menu, rules.profile);
+    AddGameServicesScreens(menus);
+    AddRatePanel(menus, *rules.hub.Owner().Get<RateGameTimer>());
     rules.hub.stopPanel = AddAdvertBlocker(menus);
 }
 

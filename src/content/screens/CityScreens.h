@@ -3,6 +3,8 @@
 #include "game/Prelude.h"
 #include "platform/render/Texture.h"
 
+class MissionController;
+
 namespace Corvane {
 class CameraHandler;
 class DailyGifts;
@@ -29,6 +31,7 @@ struct CityRules {
     /// Its `p_references` must be the ones that it keeps: the crosshair shares their spread.
     Corvane::InputHandler& input;
     Corvane::StatesManager& player;
+    MissionController& jobs;
     /// What the two map cameras draw into. Both are square, with north at the top.
     TexturePtr minimapPicture;
     TexturePtr bigMapPicture;

@@ -86,10 +86,14 @@ enum class Sound {
     SkidLoop,
     RollingLoop,
     Crash,
+    /// Sparks and a dying hum, as a machine shorts out.
+    ElectricFizz,
     Horn,
     TruckHorn,
     DoorOpen,
     DoorClose,
+    /// A steel shutter rattling up or down for two seconds, and its stop.
+    RollerDoor,
     Nitro,
     Repair,
     Splash,

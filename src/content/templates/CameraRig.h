@@ -5,7 +5,7 @@
 namespace content {
 
 /// What the cameras that look at the city draw.
-inline constexpr LayerMask kCityView = ~MaskOf(layers::kMap);
+inline constexpr LayerMask kCityView = ~MaskOf(layers::kMap, layers::kShowroom);
 
 /// Makes `object` a camera on the city, with ears, shake and a LayerCulling for the settings.
 Camera& AddCityCamera(Object& object);

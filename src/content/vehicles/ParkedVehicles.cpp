@@ -33,17 +33,21 @@ Object& Park(Scene& scene, const Recipe& recipe, const Place& place) {
     return vehicle;
 }
 
-void ParkCarsAndBikes(Scene& scene) {
+/// The taxi and the cargo truck always come back, for their jobs.
+std::vector<Ref<Object>> ParkCarsAndBikes(Scene& scene) {
     constexpr int kKinds = std::size(kParkedKinds);
+    std::vector<Ref<Object>> gone;
     for (int i = 0; const Place& place : places::kParkedCars) {
-        Park(scene, fleet::Car(kParkedKinds[i % kKinds], Parked, i / kKinds), place);
+        gone.emplace_back(
+            Park(scene, fleet::Car(kParkedKinds[i % kKinds], Parked, i / kKinds), place));
         ++i;
     }
-    Park(scene, fleet::Car(Racer, Parked), places::kParkedSportsCar);
+    gone.emplace_back(Park(scene, fleet::Car(Racer, Parked), places::kParkedSportsCar));
     Park(scene, fleet::Car(Taxi, Parked), places::kParkedTaxi);
     Park(scene, fleet::Car(CargoTruck, Parked), places::kParkedCargoTruck);
     for (int colour = 0; const Place& place : places::kParkedBikes)
-        Park(scene, fleet::Bike(Parked, colour++), place);
+        gone.emplace_back(Park(scene, fleet::Bike(Parked, colour++), place));
+    return gone;
 }
 
 void PlaceLockedCar(Scene& scene) {
@@ -76,13 +80,14 @@ void PlaceRepairs(Scene& scene) {
 
 }  // namespace
 
-void PlaceVehicles(Scene& scene, PlayerManager& profile) {
+std::vector<Ref<Object>> PlaceVehicles(Scene& scene, PlayerManager& profile) {
     profile.ourCar = fleet::Car(Coupe, Parked);
     profile.respOurCar =
         scene.Add("Own car's place", places::kHomeCar.position, places::kHomeCar.Rotation());
-    ParkCarsAndBikes(scene);
+    std::vector<Ref<Object>> garageCars = ParkCarsAndBikes(scene);
     PlaceLockedCar(scene);
     PlaceRepairs(scene);
+    return garageCars;
 }
 
 }  // namespace content

@@ -19,6 +19,8 @@
 #include "population/police/PoliceManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsEvent.h"
+#include "services/rating/RateGameTimer.h"
+#include "services/social/SocialInstance.h"
 
 namespace Corvane {
 namespace {
@@ -64,6 +66,7 @@ void GameMenu::MenuDown() {
     AudioManager::inst->ExitMenu();
     Clock::SetScale(1);
     GameManager::instance->Owner().Get<Settings>()->SFXVolumeInGame();
+    if (RateGameTimer::inst) RateGameTimer::inst->StartRatePanel();
     Hide(menu_UI);
 }
 
@@ -126,10 +129,12 @@ void GameMenu::MainMenu() {
 
 void GameMenu::OpenAchiv() {
     Click();
+    if (SocialInstance::Instance) SocialInstance::Instance->ShowAchievements();
 }
 
 void GameMenu::OpenLeadBoard() {
     Click();
+    if (SocialInstance::Instance) SocialInstance::Instance->ShowLeaderboards();
 }
 
 void GameMenu::OnFrame() {

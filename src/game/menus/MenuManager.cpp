@@ -16,6 +16,8 @@
 #include "platform/ui/UiGroup.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AdsPeriodically.h"
+#include "services/shop/GunShopMenu.h"
+#include "services/social/SocialInstance.h"
 
 namespace Corvane::MainMenu {
 namespace {
@@ -62,6 +64,8 @@ void MenuManager::FreeMoney() {
     click->PlayOnce(coins);
     save::kMoney.Add(kVideoReward);
     ShowMoney();
+    if (const auto shop = FindByType<GunShopMenu>(Inactive::Include))
+        shop->SetMoney(save::kMoney.Get());
     Hide(panelADFree);
 }
 
@@ -81,10 +85,12 @@ void MenuManager::NoAD() {
 
 void MenuManager::OpenAchiv() {
     Click();
+    if (SocialInstance::Instance) SocialInstance::Instance->ShowAchievements();
 }
 
 void MenuManager::OpenLeadBoard() {
     Click();
+    if (SocialInstance::Instance) SocialInstance::Instance->ShowLeaderboards();
 }
 
 void MenuManager::Click() {

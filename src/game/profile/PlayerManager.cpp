@@ -15,12 +15,14 @@
 #include "game/pickups/Item.h"
 #include "game/profile/SaveKeys.h"
 #include "game/profile/Skins.h"
+#include "missions/cash/ATM.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "missions/starts/QueueMissions.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "population/gangs/BandManager.h"
 #include "population/spawning/DestroyGameObject.h"
+#include "services/shop/GunShop.h"
 
 namespace Corvane {
 namespace {
@@ -76,7 +78,16 @@ void PlayerManager::TakeMoney(int value) {
     money = save::CappedSum(money, value);
     AudioManager::inst->ActionSound(clipMoney, kMoneyVolume);
     save::kMoney.Set(money);
+    if (const auto shop = FindByType<GunShop>(Inactive::Include)) shop->ShowMoney(money);
     if (!moneyCounter.IsRunning()) moneyCounter = Start(TakeMoneyIE());
+}
+
+void PlayerManager::TakeMoneyInShop(int value) {
+    moneyCounter.Stop();
+    money = save::CappedSum(money, value);
+    uiMoney = money;
+    moneyText->SetText(std::to_string(money));
+    save::kMoney.Set(money);
 }
 
 void PlayerManager::TakeCar(const Object& place) {
@@ -128,6 +139,10 @@ void PlayerManager::MinimapIcons() {
     if (const auto gifts = FindByType<DailyGifts>(Inactive::Include)) gifts->Init();
 }
 
+void PlayerManager::InitCashMachines() {
+    for (const Ref<ATM>& machine : FindAllByType<ATM>(Inactive::Include)) machine->Init();
+}
+
 void PlayerManager::OnDestroy() {
     if (inst == this) inst = nullptr;
 }
@@ -160,6 +175,7 @@ void PlayerManager::Store(save::Slot to) {
 
 void PlayerManager::PlaceBelongings() {
     if (respOurCar) TakeCar(*respOurCar);
+    InitCashMachines();
     if (const Ref<QueueMissions> queue = QueueMissions::Instance()) queue->Init();
     if (GameManager::instance) GameManager::instance->OnMissions(RepeatMissions::None, -1);
     if (const Ref<QueueMissions> queue = QueueMissions::Instance()) queue->ColorCurMis(false);

@@ -96,6 +96,8 @@ public:
     void MissionSave();
     /// Pays, or with a negative value charges as far as the money goes.
     void TakeMoney(int value);
+    /// The same with no counting on the HUD: the shop counts on its own label.
+    void TakeMoneyInShop(int value);
 
     /// Gives one magazine, as a pickup does.
     void TakeWeapon(const std::shared_ptr<const Weapon>& weap);
@@ -112,6 +114,8 @@ public:
     /// Clears away what was dropped during play. The argument has no effect.
     void DestroingObjects(bool all = true);
     void MinimapIcons();
+    /// Brings every cash machine up to date with the calendar, and back onto the map.
+    void InitCashMachines();
 
     void UITick();
     void ImageForCrouch(bool crouch);

@@ -9,6 +9,7 @@
 #include "game/hub/GameManager.h"
 #include "game/map/Minimap.h"
 #include "game/profile/PlayerManager.h"
+#include "missions/jobs/MissionController.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "population/partner/PartnerManager.h"
 #include "population/police/PoliceManager.h"
@@ -79,6 +80,7 @@ Sequence PlayerManager::AnnounceFailure() {
 
 Sequence PlayerManager::AnnounceDeath() {
     MassiveText("Wasted");
+    if (MissionController::inst) MissionController::inst->MissionFailed(0);
     co_await Seconds(kAnnounceSeconds);
 }
 

@@ -17,6 +17,7 @@
 #include "population/police/PoliceManager.h"
 #include "population/spawning/CreateAI.h"
 #include "services/ads/AdsManager.h"
+#include "services/rating/RateGameTimer.h"
 #include "vehicles/boarding/DriveVehicle.h"
 
 namespace Corvane {
@@ -97,6 +98,7 @@ Sequence PlayerManager::MissionSuccessIE(int reward, RepeatMissions mission, int
     MinimapIcons();
     if (carPoint) TakeCar(*carPoint);
     TakeTank();
+    InitCashMachines();
     if (const Ref<QueueMissions> queue = QueueMissions::Instance()) queue->CheckQueue(mission, id);
     city.OnMissions(mission, id);
     if (const Ref<QueueMissions> queue = QueueMissions::Instance()) queue->ColorCurMis(true);
@@ -108,6 +110,7 @@ Sequence PlayerManager::MissionSuccessIE(int reward, RepeatMissions mission, int
     co_await RealSeconds(kEndAfterSaveSeconds);
     Clock::SetScale(1);
     co_await FadeFromBlack(kEndFadeBackAlphaPerSecond);
+    if (RateGameTimer::inst) RateGameTimer::inst->StartRatePanel();
 }
 
 void PlayerManager::FastSuccess() {
@@ -147,6 +150,7 @@ Sequence PlayerManager::RefuseMissionIE() {
     CreateAI::Switch(true);
     if (const auto police = PoliceManager::inst) police->canStars = true;
     MinimapIcons();
+    InitCashMachines();
     city.OnMissions(RepeatMissions::None, -1);
     if (const Ref<QueueMissions> queue = QueueMissions::Instance()) queue->ColorCurMis(false);
     city.Fog(false);

@@ -8,6 +8,7 @@
 #include "missions/repeat/RepeatMissionManager.h"
 #include "population/partner/PartnerManager.h"
 #include "population/spawning/CreateAI.h"
+#include "services/analytics/AnalyticsEvent.h"
 
 namespace Corvane {
 namespace {
@@ -18,7 +19,7 @@ constexpr std::size_t kApproachEnd = 4;
 }  // namespace
 
 Sequence RepeatMissionManager::BattleHelic(const Missions::BattleHelic& bh) {
-    co_await Opening("mis_BattleHelic_start");
+    co_await Opening(AnalyticsEvent::MIS_BattleHelic_START);
     second = true;
     CreateAI::Switch(false);
     if (bh.props) {
@@ -45,7 +46,7 @@ Sequence RepeatMissionManager::BattleHelic(const Missions::BattleHelic& bh) {
     co_await Curtain("Defeat helicopter!");
     trig = false;
     while (!trig) co_await NextFrame();
-    co_await Closing(bh, 2, "mis_BattleHelic_end", true);
+    co_await Closing(bh, 2, AnalyticsEvent::MIS_BattleHelic_END, true);
 }
 
 }  // namespace Corvane

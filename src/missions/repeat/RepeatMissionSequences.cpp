@@ -97,7 +97,7 @@ Sequence RepeatMissionManager::Closing(const Missions::MissionObj& record, float
 }
 
 Sequence RepeatMissionManager::Tanks(const Missions::BattleTanks& tvt) {
-    co_await Opening("mis_Tanks_start");
+    co_await Opening(AnalyticsEvent::MIS_Tanks_START);
     City().Fog(false);
     counter = 0;
     second = true;
@@ -117,11 +117,11 @@ Sequence RepeatMissionManager::Tanks(const Missions::BattleTanks& tvt) {
 
     co_await Curtain("Destroy enemy tanks");
     while (counter < std::ssize(tvt.tanks_pos.enemyTanks)) co_await NextFrame();
-    co_await Closing(tvt, 1.5f, "mis_Tanks_end", true);
+    co_await Closing(tvt, 1.5f, AnalyticsEvent::MIS_Tanks_END, true);
 }
 
 Sequence RepeatMissionManager::Snipers(const Missions::Snipers& s) {
-    co_await Opening("mis_Snipers_start");
+    co_await Opening(AnalyticsEvent::MIS_Snipers_START);
     counter = 0;
     second = true;
     City().Fog(true);
@@ -140,11 +140,11 @@ Sequence RepeatMissionManager::Snipers(const Missions::Snipers& s) {
 
     co_await Curtain("找出并惩罚所有杀手");
     while (counter < std::ssize(s.snipPositions)) co_await NextFrame();
-    co_await Closing(s, 1.5f, "mis_Snipers_end", false);
+    co_await Closing(s, 1.5f, AnalyticsEvent::MIS_Snipers_END, false);
 }
 
 Sequence RepeatMissionManager::ItemsOnRoof(const Missions::ItemsOnRoof& ior) {
-    co_await Opening("mis_ItemsOnRoof_start");
+    co_await Opening(AnalyticsEvent::MIS_ItemsOnRoof_START);
     City().Fog(false);
     counter = 0;
     second = true;
@@ -158,11 +158,11 @@ Sequence RepeatMissionManager::ItemsOnRoof(const Missions::ItemsOnRoof& ior) {
 
     co_await Curtain({});
     while (counter < std::ssize(set.points)) co_await NextFrame();
-    co_await Closing(ior, 1.5f, "mis_ItemsOnRoof_end", true);
+    co_await Closing(ior, 1.5f, AnalyticsEvent::MIS_ItemsOnRoof_END, true);
 }
 
 Sequence RepeatMissionManager::Platforming(const Missions::Platforming& pl) {
-    co_await Opening("mis_Platforming_start");
+    co_await Opening(AnalyticsEvent::MIS_Platforming_START);
     City().Fog(false);
     counter = 0;
     second = true;
@@ -178,12 +178,12 @@ Sequence RepeatMissionManager::Platforming(const Missions::Platforming& pl) {
 
     co_await Curtain({});
     while (counter <= 0) co_await NextFrame();
-    co_await Closing(pl, 0.5f, "mis_Platforming_end", true);
+    co_await Closing(pl, 0.5f, AnalyticsEvent::MIS_Platforming_END, true);
 }
 
 Sequence RepeatMissionManager::Jetpack(Missions::JetpackMis& jm) {
     const bool retry = second;
-    co_await Opening("mis_Jetpack_start");
+    co_await Opening(AnalyticsEvent::MIS_Jetpack_START);
     // The death switched the city off.
     if (retry) CreateAI::Switch(true);
     City().Fog(false);
@@ -224,7 +224,7 @@ Sequence RepeatMissionManager::Jetpack(Missions::JetpackMis& jm) {
     Profile().StopMes(0);
     if (NavigationArrow::inst) NavigationArrow::inst->RotateOnOff(nullptr, false);
     co_await Seconds(0.5f);
-    AnalyticsEvent::Send("mis_Jetpack_end");
+    AnalyticsEvent::Send(AnalyticsEvent::MIS_Jetpack_END);
     PlayerManager& profile = Profile();
     profile.Start(profile.MissionSuccessIE(jm.money, currentMission.repeatMission, jm.ID,
                                            jm.end_player_pos, jm.end_car_pos, true));

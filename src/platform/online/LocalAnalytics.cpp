@@ -1,5 +1,6 @@
 #include "platform/online/LocalAnalytics.h"
 
+#include <algorithm>
 #include <fstream>
 
 namespace platform {
@@ -7,12 +8,20 @@ namespace {
 
 constexpr std::size_t kRecentEvents = 1000;
 
+/// One line of the file, however the name was made.
+std::string LineOf(std::string_view name) {
+    std::string line{name.substr(0, LocalAnalytics::kLongestName)};
+    std::ranges::replace_if(
+        line, [](unsigned char c) { return c < ' ' || c == 0x7F; }, ' ');
+    return line;
+}
+
 }  // namespace
 
 void LocalAnalytics::Record(std::string_view name) {
     if (recent.size() == kRecentEvents) recent.pop_front();
-    recent.emplace_back(name);
-    if (!folder.empty()) Append(name);
+    recent.push_back(LineOf(name));
+    if (!folder.empty()) Append(recent.back());
 }
 
 // An event that cannot be written is no loss to the player, so failures pass in silence.

@@ -10,10 +10,12 @@
 namespace platform {
 
 /// Keeps the events on this machine, one name to a line of `analytics.log`. A full file becomes
-/// `analytics.old.log`, in place of the one before.
+/// `analytics.old.log`, in place of the one before, so the two never hold more than twice the
+/// limit. A name is cut to `kLongestName` bytes, and a line break in it becomes a space.
 class LocalAnalytics final : public AnalyticsProvider {
 public:
     static constexpr std::uintmax_t kFileLimitBytes = 64 * 1024;
+    static constexpr std::size_t kLongestName = 200;
 
     /// Without a folder nothing is written.
     explicit LocalAnalytics(std::filesystem::path folder = {}) : folder(std::move(folder)) {}

@@ -3,6 +3,7 @@
 #include "character/body/StatesManager.h"
 #include "game/map/Minimap.h"
 #include "game/pickups/Item.h"
+#include "game/profile/SaveKeys.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
@@ -14,6 +15,8 @@
 #include "population/spawning/DestroyGameObject.h"
 #include "population/traffic/AIVehicle.h"
 #include "services/analytics/AnalyticsEvent.h"
+#include "services/social/GameServiceIds.h"
+#include "services/social/SocialInstance.h"
 
 namespace Corvane {
 namespace {
@@ -49,6 +52,12 @@ void AIManager::AIDeath(Fraction fract) {
 }
 
 void AIManager::ReportDeath() {
+    if (const Ref<SocialInstance> social = SocialInstance::Instance) {
+        const int kills = save::kKills.Get() + 1;
+        social->ReportScore(GameServiceIds::leaderboard_ruthless, std::int64_t{kills});
+        save::kKills.Set(kills);
+        if (policeAI) social->UnlockAchievement(GameServiceIds::achievement_no_police);
+    }
     if (policeAI) {
         AnalyticsEvent::Send(AnalyticsEvent::POLICE_DEATH);
     } else {

@@ -5,6 +5,7 @@
 #include "game/Show.h"
 #include "game/hub/GameManager.h"
 #include "game/map/Minimap.h"
+#include "missions/garage/GarageManager.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
@@ -65,8 +66,11 @@ void AIVehicle::OnContactEnter(const Contact& contact) {
 void AIVehicle::DestroyVehicle(Fraction fract) {
     if (const auto minimap = Minimap::Inst()) minimap->RemoveObject(Owner());
     const Ref<PoliceStationManager> station = PoliceStationManager::instante;
-    if (const auto forSale = Owner().Get<PoliceCarForSale>(); forSale && station)
-        station->DestroyCar(forSale);
+    if (const auto forSale = Owner().Get<PoliceCarForSale>()) {
+        if (station) station->DestroyCar(forSale);
+    } else if (const Ref<GarageManager> garage = GarageManager::instante) {
+        garage->DestroyCar(Owner());
+    }
     wrecking::ShakeIfNear(Owner().Position());
     Blast(fract);
     impacts::PlayEffect(impacts::kBigExplosion, Owner().Position() + kUp);

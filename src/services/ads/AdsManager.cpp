@@ -10,6 +10,7 @@
 #include "platform/online/AdNetworks.h"
 #include "services/ads/AdvertCard.h"
 #include "services/analytics/AnalyticsEvent.h"
+#include "services/social/SocialInstance.h"
 
 using Corvane::GameManager;
 using Corvane::PlayerManager;
@@ -71,8 +72,13 @@ void AdsManager::OnDestroy() {
 }
 
 void AdsManager::Init(bool g) {
+    if (market == Market::GooglePlay) {
+        // Its own first: a copy of the service brought by a later scene leaves with its object.
+        Ref<SocialInstance> social = Owner().Get<SocialInstance>();
+        if (!social) social = FindByType<SocialInstance>();
+        if (social) social->Init();
+    }
     consent = g;
-    // Game-services sign-in on the GooglePlay market waits for its service.
     switch (market) {
         case Market::GooglePlay:
             networkBAppId = networkBAppId_GP;

@@ -50,7 +50,8 @@ public:
     /// The card that the networks show. Optional.
     Ref<AdvertCard> card;
 
-    /// Sets the networks up, with or without the player's consent to personalised adverts.
+    /// Sets the networks up, with or without the player's consent to personalised adverts. On the
+    /// market that has game services, it also signs the player in to them.
     void Init(bool g);
     /// Empty until the service has been started.
     std::optional<bool> Consent() const { return consent; }

@@ -11,6 +11,8 @@
 #include "population/police/PoliceStationManager.h"
 #include "population/spawning/DestroyGameObject.h"
 #include "population/traffic/AIVehicle.h"
+#include "services/social/GameServiceIds.h"
+#include "services/social/SocialInstance.h"
 #include "vehicles/boarding/Seating.h"
 #include "vehicles/camera/Views.h"
 #include "vehicles/cars/CarController.h"
@@ -22,6 +24,7 @@ constexpr float kLongestApproachSeconds = 3;
 /// The share of a run that his legs show on the way.
 constexpr float kApproachGait = 0.5f;
 constexpr float kSaveEveryMetres = 50;
+constexpr float kMetresPerKm = 1000;
 
 /// A kind of handle: the button that it shows, and the request that the button makes.
 struct Offer {
@@ -107,6 +110,7 @@ void DriveVehicle::FastOut() {
     if (m_AIVehicle) {
         DropPoliceLight();
         m_AIVehicle->vehicleStatus = VehicleStatus::EmptyOn;
+        OfferJob(false);
         MarkStation(false);
     }
     if (m_CarControl) {
@@ -205,6 +209,9 @@ void DriveVehicle::CountDistance() {
     distanceTravelled += Distance(std::exchange(lastPosition, position), position);
     if (distanceTravelled - lastSaveDist < kSaveEveryMetres) return;
     lastSaveDist += kSaveEveryMetres;
+    if (const Ref<SocialInstance> social = SocialInstance::Instance) {
+        social->ReportScore(GameServiceIds::leaderboard_total_mileage, lastSaveDist / kMetresPerKm);
+    }
     save::kMetresDriven.Set(lastSaveDist);
 }
 

@@ -126,6 +126,8 @@ private:
     void StartLeavingCar();
     void ReleaseCarControls();
     void FinishLeavingCar();
+    /// Offers the job of a taxi or cargo truck while he sits at its wheel, and withdraws it.
+    void OfferJob(bool show) const;
     void DropPoliceLight();
     Door& BoardingDoor() const;
     Door& DriversDoor() const;

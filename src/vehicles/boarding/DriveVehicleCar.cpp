@@ -2,6 +2,7 @@
 
 #include "game/Show.h"
 #include "game/hub/GameManager.h"
+#include "missions/jobs/MissionController.h"
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundSource.h"
 #include "population/partner/PartnerManager.h"
@@ -68,7 +69,9 @@ void DriveVehicle::GetinCar() {
             if (seating::ShutFromInside(BoardingDoor(), progress)) TakeOverCar();
             break;
         case PlayerCarStatus::Sit:
-            if (progress >= 1 && !GameManager::driving) StartLeavingCar();
+            if (progress < 1) break;
+            OfferJob(true);
+            if (!GameManager::driving) StartLeavingCar();
             break;
         case PlayerCarStatus::OutCar:
             if (seating::ClimbOut(Owner(), DriversDoor(), progress)) ReleaseCarControls();
@@ -142,6 +145,7 @@ void DriveVehicle::StartLeavingCar() {
         MarkStation(false);
         AnalyticsEvent::Send("Sit_in_police_car");
     }
+    OfferJob(false);
     inOutEvent.Raise(true);
     gettingIntoOut = true;
     DropPoliceLight();
@@ -172,6 +176,11 @@ void DriveVehicle::FinishLeavingCar() {
     StandOnOwnFeet();
     ForgetVehicle();
     playerCarStatus = PlayerCarStatus::Idle;
+}
+
+void DriveVehicle::OfferJob(bool show) const {
+    if (MissionController::inst && m_AIVehicle)
+        MissionController::inst->ShowStartMission(show, *m_AIVehicle);
 }
 
 void DriveVehicle::DropPoliceLight() {

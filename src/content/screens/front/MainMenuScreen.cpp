@@ -3,25 +3,36 @@
 #include "content/screens/front/Logo.h"
 #include "content/screens/front/PrivacyPanel.h"
 #include "content/screens/panels/FreeMoneyPanel.h"
+#include "content/screens/panels/GameServicesPanels.h"
 #include "content/screens/panels/SettingsPanel.h"
+#include "content/screens/shop/ShopScreen.h"
+#include "content/weapons/Catalogue.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/settings/SettingsMenu.h"
 #include "platform/ui/ScreenStick.h"
+#include "platform/ui/UiGroup.h"
+#include "services/shop/GunShopMenu.h"
 
 namespace content {
 namespace {
 
+using Corvane::MainMenu::GunShopMenu;
 using Corvane::MainMenu::MenuManager;
 using Corvane::MainMenu::SettingsMenu;
 
 constexpr float kColumnWidth = 400;
 constexpr float kGap = 14;
 
+/// Beneath the rooftop, on a layer that only the shop's camera sees.
+constexpr Vec3 kShowroomPlace{0, -60, 0};
+constexpr Vec2 kOfferSize{kPurseSize.x, 52};
+
 /// The panels that the menu's buttons open.
 struct Panels {
     Object& settings;
     Object& privacy;
     Object& startOver;
+    GunShopMenu& shop;
 };
 
 Object& AddSettings(UiRect& canvas, SettingsMenu& settings) {
@@ -75,7 +86,7 @@ void AddTurningArea(UiRect& canvas) {
 
 void AddColumn(UiRect& canvas, MenuManager& menu, const Panels& panels) {
     UiRect& column =
-        canvas.AddChild("Entries").PlaceCentre(anchor::kCentre, {-330, 0}, {kColumnWidth, 640});
+        canvas.AddChild("Entries").PlaceCentre(anchor::kCentre, {-330, 0}, {kColumnWidth, 680});
     AddLogo(column, anchor::kTop, {0, 0}, 540);
 
     Button& play = AddButton(column, {"Play", Icon::Play, Tone::Main, {Key::Enter}},
@@ -94,6 +105,41 @@ void AddColumn(UiRect& canvas, MenuManager& menu, const Panels& panels) {
         AddButton(column, {"New game", Icon::Flag}, {anchor::kTopRight, {0, -478}, half});
     OpenOnClick(newGame, panels.startOver);
     menu.newGame = newGame.Owner();
+
+    GunShopMenu& shop = panels.shop;
+    AddButton(column, {"Shop", Icon::Bag, Tone::Good, {Key::B}},
+              {anchor::kTopLeft, {0, -550}, {kColumnWidth, 58}})
+        .onClick.Add(shop, [&shop] { shop.OnOffGunShop(true); });
+    const GameServicesButtons services = AddGameServicesButtons(
+        column, {anchor::kTopLeft, {0, -622}, half}, {anchor::kTopRight, {0, -622}, half});
+    services.achievements.onClick.Add(menu, &MenuManager::OpenAchiv);
+    services.leaderboards.onClick.Add(menu, &MenuManager::OpenLeadBoard);
+}
+
+/// Under the money: the two offers that go away once they are taken.
+void AddOffers(UiRect& canvas, MenuManager& menu, GunShopMenu& shop) {
+    Button& noAds = AddButton(canvas, {"No adverts", Icon::Video},
+                              {anchor::kTopRight, {-theme::kMargin, -82}, kOfferSize});
+    noAds.onClick.Add(menu, &MenuManager::NoAD);
+    menu.noAD = noAds.Owner();
+    shop.noAdInMenu = noAds.Owner().Add<UiGroup>();
+
+    Button& everything = AddButton(canvas, {"Everything", Icon::Gift, Tone::Main},
+                                   {anchor::kTopRight, {-theme::kMargin, -144}, kOfferSize});
+    everything.onClick.Add(shop, [&shop] { shop.OnOffGunShop(true); });
+    shop.unlockInMenu = everything.Owner().Add<UiGroup>();
+}
+
+GunShopMenu& AddShop(Scene& scene, UiRect& canvas, MenuManager& menu) {
+    auto& shop = menu.Owner().Add<GunShopMenu>();
+    shop.scrpbWeapons = Catalogue()->all_weapons;
+    shop::Showroom room = shop::AddShowroom(scene, kShowroomPlace);
+    const ShopScreen screen = AddShopScreen(canvas, shop, room, menu.skines);
+    shop.unlockInShop = screen.unlockEntry.Owner().Get<UiGroup>();
+    shop.noAdInShop = screen.noAdEntry.Owner().Get<UiGroup>();
+    menu.tipsTarget = screen.tipsTarget;
+    menu.itemsTarget = screen.itemsTarget;
+    return shop;
 }
 
 }  // namespace
@@ -102,13 +148,18 @@ void AddMainMenuScreen(Scene& scene, MenuManager& menu, SettingsMenu& settings) 
     UiRect& canvas = AddCanvas(scene, "Main menu");
     UiRect& above = AddCanvas(scene, "Panels", 1);
     AddTurningArea(canvas);
-    AddColumn(canvas, menu,
-              {AddSettings(above, settings), AddPrivacy(above, menu), AddStartOver(above, menu)});
+    GunShopMenu& shop = AddShop(scene, above, menu);
+    shop.menu = canvas.Owner();
+    AddColumn(
+        canvas, menu,
+        {AddSettings(above, settings), AddPrivacy(above, menu), AddStartOver(above, menu), shop});
+    AddOffers(canvas, menu, shop);
 
     const Purse purse = AddPurse(canvas, Vec2{-theme::kMargin});
     purse.more.onClick.Add(menu, &MenuManager::CheckVideo);
     menu.money = purse.amount;
     AddFreeMoney(above, menu);
+    AddGameServicesScreens(above);
     menu.stopPanel = AddAdvertBlocker(above);
 }
 

@@ -159,6 +159,7 @@ void AddLightAndCamera(Scene& scene) {
     Object& eye = scene.Add("Camera", kEye, Euler(3.8f, 0, 0));
     auto& camera = eye.Add<Camera>();
     camera.fieldOfView = 36;
+    camera.cullingMask = ~MaskOf(layers::kShowroom);
     camera.background = theme::kPanel;
     eye.Add<SoundListener>();
 }

@@ -7,6 +7,8 @@
 #include "content/screens/CityScreens.h"
 #include "content/screens/icons/Icons.h"
 
+class MissionController;
+
 namespace content {
 
 /// The red rim of a hit, and the sniper's scope. They lie under the rest.
@@ -19,6 +21,8 @@ void AddReadOuts(UiRect& hud, const CityRules& rules);
 void AddWantedStars(UiRect& hud, const CityRules& rules);
 /// The gunship's health bar, and the arrow that points jobs and missions to their next place.
 void AddMissionHud(UiRect& hud, const CityRules& rules);
+/// The job's start button, its horn and the wait before the next one, over the car's HUD.
+void AddJobHud(UiRect& hud, MissionController& jobs);
 /// The message box and the large caption.
 void AddMessages(UiRect& hud, const CityRules& rules);
 

@@ -137,13 +137,41 @@ void Chevron(Painter& p) {
     p.Restore();
 }
 
+/// A cab seen from the front, with its sign on the roof.
+void Taxi(Painter& p) {
+    p.Box({34, 84}, {32, 12}, 4).Fill(kWhite);
+    Line(p, {{20, 52}, {29, 75}, {71, 75}, {80, 52}}, 8);
+    p.Box({6, 22}, {88, 32}, 11).Fill(kWhite);
+    p.Box({12, 8}, {18, 20}, 5).Box({70, 8}, {18, 20}, 5).Fill(kWhite);
+    p.Circle({23, 38}, 7).Circle({77, 38}, 7).Box({38, 32}, {24, 6}, 3).Erase();
+    p.Box({38, 87}, {24, 6}, 2).Erase();
+}
+
+/// A wooden crate, braced corner to corner.
+void Crate(Painter& p) {
+    p.Box({10, 10}, {80, 80}, 8).Fill(kWhite);
+    p.Box({20, 20}, {60, 60}, 3).Erase();
+    Solid(p, {{20, 29}, {29, 20}, {80, 71}, {71, 80}}, 2);
+    p.Box({20, 46}, {60, 8}).Fill(kWhite);
+}
+
+/// A horn's bell and the sound that leaves it.
+void Horn(Painter& p) {
+    Solid(p, {{8, 40}, {22, 40}, {54, 16}, {54, 84}, {22, 60}, {8, 60}}, 5);
+    for (const float radius : {18.0f, 32.0f}) {
+        p.MoveTo(OnCircle({52, 50}, radius, -40)).Arc({52, 50}, radius, -40, 40);
+        p.Stroke(kWhite, 8);
+    }
+}
+
 constexpr Drawing kActionDrawings[] = {
     {Icon::Fire, Fire},         {Icon::Aim, Aim},           {Icon::Run, Run},
     {Icon::Crouch, Crouch},     {Icon::Climb, Climb},       {Icon::Reload, Reload},
     {Icon::Rope, Rope},         {Icon::Kick, Kick},         {Icon::Jetpack, Jetpack},
     {Icon::Boost, Boost},       {Icon::Leave, Leave},       {Icon::Stick, Stick},
     {Icon::Look, Look},         {Icon::Right, Chevron<0>},  {Icon::Up, Chevron<90>},
-    {Icon::Left, Chevron<180>}, {Icon::Down, Chevron<270>},
+    {Icon::Left, Chevron<180>}, {Icon::Down, Chevron<270>}, {Icon::Taxi, Taxi},
+    {Icon::Crate, Crate},       {Icon::Horn, Horn},
 };
 
 }  // namespace

@@ -87,10 +87,33 @@ void Chest(Painter& p) {
     p.Box({41, 26}, {18, 22}, 4).Fill(kPaleGold).Circle({50, 36}, 4).Fill(palette::kBark);
 }
 
+void Shirt(Painter& p) {
+    Solid(p, {{28, 8},
+              {72, 8},
+              {72, 58},
+              {84, 50},
+              {97, 70},
+              {68, 92},
+              {32, 92},
+              {3, 70},
+              {16, 50},
+              {28, 58}});
+    p.Ellipse({50, 93}, {13, 9}).Erase();
+    p.Box({47, 20}, {6, 54}, 3).Erase();
+}
+
+void Tank(Painter& p) {
+    p.Box({6, 12}, {88, 30}, 15).Fill(kWhite);
+    for (const float x : {22.0f, 39.0f, 56.0f, 73.0f}) p.Circle({x, 27}, 7).Erase();
+    p.Box({14, 42}, {66, 10}, 4).Fill(kWhite);
+    p.Box({28, 52}, {38, 24}, 10).Fill(kWhite);
+    p.Box({60, 61}, {36, 8}, 3).Fill(kWhite);
+}
+
 constexpr Drawing kBelongingDrawings[] = {
-    {Icon::Heart, Heart}, {Icon::Shield, Shield}, {Icon::Bolt, Bolt},
-    {Icon::Star, Star},   {Icon::Lock, Lock},     {Icon::Skull, Skull},
-    {Icon::Coin, Coin},   {Icon::Coins, Coins},   {Icon::Chest, Chest},
+    {Icon::Heart, Heart}, {Icon::Shield, Shield}, {Icon::Bolt, Bolt}, {Icon::Star, Star},
+    {Icon::Lock, Lock},   {Icon::Skull, Skull},   {Icon::Coin, Coin}, {Icon::Coins, Coins},
+    {Icon::Chest, Chest}, {Icon::Shirt, Shirt},   {Icon::Tank, Tank},
 };
 
 }  // namespace

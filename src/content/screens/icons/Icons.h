@@ -25,6 +25,9 @@ enum class Icon {
     Down,
     Left,
     Right,
+    Taxi,
+    Crate,
+    Horn,
 
     // What he has
     Heart,
@@ -36,6 +39,8 @@ enum class Icon {
     Coin,   ///< In colour.
     Coins,  ///< In colour.
     Chest,  ///< In colour.
+    Shirt,
+    Tank,
 
     // Menus
     Play,
@@ -65,6 +70,9 @@ enum class Icon {
     Mouse,
     Finger,
     Phone,
+    Trophy,
+    Podium,
+    Bag,
 
     // What panels and controls are made of
     RoundedBox,

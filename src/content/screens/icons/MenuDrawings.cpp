@@ -159,6 +159,27 @@ void Phone(Painter& p) {
     }
 }
 
+void Trophy(Painter& p) {
+    p.MoveTo({20, 90}).LineTo({80, 90}).CurveTo({80, 58}, {66, 42}, {50, 41});
+    p.CurveTo({34, 42}, {20, 58}, {20, 90}).Fill(kWhite);
+    p.Arc({22, 72}, 13, 90, 270).Stroke(kWhite, 7).Arc({78, 72}, 13, -90, 90).Stroke(kWhite, 7);
+    p.Box({43, 20}, {14, 24}).Box({26, 5}, {48, 17}, 5).Fill(kWhite);
+    p.Box({36, 76}, {28, 6}, 3).Erase();
+}
+
+/// Three steps, with the winner on the highest.
+void Podium(Painter& p) {
+    p.Box({36, 6}, {28, 56}, 4).Box({5, 6}, {28, 38}, 4).Box({67, 6}, {28, 26}, 4).Fill(kWhite);
+    p.Circle({50, 80}, 11).Fill(kWhite);
+}
+
+/// A shopping bag.
+void Bag(Painter& p) {
+    p.MoveTo({33, 62}).Arc({50, 62}, 17, 180, 0).Stroke(kWhite, 9);
+    Solid(p, {{14, 6}, {86, 6}, {80, 64}, {20, 64}}, 8);
+    p.Circle({35, 52}, 5).Circle({65, 52}, 5).Erase();
+}
+
 constexpr Drawing kMenuDrawings[] = {
     {Icon::Play, Play},       {Icon::Pause, Pause},     {Icon::Map, Map},
     {Icon::Gear, Gear},       {Icon::Help, Help},       {Icon::Info, Info},
@@ -169,6 +190,7 @@ constexpr Drawing kMenuDrawings[] = {
     {Icon::Speaker, Speaker}, {Icon::Picture, Picture}, {Icon::Eye, Eye},
     {Icon::Car, Car},         {Icon::People, People},   {Icon::Keyboard, Keyboard},
     {Icon::Mouse, Mouse},     {Icon::Finger, Finger},   {Icon::Phone, Phone},
+    {Icon::Trophy, Trophy},   {Icon::Podium, Podium},   {Icon::Bag, Bag},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/screens/front/Logo.h"
 #include "content/screens/panels/ControlsPanel.h"
+#include "content/screens/panels/GameServicesPanels.h"
 #include "content/screens/panels/Panels.h"
 #include "content/screens/panels/SettingsPanel.h"
 #include "game/menus/GameMenu.h"
@@ -14,14 +15,20 @@ namespace {
 using namespace Corvane;
 
 constexpr float kColumnWidth = 290;
+constexpr float kLogoWidth = 250;
 constexpr float kResumeHeight = 76;
 constexpr float kEntryHeight = 56;
 constexpr float kGap = 10;
 
-/// The entries are counted upwards from the resume button.
-Button& AddEntry(UiRect& column, int place, const ButtonSpec& spec) {
+/// The entries are counted upwards from the resume button. A half entry sits at one side.
+Spot EntrySpot(int place, Vec2 side = anchor::kBottom) {
     const float bottom = kResumeHeight + 2 * kGap + place * (kEntryHeight + kGap);
-    return AddButton(column, spec, {anchor::kBottom, {0, bottom}, {kColumnWidth, kEntryHeight}});
+    const float width = side == anchor::kBottom ? kColumnWidth : (kColumnWidth - kGap) / 2;
+    return {side, {0, bottom}, {width, kEntryHeight}};
+}
+
+Button& AddEntry(UiRect& column, int place, const ButtonSpec& spec) {
+    return AddButton(column, spec, EntrySpot(place));
 }
 
 void AddSettings(UiRect& menu, Settings& settings) {
@@ -63,7 +70,7 @@ void AddColumn(UiRect& sheet, const CityRules& rules, Object& controls) {
     const float height = Canvas::kReferenceSize.y - 2 * theme::kMargin;
     UiRect& column =
         AddArea(sheet, "Entries", {anchor::kRight, {-theme::kMargin, 0}, {kColumnWidth, height}});
-    AddLogo(column, anchor::kTop, {0, 0}, kColumnWidth);
+    AddLogo(column, anchor::kTop, {0, 0}, kLogoWidth);
 
     AddButton(column, {"Resume", Icon::Play, Tone::Main, {Key::Enter, Key::Escape, Key::M}},
               {anchor::kBottom, {0, 0}, {kColumnWidth, kResumeHeight}})
@@ -78,6 +85,13 @@ void AddColumn(UiRect& sheet, const CityRules& rules, Object& controls) {
     AddEntry(column, 3, {"Settings", Icon::Gear})
         .onClick.Add(rules.settings, &Settings::OpenSettings);
     AddEntry(column, 4, {"Free money", Icon::Video}).onClick.Add(menu, &GameMenu::CheckVideo);
+    const GameServicesButtons services = AddGameServicesButtons(
+        column, EntrySpot(6, anchor::kBottomLeft), EntrySpot(6, anchor::kBottomRight));
+    services.achievements.onClick.Add(menu, &GameMenu::OpenAchiv);
+    services.leaderboards.onClick.Add(menu, &GameMenu::OpenLeadBoard);
+    // Only at peace, and never with the button below, which is only for a mission.
+    Button& shop = AddEntry(column, 5, {"Shop", Icon::Bag, Tone::Good});
+    menu.shopButton = shop.Owner();
     // Only while a mission runs.
     Button& giveUp = AddEntry(column, 5, {"Give up", Icon::Flag, Tone::Danger});
     giveUp.onClick.Add(rules.profile, &PlayerManager::RefuseMission);

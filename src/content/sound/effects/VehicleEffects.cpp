@@ -133,6 +133,23 @@ Signal Crash(int severity) {
         .Reverb(0.2f, 0.4f);
 }
 
+Signal ElectricFizz(int) {
+    constexpr float kSeconds = 1.1f;
+    RandomGenerator random(7);
+    Signal fizz = Tone(Wave::Saw, kSeconds, {{0, 120}, {kSeconds, 70}})
+                      .LowPass(900)
+                      .Tremolo(13, 0.6f)
+                      .Fade(0.01f, kSeconds * 0.8f)
+                      .Gain(0.35f);
+    // Sparks come thick at first and thin out.
+    for (float at = 0; at < kSeconds * 0.85f; at += random.Float(0.01f, 0.06f) * (1 + at * 3)) {
+        const Signal spark =
+            Noise(random.Float(0.004f, 0.02f), random.Int(0, 1000)).HighPass(2600).Strike();
+        fizz.Add(spark, random.Float(0.4f, 1) * (1 - at / kSeconds), at);
+    }
+    return fizz.Drive(2).Reverb(0.15f, 0.3f);
+}
+
 /// Two reeds a third apart.
 Signal Reeds(float seconds, float hz) {
     return Tone(Wave::Saw, seconds, {{0, hz * 0.93f}, {0.03f, hz}})
@@ -164,6 +181,18 @@ Signal DoorClose(int) {
         .Add(Tap(0.14f, 300), 0.9f)
         .Add(Clang(0.05f, 1150), 0.35f, 0.025f)
         .Drive(1.8f);
+}
+
+/// Slats clattering over their rails, the hum of the drum's motor, and the clunk of the stop.
+Signal RollerDoor(int) {
+    constexpr float kRollSeconds = 2;
+    const Signal clatter = Noise(kRollSeconds).BandPass(2400, 2).Tremolo(17, 0.8f).Normalise();
+    return Signal(clatter)
+        .Add(Noise(kRollSeconds, 1).LowPass(400).Tremolo(6, 0.4f).Normalise(), 0.5f)
+        .Add(Tone(Wave::Saw, kRollSeconds, 95).LowPass(500).Normalise(), 0.18f)
+        .Fade(0.08f, 0.15f)
+        .Add(Thump(0.2f, 90), 0.9f, kRollSeconds - 0.1f)
+        .Add(Clang(0.12f, 640), 0.4f, kRollSeconds - 0.08f);
 }
 
 Signal Nitro(int) {
@@ -264,10 +293,12 @@ constexpr Effect kVehicleEffects[] = {
     {Sound::SkidLoop, 0.26f, Skid, Playing::Looped},
     {Sound::RollingLoop, 0.16f, Rolling, Playing::Looped},
     {Sound::Crash, 0.5f, Crash, Playing::Once, 3},
+    {Sound::ElectricFizz, 0.36f, ElectricFizz},
     {Sound::Horn, 0.34f, Horn, Playing::Once, 3},
     {Sound::TruckHorn, 0.42f, TruckHorn},
     {Sound::DoorOpen, 0.36f, DoorOpen},
     {Sound::DoorClose, 0.38f, DoorClose},
+    {Sound::RollerDoor, 0.3f, RollerDoor},
     {Sound::Nitro, 0.45f, Nitro},
     {Sound::Repair, 0.34f, Repair},
     {Sound::SirenLoop, 0.2f, Siren, Playing::Looped},

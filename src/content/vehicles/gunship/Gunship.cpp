@@ -290,10 +290,39 @@ void BuildGunship(Object& root) {
     gunship.radiusExpl = kMarkerMetres;
 }
 
+// A gunship over a site of the caller's choice: its approach, and the ring it then fights round.
+constexpr float kTrialHeight = 22;
+constexpr Vec3 kTrialStart{-90, kTrialHeight + 6, -110};
+constexpr Vec3 kTrialApproach[]{
+    {-60, kTrialHeight + 4, -70}, {-30, kTrialHeight, -45}, {0, kTrialHeight, -40}};
+constexpr int kTrialRingPoints = 6;
+constexpr float kTrialRingMetres = 45;
+
+Ref<Object> RoutePoint(Vec3 position) {
+    Object& point = Object::Create("Route point");
+    point.SetPosition(position);
+    return point;
+}
+
 }  // namespace
 
 Recipe GunshipRecipe() {
     return {"Gunship", BuildGunship};
+}
+
+Helicopter& SendGunshipOver(Vec3 site) {
+    const Vec3 start = site + kTrialStart;
+    Helicopter& gunship =
+        *Object::Spawn(GunshipRecipe(), start, LookRotation(site - start)).Get<Helicopter>();
+    Helicopter::HeliWay approach{.nose = true};
+    for (const Vec3 along : kTrialApproach) approach.points.push_back(RoutePoint(site + along));
+    Helicopter::HeliWay battle;
+    for (int i = 0; i < kTrialRingPoints; ++i) {
+        const Vec3 around = Euler(0, 360.0f * i / kTrialRingPoints, 0) * kForward;
+        battle.points.push_back(RoutePoint(site + around * kTrialRingMetres + kUp * kTrialHeight));
+    }
+    gunship.ways = {approach, battle};
+    return gunship;
 }
 
 void PrepareGunship() {

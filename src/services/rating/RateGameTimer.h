@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/Prelude.h"
+
+/// Asks the player, at most once a day, to rate the game in the store: once `timer` has run out,
+/// at the next good moment that finds the game online.
+class RateGameTimer : public Component {
+public:
+    static inline Ref<RateGameTimer> inst;
+
+    /// The wait is over: the next good moment shows the panel.
+    bool rateTime = false;
+    /// Seconds of real time, paused or not, before the panel may show.
+    float timer = 0;
+    Ref<Object> ratePause;
+    /// Nothing more is counted in this scene.
+    bool already = false;
+
+    /// A good moment: the end of a won mission, the pause menu closing, cash from a machine.
+    void StartRatePanel();
+
+    void OnCreate() override;
+    void OnFrame() override;
+
+private:
+    void ShowPanel(bool online);
+
+    SequenceHandle rate;
+};

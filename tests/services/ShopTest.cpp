@@ -1,0 +1,112 @@
+#include "content/scenes/Scenes.h"
+#include "game/flow/SceneIndex.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Text.h"
+#include "playthroughs/Playthrough.h"
+#include "services/shop/GunShopMenu.h"
+#include "services/shop/ItemTable.h"
+
+namespace Corvane::Shop {
+namespace {
+
+/// The main menu's shop, opened, with its rules called directly.
+class ShopTest : public Playthrough {
+protected:
+    void OpenShop() {
+        save::kPrivacyAnswered.Set(true);
+        content::StartGame(scene_index::kMainMenu);
+        RunFrames(3);
+        shop = FindByType<MainMenu::GunShopMenu>();
+        shop->OnOffGunShop(true);
+        RunFrames();
+    }
+
+    void Buy(int id) {
+        shop->OnItemShopClick(id);
+        shop->Buy();
+        RunFrames();
+    }
+
+    std::string Message() const {
+        return shop->mesShop->Owner().GetInChildren<Text>(Inactive::Include)->GetText();
+    }
+
+    Ref<MainMenu::GunShopMenu> shop;
+};
+
+TEST_F(ShopTest, UpgradesTakeWholeStepsUpToTheirCaps) {
+    save::kMoney.Set(10'000);
+    save::HealthMax().Set(195);
+    save::Stamina().Set(1.95f);
+    OpenShop();
+    Buy(item_id::kHealthUp);
+    Buy(item_id::kStaminaUp);
+    EXPECT_EQ(save::HealthMax().Get(), 205);
+    EXPECT_FLOAT_EQ(save::Stamina().Get(), 2.05f);
+    const int paid = save::kMoney.Get();
+
+    Buy(item_id::kHealthUp);
+    EXPECT_EQ(Message(), "Maximized");
+    Buy(item_id::kStaminaUp);
+    EXPECT_EQ(Message(), "Maximized");
+    EXPECT_EQ(save::HealthMax().Get(), 200);
+    EXPECT_FLOAT_EQ(save::Stamina().Get(), 2);
+    EXPECT_EQ(save::kMoney.Get(), paid);
+}
+
+TEST_F(ShopTest, RefillsAddMagazinesToTheStoredRounds) {
+    save::kMoney.Set(10'000);
+    save::WeaponOwned(weapon_id::kPistol).Set(true);
+    save::Ammo(weapon_id::kPistol).Set(24);
+    OpenShop();
+    Buy(0);
+    EXPECT_EQ(save::Ammo(weapon_id::kPistol).Get(), 36);
+    EXPECT_EQ(save::kMoney.Get(), 10'000 - 40) << "A refill is charged at the weapon's price";
+}
+
+TEST_F(ShopTest, NoAdsIsRefusedOnceGranted) {
+    save::kNoAds.Set(true);
+    OpenShop();
+    Buy(item_id::kNoAds);
+    EXPECT_EQ(Message(), "Maximized");
+}
+
+TEST_F(ShopTest, UnlockAllFillsTheStoredProfile) {
+    save::Health().Set(40);
+    OpenShop();
+    Buy(item_id::kUnlockAll);
+    EXPECT_EQ(save::Health().Get(), 200);
+    EXPECT_EQ(save::HealthMax().Get(), 200);
+    EXPECT_EQ(save::Armor().Get(), 50);
+    EXPECT_FLOAT_EQ(save::Stamina().Get(), 2);
+    EXPECT_EQ(save::Ammo(weapon_id::kPistol).Get(), 10 * 12);
+    EXPECT_EQ(save::Ammo(weapon_id::kMinigun).Get(), 1998);
+    EXPECT_TRUE(save::kGodMode.Get() && save::kTank.Get() && save::kNoAds.Get());
+    EXPECT_TRUE(save::ClothOwned(3).Get() && save::JetpackOwned(1).Get());
+    EXPECT_EQ(save::kMoney.Get(), 1'000'000);
+
+    // Everything is full now, so the rows that fill are refused.
+    for (const int id : {item_id::kArmor, item_id::kHealthUp, item_id::kStaminaUp}) {
+        Buy(id);
+        EXPECT_EQ(Message(), "Maximized") << id;
+    }
+}
+
+TEST_F(ShopTest, MoneyLabelCountsInShrinkingSteps) {
+    save::kMoney.Set(1000);
+    OpenShop();
+    std::vector<int> shown;
+    shop->TakeMoney(-150);
+    for (int frame = 0; frame < 40; ++frame) {
+        if (frame > 0) RunFrames();
+        const int value = std::stoi(shop->money->GetText());
+        if (shown.empty() || shown.back() != value) shown.push_back(value);
+    }
+    const std::vector<int> expected{990, 980, 970, 960, 950, 940, 930, 920, 910, 900, 890,
+                                    880, 870, 869, 868, 867, 866, 865, 864, 863, 862, 861,
+                                    860, 859, 858, 857, 856, 855, 854, 853, 852, 851, 850};
+    EXPECT_EQ(shown, expected);
+}
+
+}  // namespace
+}  // namespace Corvane::Shop

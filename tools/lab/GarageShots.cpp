@@ -1,0 +1,65 @@
+#include "lab/CitySet.h"
+#include "missions/garage/GarageDoor.h"
+#include "missions/garage/TheftTimer.h"
+#include "platform/animation/Animator.h"
+
+namespace lab {
+namespace {
+
+using namespace Corvane;
+namespace places = content::places;
+
+Vec3 AtGarage(const content::Place& place, Vec3 offset) {
+    return place.position + place.Rotation() * offset;
+}
+
+TheftTimer& GarageAt(const places::TheftGarage& place) {
+    for (const Ref<TheftTimer>& garage : FindAllByType<TheftTimer>()) {
+        if (Distance(garage->Owner().Position(), place.door.position) < 1) return *garage;
+    }
+    throw std::runtime_error{"no garage there"};
+}
+
+void ShootGarages(Studio& studio) {
+    EnterCity(studio);
+    for (int i = 0; const places::TheftGarage& place : places::kTheftGarages) {
+        TheftTimer& garage = GarageAt(place);
+        const content::Place& door = place.door;
+        const auto shoot = [&](std::string_view what) {
+            studio.ShootFrom(fmt::format("garage-{}-{}", i, what), AtGarage(door, {-4, 2.2f, -15}),
+                             AtGarage(door, {0, 2, 0}));
+        };
+        PlaceHero(studio, {AtGarage(door, {-6, 0, -12}), door.yaw});
+        shoot("shut");
+        garage.DoorUp();
+        studio.RunSeconds(0.9f);
+        shoot("rolling");
+        studio.RunSeconds(1.5f);
+        shoot("open");
+        studio.ShootFrom(fmt::format("garage-{}-inside", i), AtGarage(door, {1.5f, 1.8f, -3}),
+                         AtGarage(door, {0, 0.5f, 10}));
+        garage.DoorDown();
+        studio.RunSeconds(2.5f);
+        garage.Start(garage.Timer());
+        studio.RunSeconds(1);
+        shoot("cooldown");
+        studio.ShootFrom(fmt::format("garage-{}-sign", i), AtGarage(door, {0, 2.4f, -5}),
+                         AtGarage(door, {0, 2.5f, 0}));
+        studio.ShootFrom(fmt::format("garage-{}-air", i), AtGarage(door, {-30, 45, -35}),
+                         AtGarage(door, {3, 0, 3}));
+
+        const content::Place& lockUp = place.lockUp;
+        studio.ShootFrom(fmt::format("garage-{}-lock-up", i), AtGarage(lockUp, {-2, 1.8f, -9}),
+                         AtGarage(lockUp, {0, 1.2f, 0}));
+        PlaceHero(studio, {AtGarage(lockUp, {0, 0, -2}), lockUp.yaw});
+        studio.RunSeconds(0.7f);
+        studio.ShootFrom(fmt::format("garage-{}-lock-up-opening", i),
+                         AtGarage(lockUp, {-2, 1.8f, -9}), AtGarage(lockUp, {0, 1.2f, 0}));
+        ++i;
+    }
+}
+
+const Subject kGarages{"garage", ShootGarages};
+
+}  // namespace
+}  // namespace lab
