@@ -5,6 +5,7 @@
 #include "game/menus/settings/Settings.h"
 #include "platform/audio/Mixer.h"
 #include "platform/host/Application.h"
+#include "platform/online/AdNetworks.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiRect.h"
@@ -71,7 +72,15 @@ TEST_F(MenusTest, PausingMutesAndSavesUnlessThePlayerIsWanted) {
 }
 
 TEST_F(MenusTest, TheOfferNeedsNetworkAndVideoAndLeavesTimeAsItFoundIt) {
-    Object::Create("Adverts").Add<AdsManager>().videoReady = true;
+    auto& ads = Object::Create("Adverts").Add<AdsManager>();
+    ads.networkBAppId_GP = "app";
+    ads.networkBZone_GP = "zone";
+    ads.networkBRewardZone_GP = "video";
+    ads.Init(true);
+    RunFrames();
+    AdNetworks::SetReachable(true);
+    RunSeconds(1);
+    ASSERT_TRUE(ads.CheckVideo());
     OpenOffer();
     menu->CheckVideo();
     EXPECT_EQ(menu->textAD->GetText(), "No video. Try again later.");

@@ -1,12 +1,18 @@
 #include "character/hud/BloodScreen.h"
 #include "content/scenes/Scenes.h"
+#include "game/flow/SceneIndex.h"
 #include "game/hub/GameManager.h"
 #include "game/pickups/DailyGifts.h"
 #include "game/profile/PlayerManager.h"
 #include "game/profile/SaveKeys.h"
 #include "lab/CitySet.h"
+#include "platform/animation/Animator.h"
 #include "platform/input/InputFeed.h"
+#include "platform/online/AdNetworks.h"
+#include "platform/render/Environment.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
+#include "services/ads/AdsManager.h"
 
 namespace lab {
 namespace {
@@ -132,6 +138,42 @@ void ShootPanels(Studio& studio) {
     tour.Visit("Graphics", "settings");
 }
 
+/// The advert card in the main menu, as a rewarded video and as an advert between play, and the
+/// offer of a doubled reward in the city.
+void ShootAdverts(Studio& studio) {
+    const Tour tour{studio};
+    save::kMoney.Set(12450);
+    content::StartGame();
+    studio.RunSeconds(0.4f);
+    tour.Press(Key::Enter);
+    AdNetworks::SetReachable(true);
+    while (!FindByName("Turntable")) studio.RunFrames();
+    studio.RunSeconds(1);
+    AdsManager& service = *AdsManager::Instance;
+    service.ShowAds(5);
+    tour.Shoot("advert-rewarded");
+    studio.RunSeconds(5);
+    service.ShowAds(2);
+    studio.RunSeconds(2);
+    tour.Shoot("advert-between-play");
+    studio.RunSeconds(3);
+
+    save::kFirstPlay.Set(true);
+    save::kLastGiftDate.Set(Calendar::LongText(Calendar::Today()));
+    Scenes::Load(scene_index::kCity);
+    while (!PlayerManager::inst) studio.RunFrames();
+    studio.RunSeconds(1);
+    Environment::Current().fog = false;
+    PlayerManager::inst->panelAD->SetActive(true);
+    tour.Shoot("double-reward");
+    PlayerManager::inst->panelAD->SetActive(false);
+    PlayerManager::inst->rewardText->SetActive(true);
+    PlayerManager::inst->rewardText->GetInChildren<Text>()->SetText("+ 1000 钞票");
+    PlayerManager::inst->rewardText->Get<Animator>()->Play("Up");
+    studio.RunSeconds(0.6f);
+    tour.Shoot("reward");
+}
+
 void ShootShops(Studio& studio) {
     const Tour tour{studio};
     save::kMoney.Set(12450);
@@ -194,6 +236,9 @@ const Subject kSubjects[] = {
     {"small-menu-shop", ShootMenuShop, kSmall},
     {"wide-shops", ShootShops, kWide},
     {"wide-menu-shop", ShootMenuShop, kWide},
+    {"screens-adverts", ShootAdverts},
+    {"small-adverts", ShootAdverts, kSmall},
+    {"wide-adverts", ShootAdverts, kWide},
 };
 
 }  // namespace

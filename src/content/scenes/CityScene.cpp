@@ -44,6 +44,7 @@
 #include "platform/wheels/CarCamera.h"
 #include "population/police/PoliceManager.h"
 #include "population/pools/ObjectPooler.h"
+#include "services/ads/AdsPeriodically.h"
 #include "services/rating/RateGameTimer.h"
 #include "vehicles/camera/VehicleCamera.h"
 
@@ -70,6 +71,12 @@ GameManager& AddHub(Scene& scene) {
     object.Add<MissionDialogManager>();
     object.Add<GameMenu>();
     object.Add<DailyGifts>();
+    // Rare: every ten minutes of play, three times a visit at most.
+    auto& adverts = object.Add<AdsPeriodically>();
+    adverts.timeToShowAds = 600;
+    adverts.loc = Location::Garage;
+    adverts.limited = true;
+    adverts.numberOfLimit = 3;
     object.Add<RateGameTimer>().timer = kRatePromptSeconds;
     return hub;
 }

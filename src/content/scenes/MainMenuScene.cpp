@@ -13,6 +13,7 @@
 #include "game/menus/settings/SettingsMenu.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "services/ads/AdsPeriodically.h"
 
 namespace content {
 namespace {
@@ -44,6 +45,10 @@ void BuildMainMenuScene(Scene& scene) {
     Object& object = scene.Add("Menu");
     auto& menu = object.Add<MenuManager>();
     menu.rm = Catalogue();
+    // The no-ads grant stops it; one advert every five minutes in the menu at most.
+    auto& adverts = object.Add<AdsPeriodically>();
+    adverts.timeToShowAds = 300;
+    adverts.loc = Location::MainMenu;
     AddSounds(object, menu);
     AddHero(AddRooftop(scene), menu);
     AddMainMenuScreen(scene, menu, object.Add<SettingsMenu>());

@@ -15,8 +15,8 @@
 #include "game/profile/SaveKeys.h"
 #include "missions/dialogue/DialogeSystem.h"
 #include "missions/dialogue/MissionDialogManager.h"
-#include "services/rating/RateGameTimer.h"
 #include "platform/ui/UiGroup.h"
+#include "services/rating/RateGameTimer.h"
 #include "services/shop/GunShop.h"
 
 namespace content {
@@ -56,6 +56,13 @@ void AddFreeMoney(UiRect& canvas, GameMenu& menu) {
     menu.panelADFree = panel.root;
     menu.textAD = panel.text;
     menu.watchBtn = panel.watch.Owner();
+}
+
+void AddDoubleReward(UiRect& canvas, GameMenu& menu, PlayerManager& profile) {
+    const DoubleRewardPanel panel = AddDoubleRewardPanel(canvas);
+    panel.watch.onClick.Add(menu, &GameMenu::WatchAD);
+    panel.close.onClick.Add(menu, &GameMenu::CloseAD);
+    profile.panelAD = panel.root;
 }
 
 /// Far below the sea, on a layer that only the shop's camera sees.
@@ -116,6 +123,7 @@ void AddCityScreens(Scene& scene, const CityRules& rules) {
     rules.menu.shopButton->Get<Button>()->onClick.Add(shop, [&shop] { shop.OnOffGunShop(true); });
     AddShopIcon(hud, rules.menu, shop);
     AddFreeMoney(menus, rules.menu);
+    AddDoubleReward(menus, rules.menu, rules.profile);
     AddGameServicesScreens(menus);
     AddRatePanel(menus, *rules.hub.Owner().Get<RateGameTimer>());
     rules.hub.stopPanel = AddAdvertBlocker(menus);

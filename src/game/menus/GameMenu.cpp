@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Text.h"
 #include "population/police/PoliceManager.h"
+#include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsEvent.h"
 #include "services/rating/RateGameTimer.h"
 #include "services/social/SocialInstance.h"
@@ -85,8 +86,10 @@ void GameMenu::CheckVideo() {
 void GameMenu::FreeMoney() {
     Click();
     PlayerManager::inst->freeMoney = true;
+    // Up before the video starts, so that a video that does not start takes it down again.
     Show(GameManager::instance->stopPanel);
     Hide(panelADFree);
+    if (AdsManager::Instance) AdsManager::Instance->ShowAdsReward();
 }
 
 void GameMenu::CloseFreePanel() {
@@ -98,6 +101,7 @@ void GameMenu::CloseFreePanel() {
 void GameMenu::WatchAD() {
     Show(GameManager::instance->stopPanel);
     Hide(PlayerManager::inst->panelAD);
+    if (AdsManager::Instance) AdsManager::Instance->ShowAdsReward();
 }
 
 void GameMenu::CloseAD() {

@@ -15,8 +15,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiGroup.h"
 #include "services/ads/AdsManager.h"
-#include "services/social/SocialInstance.h"
+#include "services/ads/AdsPeriodically.h"
 #include "services/shop/GunShopMenu.h"
+#include "services/social/SocialInstance.h"
 
 namespace Corvane::MainMenu {
 namespace {
@@ -56,6 +57,7 @@ void MenuManager::CheckVideo() {
 void MenuManager::FreeMoneyButton() {
     Click();
     Show(stopPanel);
+    if (AdsManager::Instance) AdsManager::Instance->ShowAdsReward();
 }
 
 void MenuManager::FreeMoney() {
@@ -78,6 +80,7 @@ void MenuManager::NoAD() {
     button.SetAlpha(0);
     button.SetInteractable(false);
     button.SetBlocksPointer(false);
+    if (const Ref<AdsPeriodically> adverts = Owner().Get<AdsPeriodically>()) adverts->noad = true;
 }
 
 void MenuManager::OpenAchiv() {

@@ -12,6 +12,7 @@ constexpr float kLoadDelaySeconds = 5;
 }  // namespace
 
 void Utils::LoadScene(std::string name) {
+    if (AdsManager::Instance) AdsManager::Instance->ShowAds(Location::Loading);
     Start(LoadSceneWithDelay(std::move(name)));
 }
 
@@ -35,6 +36,10 @@ void Utils::Analytics(std::string_view name) {
 
 void Utils::Quit() {
     Application::Quit();
+}
+
+void Utils::ShowAds(int num) {
+    if (AdsManager::Instance) AdsManager::Instance->ShowAds(num);
 }
 
 Sequence Utils::LoadSceneWithDelay(std::string name) {

@@ -185,7 +185,12 @@ private:
     /// Boarding, the body, the HUD, the camera, the input and the weapon HUD as at a new start.
     void ReinitHero();
     Sequence Retry();
-    void Respawn();
+    Sequence Respawn();
+    /// An advert may follow a death or a mission's end: the player has not bought the game free of
+    /// them, and a video is ready.
+    bool MayShowEndAdvert() const;
+    /// Shows the advert of a death, if one may come, and waits until it has closed.
+    Sequence DeathAdvert();
 
     /// Shows a caption that stays until it is hidden.
     void Caption(Object& caption, std::string text);

@@ -14,6 +14,7 @@
 #include "population/partner/PartnerManager.h"
 #include "population/police/PoliceManager.h"
 #include "population/spawning/CreateAI.h"
+#include "services/ads/AdsManager.h"
 #include "vehicles/boarding/DriveVehicle.h"
 
 namespace Corvane {
@@ -61,7 +62,7 @@ Sequence PlayerManager::DeathIE(bool hideMesh) {
     if (inMission) {
         co_await Retry();
     } else {
-        Respawn();
+        co_await Respawn();
     }
 }
 
@@ -121,16 +122,25 @@ Sequence PlayerManager::Retry() {
     // What has been cleared away is gone by then.
     co_await EndOfFrame();
     Init(false, true);
+    co_await DeathAdvert();
     runner.StartMission(runner.currentMission);
 }
 
-void PlayerManager::Respawn() {
+Sequence PlayerManager::Respawn() {
     TakeMoney(-kRespawnFee);
     player->curHealth = player->maxHealth;
     Save(false);
     Init(true, false);
     CreateAI::Switch(true);
+    co_await DeathAdvert();
     BlackPanel(false);
+}
+
+/// The advert stops game time while it shows, so the wait lasts until it has closed.
+Sequence PlayerManager::DeathAdvert() {
+    if (!MayShowEndAdvert()) co_return;
+    AdsManager::Instance->ShowAds(Location::Death);
+    co_await Seconds(kUntilResumedSeconds);
 }
 
 }  // namespace Corvane

@@ -31,10 +31,6 @@ constexpr float kEndUntilResumed = 0.01f;
 /// The screen comes back from black more slowly after a mission than after a plain fade.
 constexpr float kEndFadeBackAlphaPerSecond = 1;
 
-bool MayOfferEndAdvert(bool noAD) {
-    return !noAD && AdsManager::Instance && AdsManager::Instance->CheckVideo();
-}
-
 void ClearStarsForGood() {
     if (const auto police = PoliceManager::inst) {
         police->MinusStar(police->stars, false);
@@ -43,6 +39,10 @@ void ClearStarsForGood() {
 }
 
 }  // namespace
+
+bool PlayerManager::MayShowEndAdvert() const {
+    return !noAD && AdsManager::Instance && AdsManager::Instance->CheckVideo();
+}
 
 void PlayerManager::PutDownVehicle() {
     if (player->curState != CharState::car) return;
@@ -59,7 +59,7 @@ Sequence PlayerManager::MissionSuccessIE(int reward, RepeatMissions mission, int
     Clock::SetScale(0);
     co_await RealSeconds(kEndCaptionSeconds);
 
-    if (MayOfferEndAdvert(noAD)) {
+    if (MayShowEndAdvert()) {
         Show(panelAD);
         // Its buttons give the time back.
         co_await Seconds(kEndUntilResumed);
@@ -159,7 +159,11 @@ Sequence PlayerManager::RefuseMissionIE() {
     TakeTank();
     if (PartnerManager::inst) PartnerManager::inst->AddPartner();
 
-    Clock::SetScale(1);
+    if (MayShowEndAdvert()) {
+        AdsManager::Instance->ShowAds(Location::Death);
+    } else {
+        Clock::SetScale(1);
+    }
     co_await Seconds(kEndUntilResumed);
     co_await FadeFromBlack(kEndFadeBackAlphaPerSecond);
 }

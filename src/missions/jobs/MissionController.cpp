@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "population/police/PoliceManager.h"
 #include "population/traffic/AIVehicle.h"
+#include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsEvent.h"
 #include "vehicles/cars/CarController.h"
 
@@ -106,6 +107,10 @@ void MissionController::MissionComplete(float distance) {
     timer = kCompletedWait;
     DisableCurMission(false);
     if (GameManager::instance) GameManager::instance->OnOffGarage(true);
+    const bool noAD = PlayerManager::inst && PlayerManager::inst->noAD;
+    if (!noAD && AdsManager::Instance && AdsManager::Instance->CheckVideo()) {
+        AdsManager::Instance->ShowAds(Location::MainMenu);
+    }
 }
 
 void MissionController::MissionFailed(float time) {

@@ -9,6 +9,7 @@
 #include "game/profile/PlayerManager.h"
 #include "game/profile/SaveKeys.h"
 #include "platform/ui/Slider.h"
+#include "services/ads/AdsPeriodically.h"
 #include "services/analytics/AnalyticsEvent.h"
 #include "services/shop/ItemTable.h"
 
@@ -100,6 +101,7 @@ void GunShop::GrantNoAds() {
     save::kNoAds.Set(true);
     Profile().noAD = true;
     NoAdHide();
+    if (const Ref<AdsPeriodically> adverts = FindByType<AdsPeriodically>()) adverts->noad = true;
 }
 
 void GunShop::Wear(int set, const MaterialPtr& cloth) {

@@ -5,6 +5,7 @@
 #include "game/profile/SaveKeys.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/ui/Text.h"
+#include "services/ads/AdsPeriodically.h"
 #include "services/shop/ItemTable.h"
 
 namespace Corvane::MainMenu {
@@ -98,6 +99,7 @@ void GunShopMenu::SetMaxStamina(float value) {
 void GunShopMenu::GrantNoAds() {
     save::kNoAds.Set(true);
     NoAdHide();
+    if (const Ref<AdsPeriodically> adverts = FindByType<AdsPeriodically>()) adverts->noad = true;
 }
 
 void GunShopMenu::Wear(int /*set*/, const MaterialPtr& cloth) {

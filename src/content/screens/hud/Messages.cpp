@@ -8,8 +8,15 @@ namespace {
 
 constexpr Vec2 kMessageSize{520, 68};
 constexpr float kSlideSeconds = 0.3f;
-constexpr Vec2 kCaptionPosition{0, 130};
-constexpr Vec2 kCaptionSize{600, 200};
+struct CaptionLook {
+    Vec2 position;
+    Vec2 size;
+    float textSize;
+};
+
+constexpr CaptionLook kMassiveCaption{{0, 130}, {600, 200}, 104};
+/// Below the mission's caption, which has gone by the time it shows.
+constexpr CaptionLook kRewardCaption{{0, -40}, {560, 120}, 64};
 
 ClipPtr Slide(float fromHeight, float toHeight) {
     const auto setHeight = [](Object& box, float y) {
@@ -34,13 +41,13 @@ Object& AddMessageBox(UiRect& hud) {
     return root.Owner();
 }
 
-Object& AddCaption(UiRect& hud) {
+Object& AddCaption(UiRect& hud, std::string name, const CaptionLook& look) {
     constexpr float kSeconds = 2.5f;
-    UiRect& root = AddHidden(hud, "Caption");
-    AddBox(root, "Band", {anchor::kCentre, kCaptionPosition, kCaptionSize}, theme::kVeil,
+    UiRect& root = AddHidden(hud, std::move(name));
+    AddBox(root, "Band", {anchor::kCentre, look.position, look.size}, theme::kVeil,
            theme::kPanelCorner);
-    Text& text = AddLabel(root, "", {anchor::kCentre, kCaptionPosition, kCaptionSize - 24.0f}, 104,
-                          theme::kAccent);
+    Text& text = AddLabel(root, "", {anchor::kCentre, look.position, look.size - 24.0f},
+                          look.textSize, theme::kAccent);
     text.SetOutline(theme::kDeep, 6).SetShadow(theme::kDeep.WithAlpha(0.6f), {0, -9});
     const Track stamp = Track::Scale("Label", {{0, Vec3{1.7f}},
                                                {0.18f, Vec3{0.94f}},
@@ -59,7 +66,8 @@ Object& AddCaption(UiRect& hud) {
 
 void AddMessages(UiRect& hud, const CityRules& rules) {
     rules.profile.message = AddMessageBox(hud);
-    rules.profile.massiveText = AddCaption(hud);
+    rules.profile.massiveText = AddCaption(hud, "Caption", kMassiveCaption);
+    rules.profile.rewardText = AddCaption(hud, "Reward", kRewardCaption);
 }
 
 }  // namespace content

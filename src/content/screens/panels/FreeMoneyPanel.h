@@ -13,7 +13,15 @@ struct FreeMoneyPanel {
 };
 
 FreeMoneyPanel AddFreeMoneyPanel(UiRect& canvas);
-/// Covers every control while an advert plays. It starts hidden.
+/// The offer to double a mission's reward for watching a video.
+struct DoubleRewardPanel {
+    Object& root;
+    Button& watch;
+    Button& close;
+};
+
+DoubleRewardPanel AddDoubleRewardPanel(UiRect& canvas);
+/// Covers every control while an advert plays, for six seconds at most. It starts hidden.
 Object& AddAdvertBlocker(UiRect& canvas);
 
 }  // namespace content
