@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "game/HubTest.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "platform/host/Application.h"
@@ -52,6 +54,13 @@ protected:
         }
         ads->Init(consent);
         RunFrames();
+        // The first check answers in real time; a late answer would undo what a test sets.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds{3};
+        while (consent && !AdNetworks::Local(Network::Placements).IsReachable() &&
+               std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds{5});
+            RunFrames();
+        }
         AdNetworks::SetReachable(true);
         RunSeconds(1);
     }

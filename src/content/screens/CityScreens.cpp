@@ -29,11 +29,21 @@ constexpr int kHudOrder = 0;
 constexpr int kFadeOrder = 10;
 constexpr int kMenuOrder = 20;
 
+/// Beside the money. It opens the pause menu with the shop over it, once the shop is there.
+void AddShopIcon(UiRect& hud, GameMenu& menu) {
+    Button& icon = AddIconButton(hud, {"Shop icon", Icon::Bag, Tone::Good},
+                                 {anchor::kTopRight,
+                                  {-theme::kMargin - kPurseSize.x - 10, -theme::kMargin},
+                                  {56, kPurseSize.y}});
+    menu.shopIcon = icon.Owner();
+}
+
 /// All that the intro hides, in the order in which it is drawn.
 void AddHud(UiRect& hud, const CityRules& rules) {
     AddViewOverlays(hud, rules);
     AddMinimap(hud, rules);
     AddReadOuts(hud, rules);
+    AddShopIcon(hud, rules.menu);
     AddWantedStars(hud, rules);
     AddVehicleHuds(hud, rules);
     AddFootHud(hud, rules);
@@ -91,17 +101,11 @@ GunShop& AddShop(Scene& scene, UiRect& canvas, const CityRules& rules, Object& h
     return shop;
 }
 
-/// Beside the money: opens the pause menu with the shop over it.
-void AddShopIcon(UiRect& hud, GameMenu& menu, GunShop& shop) {
-    Button& icon = AddIconButton(hud, {"Shop icon", Icon::Bag, Tone::Good},
-                                 {anchor::kTopRight,
-                                  {-theme::kMargin - kPurseSize.x - 10, -theme::kMargin},
-                                  {56, kPurseSize.y}});
-    icon.onClick.Add(shop, [&menu, &shop] {
+void WireShopIcon(GameMenu& menu, GunShop& shop) {
+    menu.shopIcon->Get<Button>()->onClick.Add(shop, [&menu, &shop] {
         menu.MenuUp();
         shop.OnOffGunShop(true);
     });
-    menu.shopIcon = icon.Owner();
 }
 
 }  // namespace
@@ -121,7 +125,7 @@ void AddCityScreens(Scene& scene, const CityRules& rules) {
     AddPauseMenu(menus, rules);
     GunShop& shop = AddShop(scene, menus, rules, hudCanvas.Owner());
     rules.menu.shopButton->Get<Button>()->onClick.Add(shop, [&shop] { shop.OnOffGunShop(true); });
-    AddShopIcon(hud, rules.menu, shop);
+    WireShopIcon(rules.menu, shop);
     AddFreeMoney(menus, rules.menu);
     AddDoubleReward(menus, rules.menu, rules.profile);
     AddGameServicesScreens(menus);
