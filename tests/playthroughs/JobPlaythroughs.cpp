@@ -219,3 +219,31 @@ TEST_F(Playthrough, CargoJob) {
     EXPECT_THAT(VisibleTexts(), testing::Contains(testing::StartsWith("0:2")));
     Photograph("cargo-smashed");
 }
+
+TEST_F(Playthrough, TaxiPassengerLostOnTheWayToTheCab) {
+    LeaveOnlyTheRoute();
+    EnterCity();
+    Object& cab = VehicleAt(places::kParkedTaxi);
+    player.PlaceAt(Beside(cab, -2.4f));
+    ASSERT_NO_FATAL_FAILURE(player.Board(cab));
+    ASSERT_TRUE(RunUntil([] { return Shown(Jobs().btnStartMission); }, 3));
+    hands.Press(Key::E);
+    RunFrames(2);
+    const MissionTaxi& taxi = *Jobs().missionTaxi->Get<MissionTaxi>();
+    ASSERT_TRUE(taxi.passenger);
+    AIManager& passenger = *taxi.passenger->Get<AIManager>();
+    ASSERT_NO_FATAL_FAILURE(DriveOntoRoad(player));
+    ASSERT_NO_FATAL_FAILURE(FollowRibbon(player));
+    ASSERT_TRUE(RunUntil([] { return Shown(Jobs().btnAction); }, 4));
+    hands.Press(Key::E);
+    RunFrames(2);
+    ASSERT_EQ(passenger.taxiStat, AITaxi::ToCar) << "He is on his way to the door";
+
+    // A blast in the street kills him before he is in: the cab, held for him, is free again.
+    passenger.states->ExplosionHit(1000, Fraction::Enemy, StatesManager::ExplosFrom::Ground, true);
+    RunFrames(2);
+    EXPECT_FALSE(Jobs().missionInProgress);
+    EXPECT_GT(Jobs().Cooldown(), 29);
+    const Object& car = player.Hero().Owner().Root();
+    ASSERT_NO_FATAL_FAILURE(player.DriveTo(car.Position() + Level(car.Forward()) * 25.0f, 6, 4));
+}

@@ -6,6 +6,7 @@
 #include "population/brain/AIManager.h"
 #include "population/pools/PoolerForAI.h"
 #include "population/spawning/DestroyGameObject.h"
+#include "population/traffic/AIVehicle.h"
 #include "services/analytics/AnalyticsEvent.h"
 #include "services/social/GameServiceIds.h"
 #include "services/social/SocialInstance.h"
@@ -81,8 +82,9 @@ void MissionTaxi::ReleasePassenger() {
 }
 
 void MissionTaxi::Deactivate() {
+    const Ref<AIManager> brain = passenger ? passenger->Get<AIManager>() : nullptr;
+    FreeHeldCar(brain.Get());
     if (passenger) {
-        const Ref<AIManager> brain = passenger->Get<AIManager>();
         if (brain && passengerSeated) {
             brain->getOut = true;
         } else if (brain && !brain->getOut && !brain->fear) {
@@ -92,6 +94,15 @@ void MissionTaxi::Deactivate() {
         DestroyGameObject::EnableOn(*passenger);
     }
     passenger = nullptr;
+}
+
+void MissionTaxi::FreeHeldCar(const AIManager* brain) {
+    if (!passengerSeated || !playerCar || playerCar->canControl) return;
+    const bool boarding =
+        brain && brain->onTaxi && brain->aiState == AIStates::taxi && !brain->dead;
+    if (boarding) return;
+    const Ref<AIVehicle> vehicle = playerCar->Owner().Get<AIVehicle>();
+    if (vehicle && vehicle->vehicleStatus == VehicleStatus::Player) playerCar->canControl = true;
 }
 
 }  // namespace Corvane

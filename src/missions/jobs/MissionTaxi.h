@@ -6,6 +6,8 @@ class CarController;
 
 namespace Corvane {
 
+class AIManager;
+
 /// The taxi job: a passenger from the pool waits at a kerb, rides, and pays by the distance. Its
 /// zones serve both for the pick-up and for the drop-off. Showing the object starts a new ride.
 class MissionTaxi : public VehicleJob {
@@ -34,6 +36,9 @@ private:
     void DropOff();
     /// Lets the passenger go about his business.
     void ReleasePassenger();
+    /// The car is held at the kerb until the passenger is in. If he will never be, because he
+    /// fled or died on the way, the job gives the car back to its driver as it ends.
+    void FreeHeldCar(const AIManager* brain);
 
     bool passengerSeated = false;
     Ref<CarController> playerCar;

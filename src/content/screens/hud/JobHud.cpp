@@ -20,11 +20,13 @@ Button& AddJobButton(UiRect& hud, std::string name, Icon icon) {
     return button;
 }
 
-/// "NEXT JOB" over the time left, beside a cab. The time is the box's first text.
+/// "NEXT JOB" over the time left, beside a stopwatch: the same for either job. The time is the
+/// box's first text.
 Ref<Object> AddWait(UiRect& hud) {
     UiRect& box = AddBox(hud, "Next job", kWaitSpot, theme::kGlass, 22);
     AddLabel(box, "0:00", {anchor::kBottomLeft, {70, 6}, {100, 36}}, 30, theme::kAccent);
-    AddBadge(box, Icon::Taxi, {anchor::kLeft, {10, 0}, {50, 50}}, theme::kRaised, theme::kAccent);
+    AddBadge(box, Icon::Stopwatch, {anchor::kLeft, {10, 0}, {50, 50}}, theme::kRaised,
+             theme::kAccent);
     AddLabel(box, "NEXT JOB", {anchor::kTopLeft, {70, -8}, {100, 20}}, 15, theme::kQuietText);
     box.Owner().SetActive(false);
     return box.Owner();

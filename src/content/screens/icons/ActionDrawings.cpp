@@ -164,6 +164,16 @@ void Horn(Painter& p) {
     }
 }
 
+/// A stopwatch: its crown, a ring, and one hand a little past the top.
+void Stopwatch(Painter& p) {
+    constexpr Vec2 kFace{50, 44};
+    p.Box({38, 88}, {24, 9}, 3).Fill(kWhite);
+    p.Box({46, 78}, {8, 12}).Fill(kWhite);
+    p.Circle(kFace, 36).Stroke(kWhite, 9);
+    Line(p, {kFace, OnCircle(kFace, 23, 60)}, 8);
+    p.Circle(kFace, 6).Fill(kWhite);
+}
+
 constexpr Drawing kActionDrawings[] = {
     {Icon::Fire, Fire},         {Icon::Aim, Aim},           {Icon::Run, Run},
     {Icon::Crouch, Crouch},     {Icon::Climb, Climb},       {Icon::Reload, Reload},
@@ -171,7 +181,7 @@ constexpr Drawing kActionDrawings[] = {
     {Icon::Boost, Boost},       {Icon::Leave, Leave},       {Icon::Stick, Stick},
     {Icon::Look, Look},         {Icon::Right, Chevron<0>},  {Icon::Up, Chevron<90>},
     {Icon::Left, Chevron<180>}, {Icon::Down, Chevron<270>}, {Icon::Taxi, Taxi},
-    {Icon::Crate, Crate},       {Icon::Horn, Horn},
+    {Icon::Crate, Crate},       {Icon::Horn, Horn},         {Icon::Stopwatch, Stopwatch},
 };
 
 }  // namespace

@@ -28,6 +28,7 @@ enum class Icon {
     Taxi,
     Crate,
     Horn,
+    Stopwatch,
 
     // What he has
     Heart,
