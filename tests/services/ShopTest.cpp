@@ -2,7 +2,9 @@
 #include "game/flow/SceneIndex.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiGroup.h"
 #include "playthroughs/Playthrough.h"
+#include "services/ads/AdsManager.h"
 #include "services/shop/GunShopMenu.h"
 #include "services/shop/ItemTable.h"
 
@@ -12,11 +14,15 @@ namespace {
 /// The main menu's shop, opened, with its rules called directly.
 class ShopTest : public Playthrough {
 protected:
-    void OpenShop() {
+    void EnterMenu() {
         save::kPrivacyAnswered.Set(true);
         content::StartGame(scene_index::kMainMenu);
         RunFrames(3);
         shop = FindByType<MainMenu::GunShopMenu>();
+    }
+
+    void OpenShop() {
+        EnterMenu();
         shop->OnOffGunShop(true);
         RunFrames();
     }
@@ -33,6 +39,51 @@ protected:
 
     Ref<MainMenu::GunShopMenu> shop;
 };
+
+// The money packs are offered only by an advert service on a store market; once the bundle is
+// owned, the shop opens on the first pack instead, and neither the bundle nor no-ads is shown.
+TEST_F(ShopTest, OpensOnTheSpecialsWhereAStoreOffersThem) {
+    struct Case {
+        std::optional<Market> market;
+        bool godMode;
+        int selected;
+        Ref<Object> MainMenu::GunShopMenu::*button;
+    };
+    using Menu = MainMenu::GunShopMenu;
+    const Case cases[]{
+        {{}, false, 0, &Menu::buttonBuy},
+        {Market::AppStore, false, 0, &Menu::buttonBuy},
+        {Market::GooglePlay, false, item_id::kUnlockAll, &Menu::btnAll},
+        {Market::Amazon, true, item_id::kMoney2K, &Menu::btn2K},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            fmt::format("market {}, god mode {}", c.market ? int(*c.market) : -1, c.godMode));
+        save::kGodMode.Set(c.godMode);
+        EnterMenu();
+        Ref<AdsManager> ads;
+        if (c.market) {
+            ads = Object::Create("Adverts").Add<AdsManager>();
+            ads->market = *c.market;
+        }
+        shop->OnOffGunShop(true);
+        RunFrames();
+
+        ASSERT_TRUE(shop->CurrentItem());
+        EXPECT_EQ(shop->CurrentItem()->id, c.selected);
+        const bool specials = c.selected != 0;
+        EXPECT_EQ(shop->donateShop->IsActiveSelf(), specials);
+        EXPECT_TRUE((*shop.*c.button)->IsActive()) << "The item's button does not show";
+        EXPECT_EQ(shop->buttonBuy->IsActive(), !specials);
+        if (specials) {
+            EXPECT_EQ(shop->firstItem_g->IsActiveSelf(), !c.godMode);
+            EXPECT_EQ(shop->noADItem->IsActiveSelf(), !c.godMode);
+        }
+        EXPECT_EQ(shop->unlockInMenu->Alpha(), c.godMode ? 0 : 1);
+        if (ads) ads->Owner().DestroyNow();
+        RunFrames();
+    }
+}
 
 TEST_F(ShopTest, UpgradesTakeWholeStepsUpToTheirCaps) {
     save::kMoney.Set(10'000);
