@@ -85,6 +85,26 @@ TEST_F(ShopTest, OpensOnTheSpecialsWhereAStoreOffersThem) {
     }
 }
 
+// Every weapon on sale grants the weapon that its entry shows, with the rounds that it promises.
+TEST_F(ShopTest, EachWeaponGrantsWhatItsEntryShows) {
+    save::kMoney.Set(1'000'000);
+    OpenShop();
+    int weapons = 0;
+    for (const ItemShop& entry : shop->allShopItems) {
+        const auto* weapon = dynamic_cast<const WeaponShopSrpt*>(entry.item.get());
+        if (!weapon) continue;
+        SCOPED_TRACE(weapon->name);
+        ++weapons;
+        const int before = save::kMoney.Get();
+        Buy(weapon->id);
+        EXPECT_EQ(Message(), "购买完成");
+        EXPECT_TRUE(save::WeaponOwned(weapon->weapID).Get());
+        EXPECT_EQ(save::Ammo(weapon->weapID).Get(), weapon->amountAmmo);
+        EXPECT_EQ(before - save::kMoney.Get(), Price(weapon->cost));
+    }
+    EXPECT_EQ(weapons, item_id::kLastWeapon + 2) << "Thirteen guns and the eye laser";
+}
+
 TEST_F(ShopTest, UpgradesTakeWholeStepsUpToTheirCaps) {
     save::kMoney.Set(10'000);
     save::HealthMax().Set(195);

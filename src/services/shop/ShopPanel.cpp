@@ -150,7 +150,7 @@ void ShopPanel::ShowCloth(const ClothShopSrpt& item, Ref<Object> model) {
     }
     if (item.id == item_id::kFirstOutfit) {
         SetPrice(kWearLabel, true);
-    } else if (item.id <= item_id::kLastOutfit) {
+    } else if (item.id > item_id::kFirstOutfit && item.id <= item_id::kLastOutfit) {
         const int set = item.id - item_id::kFirstOutfit;
         if (save::ClothOwned(set).Get()) {
             SetPrice(kWearLabel, true);
