@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "playthroughs/Playthrough.h"
+#include "services/ads/AdsManager.h"
 #include "services/shop/GunShop.h"
 #include "support/AnalyticsWatch.h"
 #include "support/Hands.h"
@@ -150,6 +151,26 @@ TEST_F(Playthrough, Shops) {
     EXPECT_EQ(Clock::Scale(), 1);
     EXPECT_TRUE(FindOnScreen("On foot"));
     EXPECT_EQ(save::Health().Get(), Hero().curHealth) << "The purchases were not saved";
+}
+
+// The bundle brings the tank to the city, but one that the player has already is left alone.
+TEST_F(Playthrough, ShopBundleLeavesAnOwnedTankAlone) {
+    save::kTank.Set(true);
+    EnterCity();
+    // The advert service that the splash screen starts, which offers the specials.
+    Object::Create("Adverts").Add<AdsManager>();
+    const Ref<Object> tank = FindByName("Own tank");
+    ASSERT_TRUE(tank);
+
+    hands.Press(Key::M);
+    hands.TapText("Shop");
+    RunSeconds(0.3f);
+    ASSERT_TRUE(OnScreen("Take it all")) << "The shop does not open on its specials";
+    hands.TapText("Take it all");
+    RunSeconds(0.5f);
+    EXPECT_TRUE(Hero().godMod);
+    EXPECT_TRUE(tank) << "The tank was taken away and put back at home";
+    EXPECT_EQ(FindByName("Own tank"), tank);
 }
 
 }  // namespace

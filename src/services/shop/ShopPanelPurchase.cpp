@@ -54,6 +54,7 @@ void ShopPanel::Buy() {
 }
 
 void ShopPanel::UnlockAll(int shop) {
+    const bool hadTank = save::kTank.Get();
     for (const int id : kUnlockedWeapons) {
         if (id < kFirstWeaponByRounds) {
             TakeWeapon(id, kUnlockedMagazines, true);
@@ -67,7 +68,8 @@ void ShopPanel::UnlockAll(int shop) {
     save::kGodMode.Set(true);
     save::kTank.Set(true);
     for (int pack = 0; pack < save::kJetpackCount; ++pack) save::JetpackOwned(pack).Set(true);
-    PlaceTank(false);
+    // A tank that was owned already stays where the player left it.
+    if (!hadTank) PlaceTank(false);
     if (shop == 1) {
         TakeMoney(kUnlockedMoney);
     } else {
