@@ -157,7 +157,7 @@ TEST_F(Playthrough, Shops) {
 TEST_F(Playthrough, ShopBundleLeavesAnOwnedTankAlone) {
     save::kTank.Set(true);
     EnterCity();
-    // The advert service that the splash screen starts, which offers the specials.
+    // The advert service that the splash screen starts, which offers the money packs.
     Object::Create("Adverts").Add<AdsManager>();
     const Ref<Object> tank = FindByName("Own tank");
     ASSERT_TRUE(tank);

@@ -180,7 +180,7 @@ void ShootShops(Studio& studio) {
     save::WeaponOwned(weapon_id::kPistol).Set(true);
     save::Ammo(weapon_id::kPistol).Set(36);
     EnterCity(studio);
-    // The advert service, which the splash screen would have started, offers the specials.
+    // The advert service, which the splash screen would have started, offers the money packs.
     Object::Create("Adverts").Add<AdsManager>();
     tour.Press(Key::M);
     tour.Tap("Shop");
