@@ -97,6 +97,34 @@ TEST_F(MenusTest, TheOfferNeedsNetworkAndVideoAndLeavesTimeAsItFoundIt) {
     EXPECT_EQ(Clock::Scale(), 0);
 }
 
+/// The video was there when the offer opened, and is gone when the player asks for it.
+TEST_F(MenusTest, AVideoThatDoesNotStartTakesTheStopPanelDownAndLeavesNoFreeMoney) {
+    const LoopbackServer server;
+    Application::Configure({.probeAddress = server.Address()});
+    city->stopPanel = Object::Create("Stop panel");
+    city->stopPanel->SetActive(false);
+    auto& ads = Object::Create("Adverts").Add<AdsManager>();
+    ads.networkBAppId_GP = "app";
+    ads.networkBZone_GP = "zone";
+    ads.networkBRewardZone_GP = "video";
+    ads.Init(true);
+    for (const bool fromMenu : {false, true}) {
+        SCOPED_TRACE(fromMenu ? "from the paused menu" : "from the HUD");
+        AdNetworks::SetReachable(true);
+        RunSeconds(1);
+        ASSERT_TRUE(ads.CheckVideo());
+        if (fromMenu) menu->MenuUp();
+        OpenOffer();
+        ASSERT_TRUE(menu->watchBtn->IsActive());
+        AdNetworks::SetReachable(false);
+        menu->FreeMoney();
+        RunFrames();
+        EXPECT_FALSE(city->stopPanel->IsActiveSelf());
+        EXPECT_FALSE(profile->freeMoney);
+        EXPECT_EQ(Clock::Scale(), fromMenu ? 0 : 1);
+    }
+}
+
 TEST_F(MenusTest, TheMapOpensOnThePlayerAndAPinchZoomsWithoutPanning) {
     UiRect& picture = *zoom->Content();
     picture.SetAnchoredPosition({100, 0});

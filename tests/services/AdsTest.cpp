@@ -46,7 +46,7 @@ protected:
     ~AdsTest() override { Application::Configure({}); }
 
     /// With only these networks loaded.
-    void Start(std::initializer_list<Network> loaded, bool consent = true) {
+    void Start(const std::vector<Network>& loaded, bool consent = true) {
         AdNetworks::SetReachable(false);
         for (const Network network : {Network::Placements, Network::Zones, Network::Caches}) {
             const bool on = std::ranges::find(loaded, network) != loaded.end();
@@ -124,6 +124,79 @@ TEST_F(AdsTest, EachNetworkTakesItsTurnBetweenPlay) {
     }
 }
 
+/// Both rotations, from each first network, past the networks that have nothing to show.
+TEST_F(AdsTest, BothRotationsTryTheNetworksInTheirOrder) {
+    const std::vector all{Network::Placements, Network::Zones, Network::Caches};
+    struct Case {
+        Ads first;
+        std::vector<Network> loaded;
+        Ads shown;
+    };
+    const Case cases[] = {
+        {Ads::NetworkA, all, Ads::NetworkA},
+        {Ads::NetworkA, {Network::Zones, Network::Caches}, Ads::NetworkB},
+        {Ads::NetworkA, {Network::Caches}, Ads::NetworkC},
+        {Ads::NetworkB, all, Ads::NetworkB},
+        {Ads::NetworkB, {Network::Placements, Network::Caches}, Ads::NetworkC},
+        {Ads::NetworkB, {Network::Placements}, Ads::NetworkA},
+        {Ads::NetworkC, all, Ads::NetworkC},
+        {Ads::NetworkC, {Network::Placements, Network::Zones}, Ads::NetworkA},
+        {Ads::NetworkC, {Network::Zones}, Ads::NetworkB},
+    };
+    const auto after = [](Ads shown) {
+        return static_cast<Ads>((static_cast<int>(shown) + 1) % 3);
+    };
+    for (const Case& test : cases) {
+        for (const bool rewarded : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (rewarded ? "rewarded" : "between play") << " from "
+                                            << static_cast<int>(test.first));
+            Start(test.loaded);
+            if (rewarded) {
+                ads->curAdsRewardId = test.first;
+                ads->ShowAdsReward();
+                EXPECT_EQ(ads->curAdsRewardId, after(test.shown));
+            } else {
+                ads->curAdsId = test.first;
+                ads->timeToShowAdsDelay = 0;
+                ASSERT_TRUE(ads->ShowAds(Location::Death));
+                EXPECT_EQ(ads->curAdsId, after(test.shown));
+            }
+            RunFrames();
+            EXPECT_TRUE(AdNetworks::Local(static_cast<Network>(test.shown)).IsShowing());
+            RunSeconds(StopPanelDis::kLongestSeconds + 0.5f);
+            EXPECT_EQ(Clock::Scale(), 1);
+        }
+    }
+}
+
+/// A network that shows its card and never says how it ended leaves the stop panel to end it.
+TEST_F(AdsTest, TheStopPanelEndsAnAdvertThatNeverAnswers) {
+    city->stopPanel->Add<StopPanelDis>();
+    for (const Network network : {Network::Placements, Network::Zones, Network::Caches}) {
+        for (const bool rewarded : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "network " << static_cast<int>(network)
+                                            << (rewarded ? ", rewarded" : ", between play"));
+            Start({network});
+            AdNetworks::Local(network).SetTrouble(AdTrouble::NeverAnswers);
+            if (rewarded) {
+                // As the offer in the city does it.
+                Clock::SetScale(0);
+                city->stopPanel->SetActive(true);
+                ads->ShowAdsReward();
+            } else {
+                ads->timeToShowAdsDelay = 0;
+                ASSERT_TRUE(ads->ShowAds(Location::MainMenu));
+            }
+            RunSeconds(AdvertCard::kRewardedSeconds + 0.5f);
+            EXPECT_FALSE(CardUp());
+            EXPECT_EQ(Clock::Scale(), 0) << "nobody has said that the advert ended";
+            RunSeconds(StopPanelDis::kLongestSeconds - AdvertCard::kRewardedSeconds);
+            EXPECT_EQ(Clock::Scale(), 1);
+            EXPECT_FALSE(city->stopPanel->IsActiveSelf());
+        }
+    }
+}
+
 TEST_F(AdsTest, TheAmazonMarketNeverUsesNetworkA) {
     ads->market = Market::Amazon;
     Start({Network::Placements});
@@ -175,7 +248,7 @@ TEST_F(AdsTest, EveryEndOfARewardedVideoGivesTimeBackAndClearsFreeMoney) {
     }
     EXPECT_EQ(analytics.Count("free_money_game"), 3);
     EXPECT_EQ(analytics.Count("double_money"), 3);
-    log.Take("failed to be shown");
+    EXPECT_EQ(log.Take("The ad failed to be shown."), 2) << "network A fails once for each use";
 }
 
 TEST_F(AdsTest, AVideoAskedForFromThePausedMenuLeavesTheGamePaused) {

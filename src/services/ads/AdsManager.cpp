@@ -360,7 +360,7 @@ void AdsManager::EndRewardedVideo() {
 
 void AdsManager::HandleShowResult(AdEnd result) {
     switch (result) {
-        case AdEnd::Failed: Log::Warning("The ad failed to be shown."); break;
+        case AdEnd::Failed: Log::Error("The ad failed to be shown."); break;
         case AdEnd::Skipped: Log::Info("The ad was skipped before reaching the end."); break;
         case AdEnd::Finished:
             Log::Info("The ad was successfully shown.");

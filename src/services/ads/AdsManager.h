@@ -64,7 +64,8 @@ public:
     /// For test buttons: the interstitials of A, C and B, then the rewarded videos of A, C and B.
     void ShowAds(int num);
     bool MarketUsingNetworkA() const { return market != Market::Amazon; }
-    /// Waits for network A's advert between play to close. Nothing calls it.
+    /// Waits for network A's advert between play to close, then gives game time back. A wait that
+    /// is still running gives way to the new one.
     void CheckAds();
 
     Ads curAdsId = Ads::NetworkA;
