@@ -53,8 +53,13 @@ struct Stage {
                 .calendar = std::chrono::local_days{std::chrono::year{2027} / 6 / 15}}),
           drawn(drawn) {}
 
+    /// Frames that are not timed are drawn all the same, so that what comes into view is readied
+    /// as it comes, as in play, and not all at once in the first frame that is timed.
     void Run(int frames = 1) {
-        for (int i = 0; i < frames; ++i) host.RunFrame();
+        for (int i = 0; i < frames; ++i) {
+            host.RunFrame();
+            if (drawn) host.Draw();
+        }
     }
     void RunSeconds(float seconds) { Run(RoundToInt(seconds / Clock::kStepSeconds)); }
     /// One frame as the player gets it: run, and drawn to completion.
@@ -64,7 +69,7 @@ struct Stage {
             if (drawn) host.Draw();
         });
     }
-    /// Runs frames that are not timed until `done`, and false if it took longer than so long.
+    /// Runs such frames until `done`, and false if it took longer than so long.
     bool RunUntil(const std::function<bool()>& done, float seconds) {
         for (int frame = 0; frame < RoundToInt(seconds / Clock::kStepSeconds); ++frame) {
             if (done()) return true;
