@@ -7,14 +7,36 @@
 #include <chrono>
 #include <map>
 
+#include "character/body/StatesManager.h"
+#include "character/control/CameraHandler.h"
+#include "character/weapons/RuntimeWeapon.h"
+#include "character/weapons/Weapon.h"
+#include "content/city/Places.h"
 #include "content/scenes/Scenes.h"
-#include "lab/CitySet.h"
+#include "game/Prelude.h"
+#include "game/flow/LoadingManager.h"
+#include "game/hub/GameManager.h"
+#include "game/profile/SaveKeys.h"
+#include "platform/host/Host.h"
 #include "platform/input/InputFeed.h"
+#include "platform/physics/Body.h"
+#include "platform/render/Environment.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Widget.h"
+#include "population/brain/AIManager.h"
+#include "population/police/PoliceManager.h"
+#include "vehicles/cars/CarController.h"
+#include "vehicles/parts/CarComponents.h"
 
 namespace lab {
 namespace {
 
+using namespace Corvane;
 using Samples = std::vector<double>;
+
+/// Thirty seconds of play at the frame rate that the game aims for.
+constexpr int kTimedFrames = 1800;
+constexpr float kSecondsToFillTheStreets = 90;
 
 double MillisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
@@ -23,37 +45,281 @@ double MillisecondsOf(const std::function<void()>& work) {
         .count();
 }
 
-/// The hero runs from home to the hotel and then looks all round, at the default settings.
-Samples Walk() {
-    constexpr int kRunFrames = 1200;
-    constexpr int kLookFrames = 600;
-    Studio studio{{}, Screen::kDefaultSize};
-    EnterCity(studio);
-    studio.host.Draw();
-    Samples samples;
-    InputFeed::KeyDown(Key::W);
-    for (int frame = 0; frame < kRunFrames + kLookFrames; ++frame) {
-        if (frame == kRunFrames) InputFeed::KeyUp(Key::W);
-        if (frame >= kRunFrames) InputFeed::MouseMove({}, {8, 0});
-        samples.push_back(MillisecondsOf([&] {
-            studio.RunFrames();
-            studio.host.Draw();
-        }));
+/// The real game at 1280×720, drawn with no display or not at all.
+struct Stage {
+    explicit Stage(bool drawn)
+        : host({.video = drawn ? Host::Video::Offscreen : Host::Video::None,
+                .size = Screen::kDefaultSize,
+                .calendar = std::chrono::local_days{std::chrono::year{2027} / 6 / 15}}),
+          drawn(drawn) {}
+
+    /// Frames that are not timed are drawn all the same, so that what comes into view is readied
+    /// as it comes, as in play, and not all at once in the first frame that is timed.
+    void Run(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            host.RunFrame();
+            if (drawn) host.Draw();
+        }
     }
+    void RunSeconds(float seconds) { Run(RoundToInt(seconds / Clock::kStepSeconds)); }
+    /// One frame as the player gets it: run, and drawn to completion.
+    double TimedFrame() {
+        return MillisecondsOf([this] {
+            host.RunFrame();
+            if (drawn) host.Draw();
+        });
+    }
+    /// Runs such frames until `done`, and false if it took longer than so long.
+    bool RunUntil(const std::function<bool()>& done, float seconds) {
+        for (int frame = 0; frame < RoundToInt(seconds / Clock::kStepSeconds); ++frame) {
+            if (done()) return true;
+            Run();
+        }
+        return done();
+    }
+
+    Host host;
+    bool drawn;
+};
+
+GameManager& Hub() {
+    return *GameManager::instance;
+}
+
+StatesManager& TheHero() {
+    return *Hub().player->Get<StatesManager>();
+}
+
+/// A returning player, on a clear day, with these caps of people and traffic and this quality.
+StatesManager& EnterCityAt(Stage& stage, int people, int vehicles, int quality) {
+    save::kFirstPlay.Set(true);
+    save::kLastGiftDate.Set(Calendar::LongText(Calendar::Today()));
+    save::kTrafficPeople.Set(people);
+    save::kTrafficVehicles.Set(vehicles);
+    save::kQuality.Set(quality);
+    content::StartGame(scene_index::kCity);
+    stage.RunSeconds(1);
+    Environment::Current().fog = false;
+    StatesManager& hero = TheHero();
+    // Traffic may knock him about, but the run must not end in the hospital.
+    hero.godMod = true;
+    return hero;
+}
+
+void SetDown(Stage& stage, const content::Place& place) {
+    Hub().MovePlayer(place.ToPose());
+    stage.RunSeconds(1);
+}
+
+/// Until the spawner has brought out as many as the caps allow, or it gives up trying.
+void FillTheStreets(Stage& stage) {
+    stage.RunUntil(
+        [] {
+            return Hub().currentHumans >= Hub().maxHumans &&
+                   Hub().currentVehicles >= Hub().maxVehicles;
+        },
+        kSecondsToFillTheStreets);
+    fmt::print(stderr, "{} people and {} vehicles alive, of {} and {}\n", Hub().currentHumans,
+               Hub().currentVehicles, Hub().maxHumans, Hub().maxVehicles);
+}
+
+void PressKey(Stage& stage, Key key) {
+    InputFeed::KeyDown(key);
+    stage.Run();
+    InputFeed::KeyUp(key);
+}
+
+template <class T>
+T& NearestOfKind(Vec3 point) {
+    const auto distance = [&](const Ref<T>& one) {
+        return Distance(one->Owner().Position(), point);
+    };
+    const std::vector<Ref<T>> all = FindAllByType<T>();
+    if (all.empty()) throw std::runtime_error{"The city has nothing of the kind"};
+    return *std::ranges::min(all, {}, distance);
+}
+
+/// Walks into the car's driving door and presses F, as a player does.
+void GetInto(Stage& stage, Object& car) {
+    const Object& handle = *car.Get<CarComponents>()->doors[0].exit;
+    SetDown(stage, {handle.Position() - handle.Forward(), handle.EulerAngles().y});
+    const auto offered = [] { return Hub().getInVehicle->IsActive() && Hub().drivingTimer == 0; };
+    if (!stage.RunUntil(offered, 4)) throw std::runtime_error{"No ride was offered"};
+    PressKey(stage, Key::F);
+    if (!stage.RunUntil([] { return !Hub().TPS_UI->IsActive(); }, 8))
+        throw std::runtime_error{"The hero never got into the car"};
+}
+
+/// A round of downtown, on the right of each street, turning right at every corner: north on the
+/// western avenue, east along the middle street, south down the one-way avenue, west back.
+constexpr Vec3 kDowntownRound[]{{3.5f, 0, -80}, {3.5f, 0, -8}, {12, 0, -3.5f},   {184, 0, -3.5f},
+                                {192, 0, -12},  {192, 0, -84}, {184, 0, -92.5f}, {12, 0, -92.5f}};
+constexpr float kCruiseMetresPerSecond = 13;
+constexpr float kCorneringMetresPerSecond = 7;
+constexpr float kSlowsWithinMetres = 22;
+constexpr float kReachedWithinMetres = 6;
+/// A bump into traffic may leave him stuck; then he gives up on that corner.
+constexpr float kSecondsForACorner = 40;
+
+/// Holds the keys that steer the car for `point` at about that speed, as the player would.
+void Steer(const Object& car, Vec3 point, float metresPerSecond) {
+    constexpr float kSteersBeyondDegrees = 3;
+    constexpr float kLookAheadSeconds = 0.25f;
+    const Body& body = *car.Get<Body>();
+    const float turning = Degrees(body.AngularVelocity().y);
+    const float heading = car.EulerAngles().y + turning * kLookAheadSeconds;
+    const float error = DeltaAngle(heading, ToEuler(LookRotation(Level(point - car.Position()))).y);
+    const float speed = Dot(body.Velocity(), car.Forward());
+    InputFeed::SetKey(Key::A, error < -kSteersBeyondDegrees);
+    InputFeed::SetKey(Key::D, error > kSteersBeyondDegrees);
+    InputFeed::SetKey(Key::W, speed < metresPerSecond);
+    InputFeed::SetKey(Key::S, speed > metresPerSecond + 2);
+}
+
+/// The hero drives a car from a downtown car park round the blocks of towers, at these caps.
+Samples Street(int quality) {
+    Stage stage{true};
+    EnterCityAt(stage, save::kTrafficPeople.fallback, save::kTrafficVehicles.fallback, quality);
+    Object& car = NearestOfKind<CarController>(content::places::kParkedCars[2].position).Owner();
+    GetInto(stage, car);
+    FillTheStreets(stage);
+
+    Samples samples;
+    std::size_t corner = 0;
+    int framesOnCorner = 0;
+    int cornersGivenUp = 0;
+    while (samples.size() < kTimedFrames) {
+        const Vec3 point = kDowntownRound[corner % std::size(kDowntownRound)];
+        const float left = Length(Level(point - car.Position()));
+        const bool stuck = framesOnCorner > RoundToInt(kSecondsForACorner / Clock::kStepSeconds);
+        if (left < kReachedWithinMetres || stuck) {
+            cornersGivenUp += stuck;
+            ++corner;
+            framesOnCorner = 0;
+            continue;
+        }
+        Steer(car, point,
+              left < kSlowsWithinMetres ? kCorneringMetresPerSecond : kCruiseMetresPerSecond);
+        samples.push_back(stage.TimedFrame());
+        ++framesOnCorner;
+    }
+    fmt::print(stderr, "{} corners passed, {} given up; {} people and {} vehicles alive\n",
+               corner - cornersGivenUp, cornersGivenUp, Hub().currentHumans, Hub().currentVehicles);
     return samples;
 }
 
-/// From the main menu to the city's first drawn frame, without the loading screen's fixed waits.
+/// Between the towers, on the middle street of downtown.
+constexpr content::Place kBattlefield = content::places::OnRoad(48, -3, 90);
+constexpr int kTopStars = 4;
+constexpr float kSecondsPerStar = 6;
+constexpr int kFramesBetweenShots = 45;
+
+/// The live officer, trooper or soldier nearest to the hero.
+Ref<AIManager> NearestOfficer() {
+    Ref<AIManager> nearest;
+    float best = std::numeric_limits<float>::max();
+    const Vec3 here = Hub().player->Position();
+    for (const Ref<AIManager>& one : FindAllByType<AIManager>()) {
+        if (!one->policeAI || one->dead) continue;
+        const float distance = Distance(one->Owner().Position(), here);
+        if (distance < best) best = distance, nearest = one;
+    }
+    return nearest;
+}
+
+/// Turns the view onto the point, as the mouse would.
+void TurnViewTo(Vec3 point) {
+    CameraHandler& rig = *Hub().playerCamera;
+    const Vec3 angles = ToEuler(LookRotation(point - rig.camObst->Position()));
+    rig.LookAngle(angles.y);
+    rig.TiltAngle(CameraHandler::CheckAngle(angles.x));
+}
+
+/// The police, then SWAT and then soldiers come for the hero, who answers with rockets and
+/// grenades in turn.
+Samples Chase(bool drawn) {
+    Stage stage{drawn};
+    StatesManager& hero = EnterCityAt(stage, save::kTrafficPeople.fallback,
+                                      save::kTrafficVehicles.fallback, save::kQuality.fallback);
+    SetDown(stage, kBattlefield);
+    for (int star = 0; star < kTopStars; ++star) {
+        PoliceManager::inst->PlusStar(1);
+        stage.RunSeconds(kSecondsPerStar);
+    }
+
+    Samples samples;
+    int shots = 0;
+    int mostOfficers = 0;
+    InputFeed::KeyDown(Key::MouseRight);
+    for (int frame = 0; frame < kTimedFrames; ++frame) {
+        // A player at four stars keeps them by fighting on; this one is not left to hide.
+        if (PoliceManager::inst->stars < kTopStars)
+            PoliceManager::inst->PlusStar(kTopStars - PoliceManager::inst->stars);
+        const Ref<AIManager> officer = NearestOfficer();
+        const Vec3 ahead = hero.Owner().Position() + hero.Owner().Forward() * 25.0f;
+        TurnViewTo(officer ? officer->Owner().Position() + AIManager::heightHead : ahead);
+        if (frame % kFramesBetweenShots == 0) {
+            hero.EquipRuntimeWeapon(shots++ % 2 == 0 ? weapon_id::kRpg : weapon_id::kGrenade);
+            hero.curWeapon->curAmmo = hero.curWeapon->w_actual->magazineAmmo;
+            InputFeed::KeyDown(Key::MouseLeft);
+        } else if (frame % kFramesBetweenShots == 2) {
+            InputFeed::KeyUp(Key::MouseLeft);
+        }
+        int officers = 0;
+        for (const Ref<AIManager>& one : FindAllByType<AIManager>())
+            officers += one->policeAI && !one->dead;
+        mostOfficers = std::max(mostOfficers, officers);
+        samples.push_back(stage.TimedFrame());
+    }
+    InputFeed::KeyUp(Key::MouseRight);
+    fmt::print(stderr, "{} shots at {} stars, up to {} officers at once\n", shots,
+               PoliceManager::inst->stars, mostOfficers);
+    return samples;
+}
+
+constexpr int kCrowdPeople = 100;
+constexpr int kCrowdVehicles = 70;
+
+/// Nothing drawn, with the streets round the hero as full as they can be made.
+Samples Crowd() {
+    Stage stage{false};
+    EnterCityAt(stage, kCrowdPeople, kCrowdVehicles, save::kQuality.fallback);
+    SetDown(stage, kBattlefield);
+    FillTheStreets(stage);
+    Samples samples;
+    for (int frame = 0; frame < kTimedFrames; ++frame) samples.push_back(stage.TimedFrame());
+    return samples;
+}
+
+/// From the main menu's Play button to the city's first drawn frame. The loading screen's fixed
+/// waits, once the city is ready, are left out: they last as long however fast the load is.
 double LoadOnce() {
-    Studio studio{{}, Screen::kDefaultSize};
+    Stage stage{true};
+    save::kFirstPlay.Set(true);
     content::StartGame(scene_index::kMainMenu);
-    studio.RunFrames();
-    studio.host.Draw();
-    return MillisecondsOf([&] {
-        Scenes::Load(scene_index::kCity);
-        studio.RunFrames();
-        studio.host.Draw();
-    });
+    if (!stage.RunUntil([] { return static_cast<bool>(FindByName("Turntable")); }, 10))
+        throw std::runtime_error{"The main menu never came"};
+    stage.RunSeconds(1);
+    // Played, a load goes on at the pace of its worker threads, not of the frames.
+    Scenes::SetLockstepLoading(false);
+
+    Ref<Widget> play;
+    for (const Ref<Widget>& widget : FindAllByType<Widget>()) {
+        if (widget->Owner().Name() == "Play") play = widget;
+    }
+    if (!play) throw std::runtime_error{"The main menu has no Play button"};
+    InputFeed::TouchDown(0, play->Area().ScreenRect().Centre());
+    InputFeed::TouchUp(0);
+
+    double loading = 0;
+    while (!GameManager::instance) {
+        const Ref<LoadingManager> screen = FindByType<LoadingManager>();
+        const bool waiting = screen && screen->loadingText->GetText() == "完成";
+        const double frame = stage.TimedFrame();
+        if (!waiting) loading += frame;
+        if (loading > 60'000) throw std::runtime_error{"The city did not load"};
+    }
+    return loading;
 }
 
 /// Content is cached for the life of a process, so each load gets a process of its own.
@@ -83,7 +349,14 @@ double PeakMegabytes() {
     return static_cast<double>(std::max(own.ru_maxrss, children.ru_maxrss)) / 1024;
 }
 
-const std::map<std::string, Samples (*)()> kScenarios{{"load", Load}, {"walk", Walk}};
+const std::map<std::string, Samples (*)()> kScenarios{
+    {"chase", +[] { return Chase(true); }},
+    {"crowd", Crowd},
+    {"load", Load},
+    {"pretty", +[] { return Street(save::kHighestQuality); }},
+    {"sim", +[] { return Chase(false); }},
+    {"street", +[] { return Street(save::kQuality.fallback); }},
+};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include <deque>
 #include <mutex>
 #include <numeric>
+#include <semaphore>
 
 #include "content/sound/effects/Effect.h"
 #include "content/sound/music/Band.h"
@@ -18,6 +19,7 @@ using platform::SoundClip;
 using platform::SoundClipPtr;
 
 constexpr float kMusicPeak = 0.3f;
+constexpr int kSongsMixedAtOnce = 2;
 
 struct Track {
     Sound sound;
@@ -61,7 +63,22 @@ SoundClipPtr Record(const Effect& effect, int variation) {
     return Encode({&signal.Normalise()}, effect.peak);
 }
 
+/// A song is mixed in three tracks of floats, each tens of megabytes long. Mixed side by side on
+/// every loading thread, the songs made most of the game's peak of memory.
+class MixingRoom {
+public:
+    MixingRoom() { Rooms().acquire(); }
+    ~MixingRoom() { Rooms().release(); }
+
+private:
+    static std::counting_semaphore<>& Rooms() {
+        static std::counting_semaphore<> rooms{kSongsMixedAtOnce};
+        return rooms;
+    }
+};
+
 SoundClipPtr Record(const Song& song) {
+    const MixingRoom room;
     const Stereo mix = Perform(song);
     return Encode({&mix.left, &mix.right}, kMusicPeak);
 }
