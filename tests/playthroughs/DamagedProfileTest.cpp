@@ -177,6 +177,11 @@ TEST_F(DamagedProfile, EveryKeyAtOnceHoldingEachJunkStillPlays) {
 // A value of another type reads as the default, so in turn only those of the key's own type can
 // lead the game astray.
 TEST_F(DamagedProfile, EachKeyInTurnAtEachOfItsExtremesStillPlays) {
+#ifdef __SANITIZE_ADDRESS__
+    // A city load for each key and extreme: the release build proves it, and the sanitizers meet
+    // the same store code with every key at once.
+    GTEST_SKIP() << "left to the release build";
+#endif
     const Keys keys = GameKeys(false);
     const std::pair<const std::vector<std::string>&, std::span<const Junk>> kinds[] = {
         {keys.integers, kIntegerExtremes},
