@@ -6,9 +6,11 @@
 #include <filesystem>
 
 #include "character/body/StatesManager.h"
+#include "character/weapons/Weapon.h"
 #include "content/scenes/Scenes.h"
 #include "game/hub/GameManager.h"
 #include "game/profile/PlayerManager.h"
+#include "game/profile/SaveKeys.h"
 #include "lab/SoakParts.h"
 #include "platform/core/Log.h"
 #include "platform/host/Application.h"
@@ -89,6 +91,18 @@ std::string FinalState(std::int64_t frames, const Met& met) {
     return state;
 }
 
+/// Odd seeds play a profile that is armed and rich, so that fights and the police come sooner.
+void ArmAndPay() {
+    namespace weapon_id = Corvane::weapon_id;
+    for (const int weapon :
+         {weapon_id::kPistol, weapon_id::kUzi, weapon_id::kShotgun, weapon_id::kAk47,
+          weapon_id::kGrenade, weapon_id::kRpg, weapon_id::kFlame, weapon_id::kMinigun}) {
+        save::WeaponOwned(weapon).Set(true);
+        save::Ammo(weapon).Set(500);
+    }
+    save::kMoney.Set(50000);
+}
+
 }  // namespace
 
 int RunSoak(std::uint64_t seed, double minutes) {
@@ -115,6 +129,10 @@ int RunSoak(std::uint64_t seed, double minutes) {
     Met met;
     RestlessPlayer player{seed, met};
     std::optional<Host> host{options};
+    if (seed % 2 == 1) {
+        ArmAndPay();
+        ++met["armed and rich"];
+    }
     content::StartGame();
 
     int exitCode = 0;

@@ -70,6 +70,10 @@ private:
     void PlaceBesideSomething(std::string_view kinds = {});
     void BoardAndLeave();
     void GetHurt();
+    /// Turns on the nearest person, and shoots for a while.
+    void PickAFight();
+    /// Nudges the view towards `aimAt`.
+    void Aim();
     void LeaveForMainMenu();
     void TapText(const std::string& text);
 
@@ -78,6 +82,8 @@ private:
     std::vector<HeldKey> keys;
     std::optional<std::int64_t> fingerUntil;
     bool tapping = false;
+    Ref<Object> aimAt;
+    std::int64_t aimUntil = 0;
     Vec2 fingerAt{0};
     Vec2 fingerDrift{0};
     std::vector<Step> plan;

@@ -1,4 +1,5 @@
 #include "character/body/StatesManager.h"
+#include "character/control/CameraHandler.h"
 #include "content/city/Places.h"
 #include "game/hub/GameManager.h"
 #include "lab/SoakParts.h"
@@ -113,6 +114,11 @@ void RestlessPlayer::Act(std::int64_t frame) {
         InputFeed::MouseMove(Input::MousePosition(),
                              {Between(-60.0f, 60.0f), Between(-25.0f, 25.0f)});
     }
+    if (aimAt && frame < aimUntil) {
+        Aim();
+    } else {
+        aimAt = {};
+    }
     if (plan.empty() && Chance(1.0 / 900)) MakePlan();
     if (!plan.empty() && --planWait <= 0) {
         const auto act = std::move(plan.front().act);
@@ -198,12 +204,13 @@ void RestlessPlayer::LetGo() {
 
 void RestlessPlayer::MakePlan() {
     if (!CityHero()) return;
-    const std::vector<double> weights{6, 4, 2, 1, 1};
+    const std::vector<double> weights{6, 4, 2, 1, 1, 3};
     switch (std::discrete_distribution<int>{weights.begin(), weights.end()}(random)) {
         case 0: plan.push_back({1, [this] { PlaceBesideSomething(); }}); break;
         case 1: BoardAndLeave(); break;
         case 2: plan.push_back({1, [this] { GetHurt(); }}); break;
         case 3: LeaveForMainMenu(); break;
+        case 5: PickAFight(); break;
         default:
             plan.push_back({1, [this] { TapText("Shop"); }});
             plan.push_back({Between(30, 600), [] { InputFeed::KeyDown(Key::Escape); }});
@@ -245,6 +252,40 @@ void RestlessPlayer::BoardAndLeave() {
                         InputFeed::KeyDown(Key::F);
                     }});
     plan.push_back({2, [] { InputFeed::KeyUp(Key::F); }});
+}
+
+void RestlessPlayer::PickAFight() {
+    StatesManager* hero = CityHero();
+    if (!hero) return;
+    constexpr float kFarthest = 40;
+    Ref<Object> nearest;
+    float best = kFarthest;
+    for (const Ref<StatesManager>& other : FindAllByType<StatesManager>()) {
+        if (!other->isAI || other->curHealth <= 0) continue;
+        const float away = Distance(other->Owner().Position(), hero->Owner().Position());
+        if (away < best) {
+            best = away;
+            nearest = other->Owner();
+        }
+    }
+    if (!nearest) return;
+    ++met["picked a fight"];
+    aimAt = nearest;
+    aimUntil = Clock::FrameCount() + Between(120, 400);
+    plan.push_back({40, [] { InputFeed::KeyDown(Key::MouseLeft); }});
+    plan.push_back({Between(30, 240), [] { InputFeed::KeyUp(Key::MouseLeft); }});
+}
+
+void RestlessPlayer::Aim() {
+    const Ref<GameManager> city = GameManager::instance;
+    if (!city || !city->playerCamera || !city->playerCamera->camObst) return;
+    const Object& sight = *city->playerCamera->camObst;
+    const Vec3 toward = aimAt->Position() + Vec3{0, 1.2f, 0} - sight.Position();
+    if (Length(toward) < 0.5f) return;
+    const Vec3 wanted = ToEuler(LookRotation(toward));
+    const Vec3 now = sight.EulerAngles();
+    const Vec2 error{DeltaAngle(now.y, wanted.y), -DeltaAngle(now.x, wanted.x)};
+    InputFeed::MouseMove(Input::MousePosition(), error * 2.0f);
 }
 
 void RestlessPlayer::GetHurt() {
