@@ -2,6 +2,7 @@
 
 #include "lab/Bench.h"
 #include "lab/Gallery.h"
+#include "lab/Soak.h"
 
 int main(int argc, char** argv) {
     CLI::App command{"Looks at the real game, and measures it, with no display.", "corvane-lab"};
@@ -19,9 +20,19 @@ int main(int argc, char** argv) {
     bench.add_option("SCENARIO", scenario)->required()->check(CLI::IsMember(lab::BenchScenarios()));
     bench.callback([&] { lab::RunBench(scenario); });
 
+    std::uint64_t seed = 1;
+    double minutes = 1;
+    int soakResult = 0;
+    CLI::App& soak =
+        *command.add_subcommand("soak", "Play as a restless player, and watch for faults");
+    soak.add_option("--seed", seed, "Drives every choice");
+    soak.add_option("--minutes", minutes, "Of frames, 3600 to the minute")
+        ->check(CLI::PositiveNumber);
+    soak.callback([&] { soakResult = lab::RunSoak(seed, minutes); });
+
     try {
         command.parse(argc, argv);
-        return 0;
+        return soakResult;
     } catch (const CLI::ParseError& error) {
         return command.exit(error) == 0 ? 0 : 2;
     } catch (const std::runtime_error& error) {

@@ -22,6 +22,8 @@ class Scheduler {
 public:
     SequenceHandle Start(Component& owner, Sequence sequence);
 
+    int RunningCount() const { return static_cast<int>(running.size()); }
+
     void ResumeTimeWaits();
     /// For the end of the frame or of a physics step.
     void ResumeWaitsFor(Wait::Kind kind);

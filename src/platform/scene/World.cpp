@@ -57,6 +57,10 @@ void World::RunFrame(Nanoseconds elapsed) {
     state->graveyard.clear();
 }
 
+int World::RunningSequenceCount() {
+    return Current().scheduler.RunningCount();
+}
+
 bool World::GizmosOn() {
     return Current().gizmosOn;
 }

@@ -30,6 +30,9 @@ public:
         return static_cast<T&>(system ? *system : AddSystem(slot, std::make_unique<T>()));
     }
 
+    /// Sequences that have started and not yet ended.
+    static int RunningSequenceCount();
+
     static bool GizmosOn();
     static void SetGizmosOn(bool on);
 

@@ -18,6 +18,9 @@ public:
     /// Does nothing for an object that is not counted.
     static void Leave(const Object& object);
 
+    /// Empty while the object stands in none of the counts.
+    std::optional<Of> CountedAs() const { return countedAs; }
+
     void OnDestroy() override { MoveTo(std::nullopt); }
 
 private:
