@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "content/city/Places.h"
 #include "content/scenes/Scenes.h"
 #include "game/hub/GameManager.h"
@@ -23,8 +25,15 @@ constexpr int kCourseInQueue = 1;
 
 using RunUntilFn = std::function<bool(const std::function<bool()>&, float)>;
 
-bool OnScreen(std::string_view text) {
-    return std::ranges::count(VisibleTexts(), text) > 0;
+/// The networks load only once the connectivity check has answered, which takes real time however
+/// fast the frames run.
+bool VideoReadySoon(const std::function<void()>& runFrame) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds{10};
+    while (!AdsManager::Instance->CheckVideo() && std::chrono::steady_clock::now() < end) {
+        std::this_thread::sleep_for(std::chrono::milliseconds{2});
+        runFrame();
+    }
+    return AdsManager::Instance->CheckVideo();
 }
 
 /// From the splash screen to the main menu, accepting adverts on the first launch, as a player
@@ -76,7 +85,7 @@ TEST_F(Playthrough, RewardedVideo) {
             if (other != network) AdNetworks::Local(other).SetTrouble(AdTrouble::Unready);
         }
         ReachMenu(hands, runUntil);
-        ASSERT_TRUE(RunUntil([] { return AdsManager::Instance->CheckVideo(); }, 5));
+        ASSERT_TRUE(VideoReadySoon([this] { RunFrames(); }));
 
         const int stored = save::kMoney.Get();
         AskForFreeMoney(hands, runUntil);
@@ -89,7 +98,7 @@ TEST_F(Playthrough, RewardedVideo) {
         EXPECT_FALSE(FindOnScreen("Advert"));
 
         ReachCity(hands, runUntil);
-        ASSERT_TRUE(RunUntil([] { return AdsManager::Instance->CheckVideo(); }, 5));
+        ASSERT_TRUE(VideoReadySoon([this] { RunFrames(); }));
         const int before = Money();
         AskForFreeMoney(hands, runUntil);
         hands.TapText("Watch");
@@ -98,7 +107,7 @@ TEST_F(Playthrough, RewardedVideo) {
         EXPECT_EQ(Clock::Scale(), 1) << "the game stands still after the video";
         EXPECT_FALSE(PlayerManager::inst->freeMoney);
 
-        ASSERT_TRUE(RunUntil([] { return AdsManager::Instance->CheckVideo(); }, 5));
+        ASSERT_TRUE(VideoReadySoon([this] { RunFrames(); }));
         const int beforeMission = Money();
         EXPECT_EQ(TakeMission(places::kCourseStart), 3);
         CrossTheCourse(player);
