@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "content/city/Places.h"
 #include "content/scenes/Scenes.h"
 #include "game/hub/GameManager.h"
@@ -10,6 +8,7 @@
 #include "playthroughs/Playthrough.h"
 #include "services/ads/AdsManager.h"
 #include "support/LoopbackServer.h"
+#include "support/WallClock.h"
 
 namespace {
 
@@ -25,15 +24,10 @@ constexpr int kCourseInQueue = 1;
 
 using RunUntilFn = std::function<bool(const std::function<bool()>&, float)>;
 
-/// The networks load only once the connectivity check has answered, which takes real time however
-/// fast the frames run.
+/// The networks load only once the connectivity check has answered.
 bool VideoReadySoon(const std::function<void()>& runFrame) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds{10};
-    while (!AdsManager::Instance->CheckVideo() && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(std::chrono::milliseconds{2});
-        runFrame();
-    }
-    return AdsManager::Instance->CheckVideo();
+    return RunFramesUntilOnTheWallClock(
+        runFrame, [] { return AdsManager::Instance->CheckVideo(); }, std::chrono::seconds{10});
 }
 
 /// From the splash screen to the main menu, accepting adverts on the first launch, as a player

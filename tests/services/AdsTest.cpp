@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "game/HubTest.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "platform/host/Application.h"
@@ -11,6 +9,7 @@
 #include "services/ads/StopPanelDis.h"
 #include "support/AnalyticsWatch.h"
 #include "support/LoopbackServer.h"
+#include "support/WallClock.h"
 
 namespace {
 
@@ -55,11 +54,11 @@ protected:
         ads->Init(consent);
         RunFrames();
         // The first check answers in real time; a late answer would undo what a test sets.
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds{3};
-        while (consent && !AdNetworks::Local(Network::Placements).IsReachable() &&
-               std::chrono::steady_clock::now() < end) {
-            std::this_thread::sleep_for(std::chrono::milliseconds{5});
-            RunFrames();
+        if (consent) {
+            RunFramesUntilOnTheWallClock(
+                [this] { RunFrames(); },
+                [] { return AdNetworks::Local(Network::Placements).IsReachable(); },
+                std::chrono::seconds{3});
         }
         AdNetworks::SetReachable(true);
         RunSeconds(1);
@@ -73,9 +72,8 @@ protected:
 
     /// The connectivity check takes real time, however fast the frames run.
     bool CardUpSoon() {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds{3};
-        while (!CardUp() && std::chrono::steady_clock::now() < end) RunFrames();
-        return CardUp();
+        return RunFramesUntilOnTheWallClock([this] { RunFrames(); }, [this] { return CardUp(); },
+                                            std::chrono::seconds{3});
     }
 
     const LoopbackServer server;

@@ -1,5 +1,3 @@
-#include <thread>
-
 #include "game/menus/Utils.h"
 #include "game/profile/SaveKeys.h"
 #include "platform/core/Calendar.h"
@@ -8,6 +6,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/rating/RateGameTimer.h"
 #include "support/LoopbackServer.h"
+#include "support/WallClock.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -50,12 +49,8 @@ protected:
     /// A good moment, and as long as the connectivity check may take on this machine's clock.
     bool AskShows() {
         prompt->StartRatePanel();
-        const auto end = std::chrono::steady_clock::now() + 1s;
-        while (!prompt->ratePause->IsActive() && std::chrono::steady_clock::now() < end) {
-            RunFrames();
-            std::this_thread::sleep_for(1ms);
-        }
-        return prompt->ratePause->IsActive();
+        return RunFramesUntilOnTheWallClock([this] { RunFrames(); },
+                                            [this] { return prompt->ratePause->IsActive(); }, 1s);
     }
 
     LoopbackServer server;
