@@ -78,7 +78,8 @@ void PlayerManager::TakeMoney(int value) {
     money = save::CappedSum(money, value);
     AudioManager::inst->ActionSound(clipMoney, kMoneyVolume);
     save::kMoney.Set(money);
-    if (const auto shop = FindByType<GunShop>(Inactive::Include)) shop->ShowMoney(money);
+    if (!shop) shop = FindByType<GunShop>(Inactive::Include);
+    if (shop) shop->ShowMoney(money);
     if (!moneyCounter.IsRunning()) moneyCounter = Start(TakeMoneyIE());
 }
 

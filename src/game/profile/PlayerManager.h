@@ -13,6 +13,7 @@
 
 namespace Corvane {
 
+class GunShop;
 class InputHandler;
 class LaserColor;
 class StatesManager;
@@ -202,6 +203,8 @@ private:
     float maxAlphaZ = 1;
     int uiMoney = 0;
     SequenceHandle moneyCounter;
+    /// The city's shop, found once: the search walks the whole scene.
+    Ref<GunShop> shop;
     SequenceHandle textCor;
     SequenceHandle stopText;
     SequenceHandle bp;
