@@ -94,6 +94,9 @@ public:
     /// he owns.
     void Init(bool start, bool mission);
     void Save(bool massage);
+    /// An advert may follow a death, a mission's end or a job's: the player has not bought the game
+    /// free of them, and a video is ready.
+    bool MayShowEndAdvert() const;
     void MissionSave();
     /// Pays, or with a negative value charges as far as the money goes.
     void TakeMoney(int value);
@@ -187,9 +190,6 @@ private:
     void ReinitHero();
     Sequence Retry();
     Sequence Respawn();
-    /// An advert may follow a death or a mission's end: the player has not bought the game free of
-    /// them, and a video is ready.
-    bool MayShowEndAdvert() const;
     /// Shows the advert of a death, if one may come, and waits until it has closed.
     Sequence DeathAdvert();
 

@@ -107,10 +107,8 @@ void MissionController::MissionComplete(float distance) {
     timer = kCompletedWait;
     DisableCurMission(false);
     if (GameManager::instance) GameManager::instance->OnOffGarage(true);
-    const bool noAD = PlayerManager::inst && PlayerManager::inst->noAD;
-    if (!noAD && AdsManager::Instance && AdsManager::Instance->CheckVideo()) {
+    if (PlayerManager::inst && PlayerManager::inst->MayShowEndAdvert())
         AdsManager::Instance->ShowAds(Location::MainMenu);
-    }
 }
 
 void MissionController::MissionFailed(float time) {

@@ -9,7 +9,6 @@
 #include "game/profile/PlayerManager.h"
 #include "game/profile/SaveKeys.h"
 #include "platform/ui/Slider.h"
-#include "services/ads/AdsPeriodically.h"
 #include "services/analytics/AnalyticsEvent.h"
 #include "services/shop/ItemTable.h"
 
@@ -98,10 +97,9 @@ void GunShop::SetMaxStamina(float value) {
 }
 
 void GunShop::GrantNoAds() {
-    save::kNoAds.Set(true);
+    // The session's copy too, so that no advert follows in this visit.
     Profile().noAD = true;
-    NoAdHide();
-    if (const Ref<AdsPeriodically> adverts = FindByType<AdsPeriodically>()) adverts->noad = true;
+    ShopPanel::GrantNoAds();
 }
 
 void GunShop::Wear(int set, const MaterialPtr& cloth) {

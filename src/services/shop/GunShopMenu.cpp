@@ -5,7 +5,6 @@
 #include "game/profile/SaveKeys.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/ui/Text.h"
-#include "services/ads/AdsPeriodically.h"
 #include "services/shop/ItemTable.h"
 
 namespace Corvane::MainMenu {
@@ -94,12 +93,6 @@ float GunShopMenu::MaxStamina() const {
 
 void GunShopMenu::SetMaxStamina(float value) {
     save::Stamina().Set(value);
-}
-
-void GunShopMenu::GrantNoAds() {
-    save::kNoAds.Set(true);
-    NoAdHide();
-    if (const Ref<AdsPeriodically> adverts = FindByType<AdsPeriodically>()) adverts->noad = true;
 }
 
 void GunShopMenu::Wear(int /*set*/, const MaterialPtr& cloth) {

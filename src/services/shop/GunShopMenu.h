@@ -48,7 +48,6 @@ protected:
     void SetMaxHealth(int value) override;
     float MaxStamina() const override;
     void SetMaxStamina(float value) override;
-    void GrantNoAds() override;
     void Wear(int set, const MaterialPtr& cloth) override;
     void JetpackChosen() override {}
     void PlaceTank(bool /*bought*/) override {}

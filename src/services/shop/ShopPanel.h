@@ -107,7 +107,8 @@ protected:
     virtual void SetMaxHealth(int value) = 0;
     virtual float MaxStamina() const = 0;
     virtual void SetMaxStamina(float value) = 0;
-    virtual void GrantNoAds() = 0;
+    /// Stores the purchase, hides its offers and stops the scene's periodic adverts.
+    virtual void GrantNoAds();
     virtual void Wear(int set, const MaterialPtr& cloth) = 0;
     virtual void JetpackChosen() = 0;
     /// `bought` by its own row, rather than with the bundle.

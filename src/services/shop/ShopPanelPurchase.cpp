@@ -7,6 +7,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "services/ads/AdsPeriodically.h"
 #include "services/analytics/AnalyticsEvent.h"
 #include "services/shop/ItemTable.h"
 
@@ -51,6 +52,12 @@ void ShopPanel::Buy() {
     }
     MessageShop(kPurchased);
     Saved();
+}
+
+void ShopPanel::GrantNoAds() {
+    save::kNoAds.Set(true);
+    NoAdHide();
+    if (const Ref<AdsPeriodically> adverts = FindByType<AdsPeriodically>()) adverts->noad = true;
 }
 
 void ShopPanel::UnlockAll(int shop) {
