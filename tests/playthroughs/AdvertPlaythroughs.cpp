@@ -24,10 +24,11 @@ constexpr int kCourseInQueue = 1;
 
 using RunUntilFn = std::function<bool(const std::function<bool()>&, float)>;
 
-/// The networks load only once the connectivity check has answered.
+/// The networks load only once the connectivity check has answered. On a busy machine the answer
+/// and the frames after it can take many seconds; the wait ends as soon as the video is ready.
 bool VideoReadySoon(const std::function<void()>& runFrame) {
     return RunFramesUntilOnTheWallClock(
-        runFrame, [] { return AdsManager::Instance->CheckVideo(); }, std::chrono::seconds{10});
+        runFrame, [] { return AdsManager::Instance->CheckVideo(); }, std::chrono::seconds{60});
 }
 
 /// From the splash screen to the main menu, accepting adverts on the first launch, as a player

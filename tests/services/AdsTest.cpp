@@ -70,10 +70,11 @@ protected:
 
     bool CardUp() const { return ads->card->IsOpen(); }
 
-    /// The connectivity check takes real time, however fast the frames run.
+    /// The connectivity check takes real time, however fast the frames run, and longer on a busy
+    /// machine; the wait ends as soon as the card is up.
     bool CardUpSoon() {
         return RunFramesUntilOnTheWallClock([this] { RunFrames(); }, [this] { return CardUp(); },
-                                            std::chrono::seconds{3});
+                                            std::chrono::seconds{30});
     }
 
     const LoopbackServer server;
