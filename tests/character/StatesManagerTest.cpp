@@ -1,6 +1,8 @@
 #include "character/body/StatesManager.h"
 #include "character/control/CameraHandler.h"
+#include "character/jetpack/JetPackPlayer.h"
 #include "game/hub/GameManager.h"
+#include "game/menus/settings/Settings.h"
 #include "game/profile/PlayerManager.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "platform/animation/Animator.h"
@@ -241,6 +243,43 @@ TEST_F(HeroBody, AimingSlowsTheViewAndTheScopeSlowsItOnceMore) {
     ASSERT_GT(free, 5);
     EXPECT_NEAR(turnWith(weapon_id::kPistol, true) / free, 1 / 1.3f, 0.03f);
     EXPECT_NEAR(turnWith(weapon_id::kSniper, true) / free, 1 / 2.6f, 0.03f);
+}
+
+TEST_F(HeroBody, TheBlobShadowComesBackOnlyAtAQualityWithoutTheSunsShadows) {
+    const std::pair<const char*, std::function<void()>> backOnFoot[]{
+        {"the rope flight ends",
+         [&] {
+             Hero().states.isFlying = true;
+             Hero().DisableFlying();
+         }},
+        {"he lets go of a wall",
+         [&] {
+             Hero().states.isClimbing = true;
+             Hero().DisableClimb();
+         }},
+        {"he leaves a seat",
+         [&] {
+             Hero().SetOnFoot(false);
+             Hero().SetOnFoot(true);
+         }},
+        {"he stands with the jetpack",
+         [&] {
+             Hero().JetSet(0);
+             RunFrames(2);
+         }},
+    };
+    EnterCity();
+    Settings& settings = *FindByType<Settings>(Inactive::Include);
+    for (const int quality : {3, 0}) {
+        settings.GraphLevel(quality);
+        const bool inUse = quality == 0;
+        for (const auto& [what, comeBack] : backOnFoot) {
+            Hero().shadow->SetActive(false);
+            comeBack();
+            EXPECT_EQ(Hero().shadow->IsActive(), inUse) << what << " at quality " << quality;
+            Hero().jetpack->GetOutMisJet();
+        }
+    }
 }
 
 using EnemyBody = Playthrough;

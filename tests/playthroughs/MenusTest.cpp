@@ -64,6 +64,20 @@ TEST_F(Playthrough, FirstLaunch) {
     hands.Lift();
     EXPECT_LT(Dot(facing, hero.Forward()), 0.9f) << "The turntable did not turn";
 
+    const Object& play = *FindOnScreen("Play");
+    const Object& streak = *play.FindDescendant("Streak");
+    std::vector<float> scales;
+    std::vector<float> sweep;
+    for (int frame = 0; frame < 240; ++frame) {
+        RunFrames();
+        scales.push_back(play.LocalScale().x);
+        sweep.push_back(streak.LocalPosition().x);
+    }
+    EXPECT_LT(std::ranges::min(scales), 1.01f) << "The first button does not breathe";
+    EXPECT_THAT(std::ranges::max(scales), testing::FloatNear(1.15f, 0.01f));
+    EXPECT_LT(std::ranges::min(sweep), -200) << "No light runs over it";
+    EXPECT_GT(std::ranges::max(sweep), 200);
+
     hands.TapText("新游戏");
     ASSERT_TRUE(RunUntil([] { return Shows("加载中.."); }, 1));
     const Ref<Image> bar = FindOnScreen("Bar")->Get<Image>();

@@ -172,7 +172,8 @@ void StatesManager::SetOnFoot(bool onFoot) {
 }
 
 void StatesManager::ShowBlobShadow(bool show) {
-    if (blob_shadow::IsUsedAt(qualityLevel)) shadow->SetActive(show);
+    // The quality may have been changed in the settings since Init.
+    if (!show || blob_shadow::IsUsedAt(Environment::Current().quality)) shadow->SetActive(show);
 }
 
 }  // namespace Corvane

@@ -227,7 +227,7 @@ private:
     void BeginInteraction(float seconds);
     void TickInteraction();
     void StandUp() { ColliderValue(m_height, m_radius, m_center); }
-    /// Only where the blob shadow is in use.
+    /// Shows it only at a quality that has no sun's shadows.
     void ShowBlobShadow(bool show);
     void ApplyDrag();
     void SetLevelVelocity(Vec3 velocity);

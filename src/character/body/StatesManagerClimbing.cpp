@@ -16,7 +16,7 @@ void StatesManager::Flying() {
 
 void StatesManager::DisableFlying() {
     if (!states.isFlying) return;
-    if (GroundStay::ground) shadow->SetActive(true);
+    if (GroundStay::ground) ShowBlobShadow(true);
     rigid->SetGravity(true);
     isFalling = !GroundStay::ground;
     InputHandler::canInput = true;
@@ -42,7 +42,7 @@ void StatesManager::SmoothClimbLayerChange(const RayHit& hit) {
 
 void StatesManager::DisableClimb() {
     if (!states.isClimbing) return;
-    if (GroundStay::ground) shadow->SetActive(true);
+    if (GroundStay::ground) ShowBlobShadow(true);
     SetUpright();
     rigid->SetGravity(true);
     isFalling = !GroundStay::ground;
@@ -62,7 +62,7 @@ void StatesManager::ClimbUp() {
 
 void StatesManager::DisableClimbUp() {
     constexpr float kStepInMetres = 0.3f;
-    shadow->SetActive(true);
+    ShowBlobShadow(true);
     SetUpright();
     rigid->SetGravity(true);
     isFalling = false;

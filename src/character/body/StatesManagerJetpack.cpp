@@ -67,7 +67,7 @@ void StatesManager::LeanWithJetpack() {
 }
 
 void StatesManager::MoveWithJetpack() {
-    shadow->SetActive(GroundStay::ground);
+    ShowBlobShadow(GroundStay::ground);
     if (GroundStay::ground) {
         ApplyDrag();
         const Vec3 wanted = Level(Owner().Forward() * stats.moveSpeed * inp.moveAmount) +

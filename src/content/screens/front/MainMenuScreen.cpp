@@ -7,10 +7,12 @@
 #include "content/screens/panels/SettingsPanel.h"
 #include "content/screens/shop/ShopScreen.h"
 #include "content/weapons/Catalogue.h"
+#include "game/effects/ButtonScale.h"
 #include "game/menus/MenuManager.h"
 #include "game/menus/settings/SettingsMenu.h"
 #include "platform/ui/ScreenStick.h"
 #include "platform/ui/UiGroup.h"
+#include "platform/ui/UiMask.h"
 #include "services/shop/GunShopMenu.h"
 
 namespace content {
@@ -77,6 +79,32 @@ void AddFreeMoney(UiRect& canvas, MenuManager& menu) {
     menu.watchBtn = panel.watch.Owner();
 }
 
+/// The first button breathes, and a streak of light runs over its face every few seconds.
+void AddShine(Button& button) {
+    constexpr float kPulsePerSecond = 0.12f;
+    constexpr Vec2 kStreakSize{34, 150};
+    constexpr float kStreakSlantDegrees = -22;
+    constexpr float kSweepSeconds = 0.7f;
+    UiRect& face = UiRect::Of(*button.Owner().FindChild("Face"));
+    UiRect& window = face.AddChild("Shine").Stretch();
+    // Over the paint of the face, under its icon and label.
+    window.Owner().SetSiblingIndex(0);
+    window.Add<UiMask>(std::min(theme::kCardCorner, face.Size().y * 0.3f));
+    // The streak starts as far below this holder as it starts to the left, and keeps its height.
+    const float reach = (face.Size().x + kStreakSize.x) / 2 + kStreakSize.y / 2;
+    UiRect& holder = window.AddChild("Sweep").PlaceCentre(anchor::kCentre, {0, reach}, {0, 0});
+    UiRect& streak = holder.AddChild("Streak").PlaceCentre(anchor::kCentre, {0, 0}, kStreakSize);
+    streak.Owner().SetLocalRotation(Euler(0, 0, kStreakSlantDegrees));
+    PaintBox(streak, kWhite.WithAlpha(0.32f), kStreakSize.x / 2);
+
+    auto& pulse = button.Owner().Add<ButtonScale>();
+    pulse.speedScale = kPulsePerSecond;
+    pulse.spark = streak;
+    pulse.point = reach;
+    pulse.loc = {1, 0, 0};
+    pulse.speedSpark = 2 * reach / kSweepSeconds;
+}
+
 void AddTurningArea(UiRect& canvas) {
     UiRect& area = canvas.AddChild("Turntable").SetAnchors(anchor::kBottom, anchor::kTopRight);
     auto& stick = area.Add<ScreenStick>();
@@ -92,6 +120,7 @@ void AddColumn(UiRect& canvas, MenuManager& menu, const Panels& panels) {
     Button& play = AddButton(column, {"Play", Icon::Play, Tone::Main, {Key::Enter}},
                              {anchor::kTop, {0, -300}, {kColumnWidth, 92}});
     play.onClick.Add(menu, &MenuManager::Continue);
+    AddShine(play);
     menu.buttonText = LabelOf(play);
 
     const Vec2 half{(kColumnWidth - kGap) / 2, 58};
