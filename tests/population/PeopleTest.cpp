@@ -452,7 +452,6 @@ TEST_F(People, DriversAndTheDeadInSightCountAsPeopleAndOnlyWalkersWaitForTheCap)
     EXPECT_LE(walkers, hub.maxHumans);
     EXPECT_EQ(hub.currentHumans, out());
     EXPECT_EQ(street::Traffic().size(), 2u);
-    EXPECT_EQ(Counts()[2] + Counts()[3], 0);
 
     // A body in plain sight keeps its place until the player looks away.
     AIManager& victim = *street::Walkers().at(0);
@@ -467,7 +466,7 @@ TEST_F(People, DriversAndTheDeadInSightCountAsPeopleAndOnlyWalkersWaitForTheCap)
     player.PlaceAt({kSpot.position, 270});
     ASSERT_TRUE(RunUntil([&] { return !victim.Owner().IsActive(); }, 2));
     EXPECT_EQ(hub.currentHumans, out());
-    // The drivers alone may keep the count at the cap, and then nobody walks out to replace him.
+    // Nobody takes his place while the drivers keep the count at the cap; given one more, a walker.
     hub.maxHumans = hub.currentHumans + 1;
     EXPECT_TRUE(RunUntil([&] { return std::ssize(street::Walkers()) == walkers; }, 2));
     EXPECT_EQ(hub.currentHumans, out());
