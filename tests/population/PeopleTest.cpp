@@ -4,10 +4,12 @@
 #include "content/vehicles/Fleet.h"
 #include "game/pickups/Item.h"
 #include "platform/animation/Animator.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/Renderer.h"
 #include "playthroughs/Parking.h"
 #include "playthroughs/Playthrough.h"
 #include "playthroughs/Street.h"
@@ -428,6 +430,46 @@ TEST_F(People, TheCountsFallOnlyForWhatRaisedThemAndOnlyOnce) {
     ASSERT_TRUE(RunUntil([&] { return !Hero().states.isDead; }, 8));
     EXPECT_EQ(Counts(), Four{});
     EXPECT_THAT(street::Officers(), testing::IsEmpty());
+}
+
+TEST_F(People, DriversAndTheDeadInSightCountAsPeopleAndOnlyWalkersWaitForTheCap) {
+    GameManager& hub = *GameManager::instance;
+    hub.maxHumans = 3;
+    hub.maxVehicles = 2;
+    CreateAI::inst->CreateObjects(true);
+    const auto out = [] {
+        int people = static_cast<int>(street::Walkers().size());
+        for (const Ref<AIVehicle>& vehicle : street::Traffic())
+            people += static_cast<int>(vehicle->Occupants().size());
+        return people;
+    };
+
+    // Traffic comes out whatever the count of people says, so its drivers take it over the cap.
+    ASSERT_TRUE(RunUntil([&] { return hub.currentVehicles == hub.maxVehicles; }, 30));
+    RunSeconds(3);
+    const int walkers = static_cast<int>(street::Walkers().size());
+    EXPECT_GT(hub.currentHumans, hub.maxHumans);
+    EXPECT_LE(walkers, hub.maxHumans);
+    EXPECT_EQ(hub.currentHumans, out());
+    EXPECT_EQ(street::Traffic().size(), 2u);
+
+    // A body in plain sight keeps its place until the player looks away.
+    AIManager& victim = *street::Walkers().at(0);
+    victim.navAgent->Warp(Ahead(8));
+    victim.states->ExplosionHit(999, Fraction::Enemy, StatesManager::ExplosFrom::Ground, true);
+    RunSeconds(3);
+    ASSERT_TRUE(victim.dgo->myBody->IsVisible());
+    EXPECT_TRUE(victim.Owner().IsActive());
+    EXPECT_EQ(hub.currentHumans, out() + 1);
+    EXPECT_EQ(street::Walkers().size(), walkers - 1u);
+
+    player.PlaceAt({kSpot.position, 270});
+    ASSERT_TRUE(RunUntil([&] { return !victim.Owner().IsActive(); }, 2));
+    EXPECT_EQ(hub.currentHumans, out());
+    // Nobody takes his place while the drivers keep the count at the cap; given one more, a walker.
+    hub.maxHumans = hub.currentHumans + 1;
+    EXPECT_TRUE(RunUntil([&] { return std::ssize(street::Walkers()) == walkers; }, 2));
+    EXPECT_EQ(hub.currentHumans, out());
 }
 
 TEST_F(People, AnAbandonedCarComesBackFromThePoolAsGoodAsNew) {

@@ -25,6 +25,7 @@
 #include "platform/ui/Widget.h"
 #include "population/brain/AIManager.h"
 #include "population/police/PoliceManager.h"
+#include "population/spawning/Headcount.h"
 #include "vehicles/cars/CarController.h"
 #include "vehicles/parts/CarComponents.h"
 
@@ -279,15 +280,62 @@ Samples Chase(bool drawn) {
 
 constexpr int kCrowdPeople = 100;
 constexpr int kCrowdVehicles = 70;
+/// The spawner brings out one vehicle at a time, 3 s apart, so 70 of them take three and a half
+/// minutes at the least; the rest is room for the tries that find a waypoint taken.
+constexpr float kSecondsToFillTheCrowd = 300;
 
-/// Nothing drawn, with the streets round the hero as full as they can be made.
+/// Whom the count of people stands for: the drivers count as people too, and so do the dead until
+/// they are cleared away, which happens only once they are out of sight.
+struct People {
+    int onFoot = 0;
+    int atTheWheel = 0;
+    int dead = 0;
+};
+
+People CountPeople() {
+    People people;
+    for (const Ref<AIManager>& one : FindAllByType<AIManager>()) {
+        const Ref<Headcount> entry = one->Owner().Get<Headcount>();
+        if (!entry || entry->CountedAs() != Headcount::Of::Humans) continue;
+        if (one->dead) {
+            ++people.dead;
+        } else if (one->aiState == AIStates::inCar) {
+            ++people.atTheWheel;
+        } else {
+            ++people.onFoot;
+        }
+    }
+    return people;
+}
+
+void PrintCrowd(std::string_view when) {
+    const People people = CountPeople();
+    fmt::print(
+        stderr,
+        "{}: {} people alive ({} on foot, {} at the wheel), {} dead not yet cleared away, {} "
+        "vehicles; the counts read {} and {}, of caps {} and {}\n",
+        when, people.onFoot + people.atTheWheel, people.onFoot, people.atTheWheel, people.dead,
+        Hub().currentVehicles, Hub().currentHumans, Hub().currentVehicles, Hub().maxHumans,
+        Hub().maxVehicles);
+}
+
+/// Nothing drawn, with the streets round the hero as full as the caps allow.
 Samples Crowd() {
     Stage stage{false};
     EnterCityAt(stage, kCrowdPeople, kCrowdVehicles, save::kQuality.fallback);
     SetDown(stage, kBattlefield);
-    FillTheStreets(stage);
+    int frames = 0;
+    stage.RunUntil(
+        [&frames] {
+            ++frames;
+            return Hub().currentHumans >= Hub().maxHumans &&
+                   Hub().currentVehicles >= Hub().maxVehicles;
+        },
+        kSecondsToFillTheCrowd);
+    PrintCrowd(fmt::format("After {:.0f} s", static_cast<float>(frames) * Clock::kStepSeconds));
     Samples samples;
     for (int frame = 0; frame < kTimedFrames; ++frame) samples.push_back(stage.TimedFrame());
+    PrintCrowd("At the end");
     return samples;
 }
 
