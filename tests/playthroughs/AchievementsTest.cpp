@@ -1,8 +1,11 @@
+#include "content/scenes/Scenes.h"
+#include "game/flow/SceneIndex.h"
 #include "game/hub/GameManager.h"
 #include "platform/core/Calendar.h"
 #include "playthroughs/Parking.h"
 #include "playthroughs/Playthrough.h"
 #include "playthroughs/Street.h"
+#include "services/ads/AdsManager.h"
 #include "support/AnalyticsWatch.h"
 
 namespace {
@@ -95,6 +98,20 @@ TEST_F(Playthrough, Achievements) {
     ASSERT_TRUE(RunUntil([] { return OnScreen("继续"); }, kLongestMenuLoadSeconds));
     hands.TapText("Awards");
     EXPECT_TRUE(RunUntil([] { return OnScreen("You · 1 of 5 unlocked"); }, 2));
+}
+
+// Game services come only with the store market, and elsewhere their buttons are not offered.
+TEST_F(Playthrough, GameServicesButtonsOnlyWhereThereAreGameServices) {
+    save::kPrivacyAnswered.Set(true);
+    for (const Market market : {Market::GooglePlay, Market::Amazon}) {
+        SCOPED_TRACE(static_cast<int>(market));
+        Relaunch();
+        Object::Create("Adverts").Add<AdsManager>().market = market;
+        content::StartGame(scene_index::kMainMenu);
+        RunFrames(3);
+        EXPECT_EQ(OnScreen("Awards"), market != Market::Amazon);
+        EXPECT_EQ(OnScreen("Scores"), market != Market::Amazon);
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "population/police/PoliceTargetCollider.h"
 #include "population/spawning/DestroyGameObject.h"
 #include "population/traffic/AIVehicle.h"
+#include "support/AnalyticsWatch.h"
 #include "vehicles/cars/CarController.h"
 #include "vehicles/parts/CarEnable.h"
 
@@ -47,9 +48,11 @@ protected:
 
 TEST_F(Gangs, AreGoneForGoodOnlyWhenWipedOutInOneEncounter) {
     EnterCity();
+    const AnalyticsWatch analytics;
     Approach(kDocks);
     ASSERT_EQ(Gangsters().size(), 5u);
     KillMembers(3);
+    EXPECT_EQ(analytics.Count("bandits_death"), 3);
     Leave();
     EXPECT_THAT(Gangsters(), testing::IsEmpty());
 

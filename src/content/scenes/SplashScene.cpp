@@ -13,8 +13,8 @@ namespace content {
 namespace {
 
 /// The service's settings for this build. Adverts are rare: one between play at most every five
-/// minutes of play, and only at a loading screen, after a death, at the end of a job or from the
-/// timers of the main menu and the city.
+/// minutes of play, and only after a death, at the end of a job or from the timers of the main
+/// menu and the city. (`Loading` is asked for only by `Utils::LoadScene`, which no control uses.)
 AdsManager& AddAdvertService(Scene& scene) {
     Object& services = scene.Add("Adverts");
     auto& service = services.Add<AdsManager>();

@@ -4,6 +4,7 @@
 #include "game/map/Minimap.h"
 #include "game/pickups/Item.h"
 #include "game/profile/SaveKeys.h"
+#include "missions/actors/MissionEnemy.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Collider.h"
@@ -58,11 +59,12 @@ void AIManager::ReportDeath() {
         save::kKills.Set(kills);
         if (policeAI) social->UnlockAchievement(GameServiceIds::achievement_no_police);
     }
+    // A gang's members are bandits as much as a mission's enemies are.
+    const bool bandit = mission || Owner().Get<MissionEnemy>();
     if (policeAI) {
         AnalyticsEvent::Send(AnalyticsEvent::POLICE_DEATH);
     } else {
-        AnalyticsEvent::Send(mission ? AnalyticsEvent::BANDITS_DEATH
-                                     : AnalyticsEvent::PEOPLE_DEATH);
+        AnalyticsEvent::Send(bandit ? AnalyticsEvent::BANDITS_DEATH : AnalyticsEvent::PEOPLE_DEATH);
     }
 }
 

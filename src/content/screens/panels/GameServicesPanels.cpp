@@ -1,5 +1,6 @@
 #include "content/screens/panels/GameServicesPanels.h"
 
+#include "services/ads/AmazonSwitcher.h"
 #include "services/social/GameServiceIds.h"
 #include "services/social/GameServicesScreens.h"
 #include "services/social/SocialAchievements.h"
@@ -133,8 +134,11 @@ GameServicesButtons AddGameServicesButtons(UiRect& parent, const Spot& achieveme
         AddButton(parent, {"Achievements", Icon::Trophy, Tone::Plain, {}, "Awards"}, achievements);
     Button& boards =
         AddButton(parent, {"Leaderboards", Icon::Podium, Tone::Plain, {}, "Scores"}, leaderboards);
-    awards.Owner().Add<SocialButton>();
-    boards.Owner().Add<SocialButton>();
+    // The Amazon market has no game services, so there the two would open nothing.
+    for (Button* button : {&awards, &boards}) {
+        button->Owner().Add<SocialButton>();
+        button->Owner().Add<AmazonSwitcher>().isAmazon = false;
+    }
     return {awards, boards};
 }
 
