@@ -69,14 +69,14 @@ public:
     /// The words to put before a command that should run on this display.
     const std::string& Environment() const { return environment; }
 
-    /// Runs xdotool with these arguments. False if it failed.
+    /// Runs xdotool with these arguments. False if it failed, or waited for over a minute.
     bool Xdotool(std::string_view arguments) const {
-        return std::system(fmt::format("{} xdotool {}", environment, arguments).c_str()) == 0;
+        return std::system(Command(arguments).c_str()) == 0;
     }
 
     /// What xdotool prints, less the line's end.
     std::string XdotoolSays(std::string_view arguments) const {
-        const std::string command = fmt::format("{} xdotool {}", environment, arguments);
+        const std::string command = Command(arguments);
         std::string said;
         if (FILE* pipe = popen(command.c_str(), "r")) {
             for (int letter; (letter = std::fgetc(pipe)) != EOF;) said += static_cast<char>(letter);
@@ -87,6 +87,10 @@ public:
     }
 
 private:
+    std::string Command(std::string_view arguments) const {
+        return fmt::format("{} timeout 60 xdotool {}", environment, arguments);
+    }
+
     std::optional<Process> server;
     std::string environment;
 };
