@@ -9,7 +9,7 @@ play_packages=(
     libglm-dev libfmt-dev libcli11-dev
 )
 
-check_packages=("${play_packages[@]}" clang-format libgtest-dev libgmock-dev xvfb xauth xdotool)
+check_packages=("${play_packages[@]}" clang-format libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils)
 
 is_debian() {
     [[ -r /etc/os-release ]] && grep -qx 'ID=debian' /etc/os-release

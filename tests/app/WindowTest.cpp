@@ -1,16 +1,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
-#include <thread>
-#include <utility>
 
 #include "app/RealProgram.h"
+#include "app/XServer.h"
 #include "platform/store/PrefsDatabase.h"
 #include "support/TemporaryFolder.h"
 
@@ -19,46 +15,12 @@ namespace {
 using namespace std::chrono_literals;
 using platform::PrefsDatabase;
 
-/// A shell command that runs until it is told to end.
-class Process {
-public:
-    explicit Process(const std::string& command) : id(fork()) {
-        if (id != 0) return;
-        execl("/bin/sh", "sh", "-c", ("exec " + command).c_str(), nullptr);
-        _exit(127);
-    }
-    ~Process() { End(); }
-
-    bool IsRunning() {
-        if (id > 0 && waitpid(id, &ending, WNOHANG) == id) id = 0;
-        return id > 0;
-    }
-
-    /// Its exit status, or -1 if it crashed.
-    int End() {
-        if (id > 0 && kill(id, SIGTERM) == 0) waitpid(std::exchange(id, 0), &ending, 0);
-        return WIFEXITED(ending) ? WEXITSTATUS(ending) : -1;
-    }
-
-private:
-    pid_t id;
-    int ending = 0;
-};
-
 /// The real program in a real window, seen only through what it saves.
 class RealWindow : public testing::Test {
 protected:
     void SetUp() override {
-        const std::string numberFile = folder.Path() / "display";
-        // A server that reset itself after the first key could turn a slow-starting game away.
-        server.emplace(fmt::format(
-            "Xvfb -displayfd 3 -screen 0 854x480x24 -nolisten tcp -noreset 3>'{}'", numberFile));
-        int number = -1;
-        while (!(std::ifstream{numberFile} >> number)) {
-            ASSERT_TRUE(server->IsRunning());
-            std::this_thread::sleep_for(50ms);
-        }
-        display = fmt::format("env DISPLAY=:{} ALSOFT_DRIVERS=null", number);
+        display = x.Environment();
+        ASSERT_FALSE(display.empty());
         game.emplace(
             fmt::format("{} {} --data-dir '{}' --size 854x480 --seed 1 --probe-url= 2>'{}'",
                         display, kRealProgram, folder.Path().string(), LogFile().string()));
@@ -88,8 +50,8 @@ protected:
     }
 
     TemporaryFolder folder;
+    XServer x{folder.Path(), "854x480"};
     std::string display;
-    std::optional<Process> server;
     std::optional<Process> game;
 };
 

@@ -49,12 +49,26 @@ void FeedKey(std::optional<Key> key, bool down) {
     if (key) InputFeed::SetKey(*key, down);
 }
 
+/// While the window manager resizes or hides the window it may hold the keyboard and the
+/// pointer, and what is let go meanwhile never reaches the game. A resize also moves every
+/// on-screen control away from the finger that holds it. So each of these lets go of everything,
+/// and a key or finger that is still down has to be pressed again.
+bool LetsGoOfEverything(Uint8 windowEvent) {
+    switch (windowEvent) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return true;
+        default: return false;
+    }
+}
+
 /// From shares of the window, counted from its top left corner.
 Vec2 ScreenPoint(Vec2 share) {
     return Vec2{share.x, 1 - share.y} * Vec2{Screen::Size()};
 }
 
-void Feed(const SDL_Event& event, Vec2 windowSize) {
+void Feed(const SDL_Event& event, Vec2 windowSize, UnheardButtons& buttons) {
     const SDL_TouchFingerEvent& touch = event.tfinger;
     switch (event.type) {
         case SDL_KEYDOWN:
@@ -64,6 +78,7 @@ void Feed(const SDL_Event& event, Vec2 windowSize) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
+            buttons.Heard(event.button.button, event.type == SDL_MOUSEBUTTONDOWN);
             FeedKey(KeyOfButton(event.button.button), event.type == SDL_MOUSEBUTTONDOWN);
             break;
         case SDL_MOUSEMOTION:
@@ -79,9 +94,9 @@ void Feed(const SDL_Event& event, Vec2 windowSize) {
             break;
         case SDL_FINGERUP: InputFeed::TouchUp(static_cast<int>(touch.fingerId)); break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
-                event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+            if (LetsGoOfEverything(event.window.event)) {
                 InputFeed::ReleaseAll();
+                buttons.LetGo(SDL_GetMouseState(nullptr, nullptr));
             }
             break;
         default: break;
@@ -100,7 +115,14 @@ bool Display::PumpEvents() {
     bool open = true;
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) open = false;
-        Feed(event, Vec2{windowSize});
+        Feed(event, Vec2{windowSize}, window->buttons);
+    }
+    if (window->buttons.IsWaiting()) {
+        const bool hasInput = SDL_GetKeyboardFocus() == window->handle &&
+                              (SDL_GetMouseFocus() == window->handle || SDL_GetRelativeMouseMode());
+        window->buttons.Follow(
+            SDL_GetGlobalMouseState(nullptr, nullptr), hasInput,
+            [](UnheardButtons::Button button, bool down) { FeedKey(KeyOfButton(button), down); });
     }
     return open;
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/host/Display.h"
+#include "platform/host/UnheardButtons.h"
 
 namespace platform {
 
@@ -10,6 +11,7 @@ namespace platform {
 struct Display::Window {
     SDL_Window* handle = nullptr;
     SDL_GLContext context = nullptr;
+    UnheardButtons buttons;
 
     ~Window() {
         if (context) SDL_GL_DeleteContext(context);
