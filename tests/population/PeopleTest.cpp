@@ -79,6 +79,29 @@ protected:
         return *street::Traffic().at(0);
     }
 
+    /// With an officer in each seat.
+    static AIVehicle& CrewedPoliceCar(Vec3 position, float yaw = 90) {
+        Object& car = Object::Spawn(content::fleet::Car(CarKind::Police, Use::Pooled), position,
+                                    Euler(0, yaw, 0));
+        AIVehicle& vehicle = *car.Get<AIVehicle>();
+        vehicle.Init();
+        CarComponents& parts = *car.Get<CarComponents>();
+        for (int seat = 0; seat < 4; ++seat) {
+            AIManager& officer = Take(PoolObjs::polices, Vec3{0});
+            seating::SitAtOnce(officer.Owner(), *parts.sitPoint[seat]);
+            officer.InitPolice(car, 1, seat);
+        }
+        return vehicle;
+    }
+
+    /// Seat by seat, as long as they sit.
+    static std::vector<Ref<AIManager>> Crew(const AIVehicle& vehicle) {
+        std::vector<Ref<AIManager>> crew;
+        for (const Ref<Object>& officer : vehicle.Occupants())
+            crew.emplace_back(officer->Get<AIManager>());
+        return crew;
+    }
+
     /// People, vehicles, police and police vehicles.
     static std::array<int, 4> Counts() {
         const GameManager& hub = *GameManager::instance;
@@ -267,18 +290,11 @@ TEST_F(People, ADriverWhoIsGettingUpAsThePlayerDiesIsClearedAwayWithTheRest) {
 }
 
 TEST_F(People, APoliceCrewStopsNearThePlayerAndOnlyTheBackSeatsShutTheirDoors) {
-    Object& car = Object::Spawn(content::fleet::Car(CarKind::Police, Use::Pooled), Ahead(16),
-                                Euler(0, 90, 0));
-    AIVehicle& vehicle = *car.Get<AIVehicle>();
-    vehicle.Init();
+    PoliceManager::inst->PlusStar(1);
+    AIVehicle& vehicle = CrewedPoliceCar(Ahead(16));
+    Object& car = vehicle.Owner();
     CarComponents& parts = *car.Get<CarComponents>();
-    std::vector<Ref<AIManager>> crew;
-    for (int seat = 0; seat < 4; ++seat) {
-        AIManager& officer = Take(PoolObjs::polices, Vec3{0});
-        seating::SitAtOnce(officer.Owner(), *parts.sitPoint[seat]);
-        officer.InitPolice(car, 1, seat);
-        crew.emplace_back(officer);
-    }
+    const std::vector<Ref<AIManager>> crew = Crew(vehicle);
     const auto shooting = [&](int seat) { return crew[seat]->aiState == AIStates::shoot; };
 
     ASSERT_TRUE(RunUntil([&] { return shooting(0) && shooting(1); }, 6));
@@ -297,6 +313,30 @@ TEST_F(People, APoliceCrewStopsNearThePlayerAndOnlyTheBackSeatsShutTheirDoors) {
                     1);
     }
     EXPECT_THAT(parts.Occupants(), testing::IsEmpty());
+}
+
+TEST_F(People, OnceTheChaseIsOverThePoliceInCarsLeaveThePlayerAlone) {
+    PoliceManager& police = *PoliceManager::inst;
+    const int health = Hero().curHealth;
+    police.PlusStar(1);
+    const std::vector<Ref<AIManager>> closing = Crew(CrewedPoliceCar(Ahead(16)));
+    ASSERT_TRUE(RunUntil([&] { return closing[0]->carStat == AICarStatus::OutCar; }, 6));
+    police.MinusStar(1, false);
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            return std::ranges::all_of(closing, [](const Ref<AIManager>& officer) {
+                return !officer->Owner().IsActive() || officer->aiState == AIStates::walkAway;
+            });
+        },
+        4))
+        << "those who were getting out step into a chase that is over";
+    EXPECT_EQ(Hero().curHealth, health);
+
+    // One that was still on its way stands where it is, and its crew stays in.
+    AIVehicle& late = CrewedPoliceCar(Ahead(45), -90);
+    RunSeconds(8);
+    EXPECT_GT(street::MetresFromPlayer(late), 40);
+    EXPECT_THAT(late.Occupants(), testing::SizeIs(4));
 }
 
 TEST_F(People, ACarFasterThanAJogKillsAndTheKillIsThePlayersOnlyWhenHeDrives) {

@@ -200,6 +200,7 @@ private:
     void StartLeavingCar();
     void FinishClimbingOut();
     void FinishClosingDoor();
+    AIStates ReadyToFight() const;
     void LeaveCarBehind();
     void GetinBike();
     void ConsiderLeavingBike();

@@ -5,6 +5,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/audio/SoundSource.h"
 #include "population/brain/AIManager.h"
+#include "population/police/PoliceManager.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/boarding/Seating.h"
 
@@ -80,7 +81,7 @@ void AIManager::FinishClimbingOut() {
     }
     LeaveCarBehind();
     if (policeAI) {
-        ChangeAIState(AIStates::shoot);
+        ChangeAIState(ReadyToFight());
     } else {
         RunFromPlayer();
     }
@@ -94,8 +95,13 @@ void AIManager::FinishClosingDoor() {
         FollowAgain();
         if (const auto minimap = Minimap::Inst()) minimap->AddObject(Owner(), icon::kPartner);
     } else {
-        ChangeAIState(AIStates::shoot);
+        ChangeAIState(ReadyToFight());
     }
+}
+
+/// An officer who steps out after the chase is over leaves, as those on foot did when it ended.
+AIStates AIManager::ReadyToFight() const {
+    return policeAI && !PoliceManager::IsWanted() ? AIStates::walkAway : AIStates::shoot;
 }
 
 void AIManager::LeaveCarBehind() {

@@ -7,6 +7,7 @@
 #include "platform/navigation/NavAgent.h"
 #include "platform/physics/Body.h"
 #include "population/brain/AIManager.h"
+#include "population/police/PoliceManager.h"
 #include "population/spawning/DestroyGameObject.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/boarding/Seating.h"
@@ -139,8 +140,9 @@ void AIManager::CheckVehicle() {
     }
 }
 
+/// Only a chase brings a crew out.
 void AIManager::Distance() {
-    if (shortDistance || !target) return;
+    if (shortDistance || !target || !PoliceManager::IsWanted()) return;
     if (mag < kCrewStopSquared) m_AIVehicle->stop = true;
     const float speed = m_carControl ? m_carControl->Speed() : m_AIVehicle->vehicleSpeed;
     shortDistance = m_AIVehicle->stop && speed <= kCrewExitSpeed;

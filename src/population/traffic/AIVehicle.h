@@ -152,6 +152,8 @@ private:
     void WorkPedals(Pedal pedal);
     void Steer();
 
+    /// A police vehicle drives at the player only while he is wanted.
+    bool Pursues() const;
     Ref<Object> ChooseTarget();
     void AIControl();
     /// Any way but the one it came by, if there is another. Empty at a junction without ways.

@@ -53,7 +53,7 @@ void AIVehicle::Drive() {
         wR += kStep;
     }
 
-    const bool hold = stop || (!policeAI && !nextNode);
+    const bool hold = stop || (policeAI ? !Pursues() : !nextNode);
     if (hold || SparesPlayer()) AIBrake = true;
     const bool free = !RearGear || WaitOutBlock();
     const bool backwards = !hold && (missionMove || stopTimer >= kBrakeSecondsBeforeReversing);

@@ -3,6 +3,7 @@
 #include "character/body/StatesManager.h"
 #include "game/map/Minimap.h"
 #include "population/brain/AIManager.h"
+#include "population/police/PoliceManager.h"
 #include "population/roads/WaysControl.h"
 #include "population/traffic/AIVehicle.h"
 #include "vehicles/cars/CarController.h"
@@ -36,8 +37,13 @@ bool IsOneWay(const WaysControl& junction, int number) {
 
 }  // namespace
 
+bool AIVehicle::Pursues() const {
+    return policeAI && Corvane::PoliceManager::IsWanted();
+}
+
+/// Once the chase is over, a police vehicle pulls up where it is.
 Ref<Object> AIVehicle::ChooseTarget() {
-    if (policeAI) return player;
+    if (policeAI) return Pursues() ? player : nullptr;
     if (missionMove) {
         MissionControl();
     } else {

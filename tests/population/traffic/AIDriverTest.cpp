@@ -4,6 +4,7 @@
 #include "platform/audio/SoundSource.h"
 #include "population/roads/VehiclePath.h"
 #include "population/roads/WaysControl.h"
+#include "population/spawning/DestroyGameObject.h"
 #include "vehicles/handling/TestTrack.h"
 
 namespace {
@@ -113,8 +114,10 @@ TEST_F(AIDriverTest, PoliceDriveAtThePlayerAndSpareHimOnlyWhileUndamaged) {
     Object& player = Object::Create("Player");
     player.SetTag(tags::kPlayer);
     player.SetPosition({60, 0, -40});
-    Build([](Object& hub) { hub.Add<Hub>(); });
+    Build(AddHubInAChase);
     Object& police = models::kForces[0].Spawn();
+    // Out of sight in a chase it would be put back in a pool, which this track has not.
+    police.Get<Corvane::DestroyGameObject>()->SetEnabled(false);
     AIVehicle& driver = *police.Get<AIVehicle>();
     driver.Init();
     driver.maxSpeed = 30;

@@ -17,7 +17,7 @@ TEST_F(PursuitTest, MostPursuersFindTheirWayRoundTheBlocksToThePlayer) {
         waypoints = content::BuildRoadGraph(scene).paths.GetAllInChildren<Node>();
         player = scene.Add("Player");
         player->SetTag(tags::kPlayer);
-        scene.Add("Hub").Add<Corvane::GameManager>();
+        AddHubInAChase(scene.Add("Hub"));
     };
     Scenes::Define({{"Streets", build}});
     Scenes::Load(0);

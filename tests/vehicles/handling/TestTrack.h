@@ -8,6 +8,7 @@
 #include "game/hub/GameManager.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/BoxCollider.h"
+#include "population/police/PoliceManager.h"
 #include "population/traffic/AIVehicle.h"
 #include "support/WorldTest.h"
 #include "vehicles/cars/CarController.h"
@@ -31,6 +32,15 @@ struct TestModel {
 
     friend void PrintTo(const TestModel& model, std::ostream* out) { *out << model.name; }
 };
+
+/// A city hub on `hub` with a wanted level of one star that nothing ends, so that police vehicles
+/// drive at the player.
+inline void AddHubInAChase(Object& hub) {
+    auto& police = hub.Add<Corvane::PoliceManager>();
+    police.stars = 1;
+    police.SetEnabled(false);
+    hub.Add<Corvane::GameManager>();
+}
 
 namespace models {
 
