@@ -1,6 +1,7 @@
 #include "platform/host/Host.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <thread>
 
@@ -39,6 +40,16 @@ void OpenInBrowser(const std::string& address) {
         Log::Warning("{} could not be opened: {}", address, SDL_GetError());
 }
 
+/// Blocks this large go back to the system as soon as they are freed. Left to itself, the
+/// allocator raises the bound to the largest block freed so far, and the pictures, meshes and
+/// songs that the load makes and lets go would stay with the process for the rest of the game.
+void ReturnLargeBlocks() {
+#ifdef __GLIBC__
+    constexpr int kLargeBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+#endif
+}
+
 std::unique_ptr<Display> OpenDisplay(const Host::Options& options) {
     Screen::SetSize(options.size);
     if (options.video == Host::Video::None) return nullptr;
@@ -63,6 +74,7 @@ Host::Host(const Options& options)
     : profile(options.dataFolder.empty() ? nullptr
                                          : std::make_unique<ProfileFile>(options.dataFolder)),
       display(OpenDisplay(options)) {
+    ReturnLargeBlocks();
     const bool isPlayed = options.video == Video::Window;
     if (display) {
         Ui::RequireFont();

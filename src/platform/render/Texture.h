@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,8 +15,11 @@ struct Texture {
     enum class Wrap { Clamp, Repeat };
 
     IVec2 size{0};
-    /// Alpha is not multiplied in. Empty for a texture that a camera draws into.
+    /// Alpha is not multiplied in. Empty for a texture that a camera draws into, and for one that
+    /// hands its pixels over.
     std::vector<Rgba8> pixels;
+    /// Gives the pixels to a renderer that needs them, for a texture that keeps none itself.
+    std::function<std::vector<Rgba8>()> handOver;
     Wrap wrap = Wrap::Clamp;
     bool mipmaps = true;
     /// Raised by whoever changes a texture that has been drawn.
@@ -26,6 +30,11 @@ struct Texture {
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;
+
+/// For a picture that only renderers look at. It is painted at once, on the calling thread; the
+/// first renderer to draw it takes the pixels, so that only the graphics card holds them, and a
+/// renderer that comes later has it painted again.
+TexturePtr HandedToRenderer(std::function<Texture()> paint);
 
 /// A picture: a texture, or a piece of one.
 struct Sprite {

@@ -129,6 +129,30 @@ TEST_F(GraphicsTest, TextureAlphaCutsOutOrGlows) {
     expectHalves(kBlue, kBlue);
 }
 
+TEST_F(GraphicsTest, HandedOverPixelsArePaintedAgainOnlyForAnotherRenderer) {
+    int paintings = 0;
+    const TexturePtr texture = HandedToRenderer([&] {
+        ++paintings;
+        return *Pixels({2, 1}, {kRed, kGreen});
+    });
+    EXPECT_TRUE(texture->pixels.empty());
+    AddSquare({0, 0, 10}, 20).OwnMaterial().texture = texture;
+    const auto expectHalves = [this] {
+        EXPECT_THAT(Pixel(10, 64), LooksLike(kRed));
+        EXPECT_THAT(Pixel(118, 64), LooksLike(kGreen));
+    };
+    Draw();
+    Draw();
+    expectHalves();
+    EXPECT_EQ(paintings, 1);
+
+    Graphics another;
+    another.DrawFrame(overlay);
+    frame = another.ReadFrame();
+    expectHalves();
+    EXPECT_EQ(paintings, 2);
+}
+
 TEST_F(GraphicsTest, HazeClosesAtTheRenderDistanceEvenOnOneLargeTriangle) {
     Environment::Current().hazeColor = kWhite;
     camera->layerDistances[0] = 400;

@@ -10,18 +10,17 @@ Color Grey(float level) {
     return {level, level, level};
 }
 
-TexturePtr PaintAtlas() {
+Texture PaintAtlas() {
     std::vector<Painting> paintings;
     for (auto list : {FacadePaintings, GroundFloorPaintings, StuffPaintings, SignPaintings}) {
         std::ranges::move(list(), std::back_inserter(paintings));
     }
-    auto atlas = std::make_shared<Texture>();
-    atlas->size = Tile::kAtlasCells * Tile::kCellPixels;
-    atlas->pixels.resize(atlas->size.x * atlas->size.y);
+    Texture atlas{.size = Tile::kAtlasCells * Tile::kCellPixels};
+    atlas.pixels.resize(atlas.size.x * atlas.size.y);
     ParallelFor(static_cast<int>(paintings.size()), [&](int index) {
         Easel easel{paintings[index].tile};
         paintings[index].paint(easel);
-        easel.CopyInto(*atlas);
+        easel.CopyInto(atlas);
     });
     return atlas;
 }
@@ -122,7 +121,7 @@ void Easel::CopyInto(Texture& atlas) const {
 }
 
 TexturePtr Atlas() {
-    static const TexturePtr atlas = PaintAtlas();
+    static const TexturePtr atlas = HandedToRenderer(PaintAtlas);
     return atlas;
 }
 

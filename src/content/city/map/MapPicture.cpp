@@ -121,7 +121,7 @@ void PaintBuilding(Painter& painter, const Building& building) {
         .FillAndStroke(Lerp(*roof, kWhite, building.base / 200), roof->Shaded(0.8f), 0.6f);
 }
 
-TexturePtr Paint(const Plan& plan) {
+Texture Paint(const Plan& plan) {
     Painter painter{IVec2{kPixels}, kMapSea};
     painter.Translate(Vec2{kPixels / 2}).Scale(Vec2{kPixels / (2 * kMapReach)});
     PaintIsland(painter, plan);
@@ -132,13 +132,13 @@ TexturePtr Paint(const Plan& plan) {
         if (prop.kind > PropKind::Palm) continue;
         painter.Circle(FromAbove(prop.position), 2.2f * prop.size).Fill(Color::Hex(0x72B86C));
     }
-    return painter.Finish();
+    return painter.Pixels();
 }
 
 }  // namespace
 
 TexturePtr MapPicture() {
-    static const TexturePtr picture = Paint(CityPlan());
+    static const TexturePtr picture = HandedToRenderer([] { return Paint(CityPlan()); });
     return picture;
 }
 

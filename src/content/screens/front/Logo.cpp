@@ -102,19 +102,19 @@ void PaintCrow(Painter& p) {
     p.Restore();
 }
 
-TexturePtr PaintLogo() {
+Texture PaintLogo() {
     Painter painter{kLogoSize};
     PaintSun(painter);
     PaintName(painter);
     PaintVane(painter);
     PaintCrow(painter);
-    return painter.Finish();
+    return painter.Pixels();
 }
 
 }  // namespace
 
 Image& AddLogo(UiRect& parent, Vec2 place, Vec2 position, float width) {
-    static const TexturePtr logo = PaintLogo();
+    static const TexturePtr logo = HandedToRenderer(PaintLogo);
     return AddArea(parent, "Logo", {place, position, {width, width / 2}}).Add<Image>(Sprite{logo});
 }
 

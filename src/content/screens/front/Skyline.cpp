@@ -136,7 +136,7 @@ void PaintSea(Painter& p, RandomGenerator& random) {
     }
 }
 
-TexturePtr PaintSkyline() {
+Texture PaintSkyline() {
     RandomGenerator random{11};
     Painter painter{IVec2{kSkylineSize}};
     PaintSky(painter, random);
@@ -144,13 +144,13 @@ TexturePtr PaintSkyline() {
     for (const Rank& rank : kRanks) PaintRank(painter, rank, random);
     for (const float x : {400, 570}) PaintCrane(painter, x);
     PaintSea(painter, random);
-    return painter.Finish();
+    return painter.Pixels();
 }
 
 }  // namespace
 
 TexturePtr SkylinePicture() {
-    static const TexturePtr picture = PaintSkyline();
+    static const TexturePtr picture = HandedToRenderer(PaintSkyline);
     return picture;
 }
 

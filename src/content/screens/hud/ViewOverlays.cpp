@@ -56,7 +56,7 @@ BloodScreen& AddBlood(UiRect& hud) {
     return blood;
 }
 
-TexturePtr PaintScope() {
+Texture PaintScope() {
     constexpr float kHalf = 512;
     constexpr float kLens = 480;
     Painter p{IVec2(2 * kHalf), kScopeBody};
@@ -72,11 +72,12 @@ TexturePtr PaintScope() {
             p.Polyline({{48.0f * mark, -reach}, {48.0f * mark, reach}}).Stroke(kScopeBody, 2.5f);
         }
     }
-    return p.Circle({0, 0}, 4).Fill(theme::kBad).Finish();
+    p.Circle({0, 0}, 4).Fill(theme::kBad);
+    return p.Pixels();
 }
 
 Object& AddScope(UiRect& hud) {
-    static const TexturePtr lens = PaintScope();
+    static const TexturePtr lens = HandedToRenderer(PaintScope);
     UiRect& root = AddHidden(hud, "Scope");
     AddArea(root, "Lens", {anchor::kCentre, {0, 0}, Vec2{kScopeSize}}).Add<Image>(Sprite{lens});
     const auto addSide = [&](Vec2 from, Vec2 to, Vec2 fromOffset, Vec2 toOffset) {

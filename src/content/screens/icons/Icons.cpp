@@ -18,7 +18,7 @@ Vec2 CornerOf(Icon icon) {
     return Vec2(index % kColumns, index / kColumns) * float{kCellPixels} + kMarginPixels;
 }
 
-TexturePtr PaintAtlas() {
+Texture PaintAtlas() {
     Painter painter{kAtlasSize};
     for (const auto set :
          {ActionDrawings(), BelongingDrawings(), MenuDrawings(), ShapeDrawings()}) {
@@ -28,13 +28,13 @@ TexturePtr PaintAtlas() {
             painter.Restore();
         }
     }
-    return painter.Finish();
+    return painter.Pixels();
 }
 
 }  // namespace
 
 Sprite IconSprite(Icon icon) {
-    static const TexturePtr atlas = PaintAtlas();
+    static const TexturePtr atlas = HandedToRenderer(PaintAtlas);
     const Vec2 corner = CornerOf(icon);
     const bool isBox = icon == Icon::RoundedBox || icon == Icon::SoftBox;
     return {.texture = atlas,

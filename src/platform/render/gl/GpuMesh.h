@@ -19,6 +19,7 @@ private:
     GlBuffer skin;
     GlBuffer indices;
     GLenum usage = GL_STATIC_DRAW;
+    GLenum indexType = GL_UNSIGNED_INT;
 };
 
 }  // namespace platform

@@ -9,8 +9,7 @@ constexpr Rgba8 kBlank{0, 0, 0, 0};
 
 /// Gives each blank pixel the colour of a painted one nearby, and keeps it transparent. Filtering
 /// mixes the two, and would otherwise draw a dark rim round every shape.
-std::vector<Rgba8> WithEdgesBled(const Texture& texture) {
-    std::vector<Rgba8> pixels = texture.pixels;
+void BleedEdges(std::vector<Rgba8>& pixels, int width) {
     const int count = static_cast<int>(pixels.size());
     std::vector<char> coloured(count);
     std::vector<int> queue;
@@ -21,14 +20,17 @@ std::vector<Rgba8> WithEdgesBled(const Texture& texture) {
     }
     for (std::size_t next = 0; next < queue.size() && std::ssize(queue) < count; ++next) {
         const int from = queue[next];
-        for (const int to : {from - 1, from + 1, from - texture.size.x, from + texture.size.x}) {
+        for (const int to : {from - 1, from + 1, from - width, from + width}) {
             if (to < 0 || to >= count || coloured[to]) continue;
             coloured[to] = true;
             pixels[to] = {pixels[from].r, pixels[from].g, pixels[from].b, 0};
             queue.push_back(to);
         }
     }
-    return pixels;
+}
+
+bool HasBlanks(const std::vector<Rgba8>& pixels) {
+    return std::ranges::find(pixels, kBlank) != pixels.end();
 }
 
 GLint ShrinkingFilter(GpuTexture::Filter filter, bool mipmaps) {
@@ -53,14 +55,17 @@ void GpuTexture::Allocate(IVec2 newSize, bool withMipmaps) {
 }
 
 void GpuTexture::Upload(const Texture& texture) {
-    const bool withMipmaps = texture.mipmaps && !texture.pixels.empty();
+    // Pixels that are handed over are ours to change; others are copied only if they must be.
+    std::vector<Rgba8> prepared = texture.handOver ? texture.handOver() : std::vector<Rgba8>{};
+    if (prepared.empty() && HasBlanks(texture.pixels)) prepared = texture.pixels;
+    const bool isPainted = !prepared.empty() || !texture.pixels.empty();
+    const bool withMipmaps = texture.mipmaps && isPainted;
     if (texture.size != size || withMipmaps != mipmaps) Allocate(texture.size, withMipmaps);
 
-    std::vector<Rgba8> prepared;
-    if (texture.pixels.empty()) {
+    if (!isPainted) {
         prepared.assign(size.x * size.y, kBlank);
-    } else if (std::ranges::find(texture.pixels, kBlank) != texture.pixels.end()) {
-        prepared = WithEdgesBled(texture);
+    } else if (HasBlanks(prepared)) {
+        BleedEdges(prepared, size.x);
     }
     glBindTexture(GL_TEXTURE_2D, name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
