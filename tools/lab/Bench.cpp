@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <map>
+#include <numeric>
+#include <ranges>
 
 #include "character/body/StatesManager.h"
 #include "character/control/CameraHandler.h"
@@ -21,7 +23,11 @@
 #include "platform/input/InputFeed.h"
 #include "platform/physics/Body.h"
 #include "platform/render/Environment.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Painter.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Ui.h"
 #include "platform/ui/Widget.h"
 #include "population/brain/AIManager.h"
 #include "population/police/PoliceManager.h"
@@ -39,12 +45,37 @@ using Samples = std::vector<double>;
 constexpr int kTimedFrames = 1800;
 constexpr float kSecondsToFillTheStreets = 90;
 
+double CpuMilliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) * 1e-6;
+}
+
 double MillisecondsOf(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}
         .count();
 }
+
+/// What one timed frame cost, and what happened in it.
+struct FrameRecord {
+    double total = 0;
+    /// The game's own work; the drawing that the game thread does (gathering the draws and the
+    /// driver's handling of them); and the wait for the pixels that are still being filled then.
+    double run = 0;
+    double draw = 0;
+    double finish = 0;
+    /// Processor time: of the game thread, and of the renderer's pixel threads.
+    double gameCpu = 0;
+    double pixelCpu = 0;
+    /// Of the game thread's, what the game's own work took.
+    double runCpu = 0;
+    Graphics::Statistics cost;
+    int people = 0;
+    int vehicles = 0;
+    int effects = 0;
+};
 
 /// The real game at 1280×720, drawn with no display or not at all.
 struct Stage {
@@ -65,10 +96,31 @@ struct Stage {
     void RunSeconds(float seconds) { Run(RoundToInt(seconds / Clock::kStepSeconds)); }
     /// One frame as the player gets it: run, and drawn to completion.
     double TimedFrame() {
-        return MillisecondsOf([this] {
-            host.RunFrame();
-            if (drawn) host.Draw();
-        });
+        FrameRecord frame;
+        const double gameStart = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID);
+        const double allStart = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID);
+        const auto start = std::chrono::steady_clock::now();
+        frame.run = MillisecondsOf([this] { host.RunFrame(); });
+        frame.runCpu = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - gameStart;
+        if (drawn) {
+            Graphics& graphics = *host.Drawing();
+            frame.draw = MillisecondsOf([&] { graphics.DrawFrame(Ui::BuildOverlay()); });
+            frame.finish = MillisecondsOf([&] { graphics.Finish(); });
+            frame.cost = graphics.LastFrame();
+        }
+        frame.total =
+            std::chrono::duration<double, std::milli>{std::chrono::steady_clock::now() - start}
+                .count();
+        frame.gameCpu = CpuMilliseconds(CLOCK_THREAD_CPUTIME_ID) - gameStart;
+        frame.pixelCpu = CpuMilliseconds(CLOCK_PROCESS_CPUTIME_ID) - allStart - frame.gameCpu;
+        if (GameManager::instance) {
+            frame.people = GameManager::instance->currentHumans;
+            frame.vehicles = GameManager::instance->currentVehicles;
+        }
+        frame.effects = static_cast<int>(FindAllByType<ParticleSystem>().size());
+        Photograph();
+        frames.push_back(frame);
+        return frame.total;
     }
     /// Runs such frames until `done`, and false if it took longer than so long.
     bool RunUntil(const std::function<bool()>& done, float seconds) {
@@ -79,9 +131,67 @@ struct Stage {
         return done();
     }
 
+    /// With CORVANE_PICTURES set to a folder, some timed frames are written there as well, to
+    /// compare how a change looks in the very frames that it speeds up.
+    void Photograph() const {
+        constexpr std::size_t kFramesBetweenPictures = 300;
+        const char* folder = std::getenv("CORVANE_PICTURES");
+        if (!drawn || !folder || frames.size() % kFramesBetweenPictures != 0) return;
+        const std::filesystem::path file =
+            std::filesystem::path{folder} / fmt::format("frame-{:04}.png", frames.size());
+        std::filesystem::create_directories(file.parent_path());
+        if (!WritePng(host.Drawing()->ReadFrame(), file))
+            throw std::runtime_error{fmt::format("{} cannot be written", file.string())};
+    }
+
     Host host;
     bool drawn;
+    std::vector<FrameRecord> frames;
 };
+
+double MedianOf(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+}
+
+/// Where the time of a drawn run went, and what happened in its slowest frames.
+void PrintProfile(const std::vector<FrameRecord>& frames) {
+    const auto median = [&](auto field) {
+        std::vector<double> values;
+        for (const FrameRecord& frame : frames) values.push_back(static_cast<double>(field(frame)));
+        return MedianOf(std::move(values));
+    };
+    fmt::print(stderr,
+               "median split: run {:.2f} ms, draw {:.2f} ms, finish {:.2f} ms; processor time "
+               "{:.2f} ms on the game thread and {:.2f} ms on the others; {:.0f} draws of {:.0f} "
+               "triangles, {:.0f} and {:.0f} of them for the shadow map\n",
+               median([](const FrameRecord& f) { return f.run; }),
+               median([](const FrameRecord& f) { return f.draw; }),
+               median([](const FrameRecord& f) { return f.finish; }),
+               median([](const FrameRecord& f) { return f.gameCpu; }),
+               median([](const FrameRecord& f) { return f.pixelCpu; }),
+               median([](const FrameRecord& f) { return f.cost.draws; }),
+               median([](const FrameRecord& f) { return f.cost.triangles; }),
+               median([](const FrameRecord& f) { return f.cost.shadowDraws; }),
+               median([](const FrameRecord& f) { return f.cost.shadowTriangles; }));
+    constexpr std::size_t kSlowest = 8;
+    std::vector<std::size_t> order(frames.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::sort(order, std::greater{}, [&](std::size_t i) { return frames[i].total; });
+    for (std::size_t i : order | std::views::take(kSlowest)) {
+        const FrameRecord& f = frames[i];
+        const FrameRecord& before = frames[i > 0 ? i - 1 : i];
+        fmt::print(stderr,
+                   "slow frame {}: {:.1f} ms (run {:.1f}, draw {:.1f}, finish {:.1f}; processor "
+                   "{:.1f} of which {:.1f} to run, and {:.1f}); {} draws, "
+                   "{} triangles; readied {}, compiled {}; people {:+}, vehicles {:+}, effects "
+                   "{}\n",
+                   i, f.total, f.run, f.draw, f.finish, f.gameCpu, f.runCpu, f.pixelCpu,
+                   f.cost.draws, f.cost.triangles, f.cost.readied, f.cost.compiled,
+                   f.people - before.people, f.vehicles - before.vehicles, f.effects);
+    }
+}
 
 GameManager& Hub() {
     return *GameManager::instance;
@@ -206,6 +316,7 @@ Samples Street(int quality) {
     }
     fmt::print(stderr, "{} corners passed, {} given up; {} people and {} vehicles alive\n",
                corner - cornersGivenUp, cornersGivenUp, Hub().currentHumans, Hub().currentVehicles);
+    PrintProfile(stage.frames);
     return samples;
 }
 
@@ -275,6 +386,7 @@ Samples Chase(bool drawn) {
     InputFeed::KeyUp(Key::MouseRight);
     fmt::print(stderr, "{} shots at {} stars, up to {} officers at once\n", shots,
                PoliceManager::inst->stars, mostOfficers);
+    if (drawn) PrintProfile(stage.frames);
     return samples;
 }
 

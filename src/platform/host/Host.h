@@ -57,6 +57,8 @@ public:
     Texture TakePicture();
     /// Null without sound.
     SoundDevice* Sound() const { return sound.get(); }
+    /// Null without video.
+    Graphics* Drawing() const { return graphics.get(); }
 
 private:
     void CommitStore();

@@ -3,7 +3,7 @@
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
-#include "platform/render/gl/MultisampleBuffer.h"
+#include "platform/render/gl/EdgeSmoother.h"
 #include "platform/render/gl/OverlayPass.h"
 #include "platform/render/gl/Quality.h"
 #include "platform/render/gl/ScenePass.h"
@@ -74,19 +74,20 @@ private:
         BindScreen();
         WarmUp();
         scenePass.Run(*camera);
-        if (multisampled) multisampled->Resolve();
+        if (smoother) smoother->Smooth(gpu);
     }
 
     void BindScreen() {
-        if (!Quality::Current().multisampled) {
-            multisampled.reset();
+        if (!Quality::Current().smoothedEdges) {
+            smoother.reset();
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
             return;
         }
-        if (!multisampled || multisampled->Size() != Screen::Size()) {
-            multisampled.emplace(Screen::Size());
+        if (!smoother || smoother->Size() != Screen::Size()) {
+            smoother.reset();
+            smoother.emplace(Screen::Size());
         }
-        multisampled->Bind();
+        smoother->Bind();
     }
 
     /// Readies the shaders, meshes and textures of new renderers, seen or not, and after a change
@@ -102,6 +103,7 @@ private:
         }
         for (const Ref<const Renderer>& renderer : expected) {
             if (!renderer || !renderer->SharedMaterial()) continue;
+            ++gpu.statistics.readied;
             const MeshPtr mesh = renderer->AsMesh() ? renderer->AsMesh()->SharedMesh() : nullptr;
             if (mesh) gpu.meshes.Get(mesh);
             scenePass.WarmUp(*renderer->SharedMaterial(), mesh && !mesh->skin.empty());
@@ -112,7 +114,7 @@ private:
     Gpu gpu;
     ScenePass scenePass{gpu};
     OverlayPass overlayPass{gpu};
-    std::optional<MultisampleBuffer> multisampled;
+    std::optional<EdgeSmoother> smoother;
     std::vector<const Camera*> targetCameras;
     std::vector<Ref<const Renderer>> expected;
     const Quality* warmQuality = nullptr;

@@ -14,6 +14,12 @@ public:
     struct Statistics {
         int triangles = 0;
         int draws = 0;
+        /// Of those, drawn into the sun's shadow map.
+        int shadowTriangles = 0;
+        int shadowDraws = 0;
+        /// Renderers readied before their first draw, and shader variants compiled.
+        int readied = 0;
+        int compiled = 0;
     };
 
     /// Compiles the shaders. Throws StartupError if the context cannot run them.

@@ -204,6 +204,56 @@ TEST_F(GraphicsTest, ShadowsComeWithQualityTwo) {
     EXPECT_THAT(SeenAt({5, 0, 10}), LooksLike(lit));
 }
 
+TEST_F(GraphicsTest, CastersBehindTheCameraCastOnlyIfTheirShadowsComeIntoView) {
+    Environment& environment = Environment::Current();
+    environment.quality = 2;
+    environment.skyLight = environment.groundLight = Color{0.2f, 0.2f, 0.2f};
+    environment.sunShare = 0.8f;
+    Object& sun = At({}, Euler(0, 0, 0));
+    sun.Add<Light>(Light::Kind::Sun);
+    At({0, 0, 10}).Add<MeshRenderer>(Square(20), MakeMaterial({}));
+    AddSquare({-3, 0, -5}, 2);
+    Draw();
+    EXPECT_THAT(SeenAt({-3, 0, 10}), LooksLike(environment.skyLight));
+    EXPECT_EQ(graphics.LastFrame().shadowDraws, 2);
+
+    sun.Turn({0, 180, 0});
+    Draw();
+    EXPECT_EQ(graphics.LastFrame().shadowDraws, 1);
+}
+
+TEST_F(GraphicsTest, QualityThreeSmoothsStairStepsButKeepsSurfacesAndTheOverlaySharp) {
+    AddSquare({0, 0, 10}, 8, kRed).Owner().Turn({0, 0, 25});
+    AddToOverlay({{0, 0}, {20, 20}}, nullptr, kGreen);
+    struct Tally {
+        int between = 0;
+        float red = 0;
+    };
+    const auto tally = [this](int quality) {
+        Environment::Current().quality = quality;
+        Draw();
+        Tally result;
+        for (int y = 0; y < kSize.y; ++y) {
+            for (int x = 0; x < kSize.x; ++x) {
+                const float red = Pixel(x, y).r;
+                result.between += red > 0.1f && red < 0.9f;
+                result.red += red;
+            }
+        }
+        return result;
+    };
+    const Tally stepped = tally(0);
+    const Tally smoothed = tally(3);
+    EXPECT_EQ(stepped.between, 0);
+    // The four edges are about 260 pixels long.
+    EXPECT_GT(smoothed.between, 100);
+    // What is blurred across an edge is moved, not lost or added.
+    EXPECT_NEAR(smoothed.red, stepped.red, stepped.red * 0.02f);
+    EXPECT_THAT(Pixel(64, 64), LooksLike(kRed));
+    EXPECT_THAT(Pixel(19, 10), LooksLike(kGreen));
+    EXPECT_THAT(Pixel(20, 10), LooksLike(kBlack));
+}
+
 TEST_F(GraphicsTest, TargetHoldsTheMomentItWasDrawnAndShowsInTheOverlay) {
     auto& map = At({0, 40, 0}, Euler(90, 0, 0)).Add<Camera>();
     map.projection = Camera::Projection::Orthographic;

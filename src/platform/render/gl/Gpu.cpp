@@ -24,13 +24,21 @@ Gpu::Gpu() : software(IsSoftwareRenderer()) {
 }
 
 const Shader& Gpu::Use(const Shader::Switches& switches) {
-    const Shader& shader = shaders.try_emplace(switches, switches).first->second;
+    const auto [found, made] = shaders.try_emplace(switches, switches);
+    const Shader& shader = found->second;
+    statistics.compiled += made;
     if (current != &shader) {
         current = &shader;
         glUseProgram(shader.program);
         SetCapability(GL_BLEND, switches.blended);
     }
     return shader;
+}
+
+void Gpu::UseOwn(GLuint program) {
+    current = nullptr;
+    glUseProgram(program);
+    SetCapability(GL_BLEND, false);
 }
 
 void Gpu::SetDepth(Depth depth) {

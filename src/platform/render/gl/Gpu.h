@@ -24,6 +24,8 @@ public:
 
     /// Makes the variant current, with the blending that goes with it.
     const Shader& Use(const Shader::Switches& switches);
+    /// Makes a pass's own program current, without blending.
+    void UseOwn(GLuint program);
     void SetDepth(Depth depth);
     void SetFaces(Faces faces);
     /// Moves surfaces away from the eye, by so many pixels' worth of their slope; 0 leaves them.

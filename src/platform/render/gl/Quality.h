@@ -13,7 +13,8 @@ struct Quality {
     int shadowPixels = 0;    ///< Along a side of the shadow map; 0 for none.
     float shadowMetres = 0;  ///< What that side covers.
     int shadowTaps = 0;
-    bool multisampled = false;
+    /// Whether the stair steps along edges are smoothed.
+    bool smoothedEdges = false;
 
     static const Quality& Current();
 };
@@ -28,7 +29,7 @@ inline const Quality& Quality::Current() {
          .shadowPixels = 2048,
          .shadowMetres = 140,
          .shadowTaps = 2,
-         .multisampled = true},
+         .smoothedEdges = true},
     }};
     return kLevels[std::clamp(Environment::Current().quality, 0, Environment::kHighestQuality)];
 }

@@ -32,12 +32,12 @@ void ScenePass::Prepare(const Camera& camera) {
     view.emplace(camera);
     lighting.Gather(*view);
     shadows.reset();
+    list.Gather(*view, !camera.target);
     const Quality& quality = Quality::Current();
     if (quality.shadowPixels > 0 && lighting.sunCastsShadows && !camera.target) {
-        shadows = shadowPass.Run(*view, lighting.towardsSun, quality);
+        shadows = shadowPass.Run(*view, lighting.towardsSun, quality, list.LowestLit());
         gpu.HandOver();
     }
-    list.Gather(*view, !camera.target);
     if (!list.Shapes().indices.empty()) shapes.Upload(list.Shapes());
 }
 

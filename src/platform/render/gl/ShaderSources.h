@@ -120,4 +120,63 @@ void main() {
 }
 )";
 
+/// Copies the picture of a whole screen, drawn with one triangle that covers it.
+inline constexpr const char* kSmoothingVertexShader = R"(#version 300 es
+out vec2 point;
+
+void main() {
+    point = vec2(gl_VertexID == 1 ? 2.0 : 0.0, gl_VertexID == 2 ? 2.0 : 0.0);
+    gl_Position = vec4(point * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+/// Blurs each pixel along the edge that runs through it, if any: the stair steps of an edge
+/// blend into a slope, while the colours on either side stay apart.
+inline constexpr const char* kSmoothingFragmentShader = R"(#version 300 es
+precision highp float;
+
+uniform sampler2D picture;
+uniform vec2 texel;
+
+in vec2 point;
+out vec4 pixel;
+
+float Brightness(vec3 color) {
+    return dot(color, vec3(0.3, 0.59, 0.11));
+}
+
+vec3 At(vec2 offset) {
+    return texture(picture, point + offset).rgb;
+}
+
+void main() {
+    vec3 own = At(vec2(0.0));
+    // Taken at a corner of the pixel, each is the mean of the four pixels that meet there.
+    float upLeft = Brightness(At(texel * vec2(-0.5, 0.5)));
+    float upRight = Brightness(At(texel * vec2(0.5, 0.5)));
+    float downLeft = Brightness(At(texel * vec2(-0.5, -0.5)));
+    float downRight = Brightness(At(texel * vec2(0.5, -0.5)));
+    float middle = Brightness(own);
+    float darkest = min(middle, min(min(upLeft, upRight), min(downLeft, downRight)));
+    float brightest = max(middle, max(max(upLeft, upRight), max(downLeft, downRight)));
+
+    // Square to the way in which the brightness changes.
+    vec2 along = vec2(downLeft + downRight - upLeft - upRight,
+                      upRight + downRight - upLeft - downLeft);
+    // In whole pixels across the edge, so further along a shallow one; at most four.
+    float mean = 0.25 * (upLeft + upRight + downLeft + downRight);
+    float across = min(abs(along.x), abs(along.y)) + max(mean * 0.125, 1.0 / 128.0);
+    along = clamp(along / across, -4.0, 4.0) * texel;
+
+    vec3 narrow = 0.5 * (At(along * (-1.0 / 6.0)) + At(along * (1.0 / 6.0)));
+    vec3 wide = 0.5 * narrow + 0.25 * (At(along * -0.5) + At(along * 0.5));
+    // The wide mean may reach past the edge into another surface; then the narrow one serves.
+    float wideBrightness = Brightness(wide);
+    vec3 smoothed = wideBrightness < darkest || wideBrightness > brightest ? narrow : wide;
+    // Where little changes, as inside most textures, the picture stays as sharp as it was.
+    bool even = brightest - darkest < max(1.0 / 24.0, brightest * 0.125);
+    pixel = vec4(even ? own : smoothed, 1.0);
+}
+)";
+
 }  // namespace platform

@@ -18,16 +18,20 @@ constexpr float kOffsetPixels = 2.2f;
 
 }  // namespace
 
-Shadows ShadowPass::Run(const View& view, Vec3 towardsSun, const Quality& quality) {
+Shadows ShadowPass::Run(const View& view, Vec3 towardsSun, const Quality& quality,
+                        float lowestReceiver) {
     const View sun = AimSun(view, towardsSun, quality);
-    casters.GatherShadowCasters(sun, view);
+    casters.GatherShadowCasters(sun, view, lowestReceiver);
 
     glBindFramebuffer(GL_FRAMEBUFFER, frame);
     if (size != quality.shadowPixels) Resize(quality.shadowPixels);
     gpu.Begin(IVec2{size}, kClear);
     gpu.SetDepth(Gpu::Depth::TestAndWrite);
     gpu.SetDepthOffset(kOffsetPixels);
+    const Graphics::Statistics before = gpu.statistics;
     for (const Draw& draw : casters.Draws()) Submit(draw, sun);
+    gpu.statistics.shadowDraws += gpu.statistics.draws - before.draws;
+    gpu.statistics.shadowTriangles += gpu.statistics.triangles - before.triangles;
 
     const Mat4 clipToMap = glm::scale(glm::translate(Mat4{1}, Vec3{0.5f}), Vec3{0.5f});
     return {sun, clipToMap * sun.OffsetToClip(), 1.0f / static_cast<float>(size),

@@ -22,7 +22,9 @@ class ShadowPass {
 public:
     explicit ShadowPass(Gpu& gpu) : gpu(gpu) {}
 
-    Shadows Run(const View& view, Vec3 towardsSun, const Quality& quality);
+    /// Casters whose shadows cannot fall on what the view shows, as it lies no lower than
+    /// `lowestReceiver`, are left out.
+    Shadows Run(const View& view, Vec3 towardsSun, const Quality& quality, float lowestReceiver);
 
 private:
     View AimSun(const View& view, Vec3 towardsSun, const Quality& quality);

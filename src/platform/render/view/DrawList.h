@@ -27,8 +27,11 @@ class DrawList {
 public:
     /// Everything that `view` shows.
     void Gather(const View& view, bool withGizmos);
-    /// The meshes that the `sun` sees, and that `view` would show if it were turned to them.
-    void GatherShadowCasters(const View& sun, const View& view);
+    /// The meshes that the `sun` sees, and that `view` would show if it were turned to them,
+    /// whose shadows may fall in `view`: onto what lies in it, no lower than `lowestReceiver`.
+    void GatherShadowCasters(const View& sun, const View& view, float lowestReceiver);
+    /// The lowest point of what is drawn lit.
+    float LowestLit() const;
 
     const std::vector<Draw>& Draws() const { return draws; }
     const Mesh& Shapes() const { return shapes.Triangles(); }

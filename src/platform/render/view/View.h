@@ -30,6 +30,8 @@ public:
     float PixelSizeAt(Vec3 point) const;
     /// How far ahead `layer` is drawn.
     float ReachOf(int layer) const { return reaches[layer]; }
+    /// How far ahead anything is drawn.
+    float Reach() const { return farPlane; }
 
     bool InFrustum(const Bounds& bounds) const { return Sees(bounds, farPlane); }
     /// Whether the renderer is drawn, by every rule. If so, `bounds` are its world bounds.
