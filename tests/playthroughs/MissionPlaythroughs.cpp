@@ -52,6 +52,7 @@ TEST_F(Playthrough, MissionCourse) {
     OpenUpTo(Queued::Course);
     EnterCity();
     EXPECT_EQ(TakeMission(places::kCourseStart), 3);
+    EXPECT_FALSE(warned) << "only the battles ask first";
     EXPECT_EQ(MessageOnScreen(), "Get to the end!");
     const float began = Clock::Now();
     const int before = Money();
@@ -144,6 +145,7 @@ TEST_F(Playthrough, MissionGunship) {
     OpenUpTo(Queued::Gunship);
     EnterCity();
     EXPECT_EQ(TakeMission(places::kGunshipStart), 3);
+    EXPECT_TRUE(warned) << "the battle asks before it begins";
     EXPECT_EQ(MessageOnScreen(), "Defeat helicopter!");
     RepeatMissionManager& runner = *RepeatMissionManager::inst;
     const Ref<Helicopter> gunship = runner.go->Get<Helicopter>();
@@ -236,6 +238,7 @@ TEST_F(Playthrough, MissionTanks) {
     OpenUpTo(Queued::Tanks);
     EnterCity();
     EXPECT_EQ(TakeMission(places::kTanksStart), 3);
+    EXPECT_TRUE(warned) << "the battle asks before it begins";
     EXPECT_EQ(MessageOnScreen(), "Destroy enemy tanks");
     RepeatMissionManager& runner = *RepeatMissionManager::inst;
     const int before = Money();

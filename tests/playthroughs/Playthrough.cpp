@@ -6,6 +6,7 @@
 #include "game/flow/SceneIndex.h"
 #include "game/profile/PlayerManager.h"
 #include "missions/dialogue/DialogeSystem.h"
+#include "missions/dialogue/MissionDialogManager.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Screen.h"
@@ -125,6 +126,12 @@ int Playthrough::TakeMission(const content::Place& start) {
         hands.TapAt(Vec2{Screen::Size()} * 0.5f);
         ++pages;
         RunSeconds(kTurnSeconds);
+    }
+    const Ref<MissionDialogManager> panel = FindByType<MissionDialogManager>();
+    warned = panel && panel->warningPanel && panel->warningPanel->IsActive();
+    if (warned) {
+        RunSeconds(kReadingSeconds);
+        hands.TapText("Start");
     }
     const auto& runner = *Corvane::RepeatMissionManager::inst;
     EXPECT_TRUE(RunUntil([&] { return runner.missionOn && runner.second; }, 5));
