@@ -3,6 +3,7 @@
 #include "missions/repeat/RepeatMissionManager.h"
 #include "missions/zones/MissionZones.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/UiRect.h"
 #include "population/traffic/AIVehicle.h"
 
 namespace {
@@ -114,6 +115,54 @@ TEST_F(MissionRulesTest, TheArrowThatSuitsTheCameraPointsAtTheTarget) {
     guide->RotateOnOff(nullptr, false);
     EXPECT_FALSE(guide->arrow->IsActiveSelf());
     EXPECT_FALSE(guide->meter->IsActiveSelf());
+}
+
+TEST_F(MissionRulesTest, AMarkerArrowBobsOnRealTimeBetweenItsFootAndItsTop) {
+    Ref<Corvane::Arrow> bob;
+    Ref<UiRect> top;
+    Build([&](Object& root) {
+        UiRect& corner = UiRect::AddTo(root, "Corner");
+        top = UiRect::AddTo(corner.Owner(), "Top").Place(anchor::kBottom, {0, 24}, {40, 40});
+        UiRect& arrow =
+            UiRect::AddTo(corner.Owner(), "Arrow").Place(anchor::kBottom, {0, 14}, {40, 40});
+        bob = arrow.Owner().Add<Corvane::Arrow>();
+        bob->upRT = top;
+        bob->speed = 5;
+    });
+    RunFrames();
+    const auto height = [&] { return bob->rt->AnchoredPosition().y; };
+    // A menu stops game time; the arrow goes on.
+    Clock::SetScale(0);
+    float highest = height();
+    float lowest = height();
+    int turns = 0;
+    for (int frame = 0; frame < RoundToInt(3 / Clock::kStepSeconds); ++frame) {
+        const bool rising = bob->up;
+        RunFrames();
+        highest = std::max(highest, height());
+        lowest = std::min(lowest, height());
+        if (bob->up != rising) ++turns;
+    }
+    Clock::SetScale(1);
+    EXPECT_GT(highest, 23);
+    EXPECT_LE(highest, 24);
+    EXPECT_GE(lowest, 14);
+    EXPECT_GE(turns, 4) << "it goes up and down again and again";
+
+    // Shown again, it starts from its foot, going up.
+    bob->up = false;
+    bob->Owner().SetActive(false);
+    bob->Owner().SetActive(true);
+    EXPECT_FLOAT_EQ(height(), 14);
+    EXPECT_TRUE(bob->up);
+
+    // With its top less than a unit above it, it turns at every frame.
+    top->SetAnchoredPosition({0, 14.5f});
+    for (int frame = 0; frame < 4; ++frame) {
+        const bool rising = bob->up;
+        RunFrames();
+        EXPECT_NE(bob->up, rising) << frame;
+    }
 }
 
 class BorderTest : public MissionRulesTest {
