@@ -165,6 +165,37 @@ TEST_F(MissionRulesTest, AMarkerArrowBobsOnRealTimeBetweenItsFootAndItsTop) {
     }
 }
 
+TEST_F(MissionRulesTest, AMarkerTurnsAndRidesToAndFroBetweenItsTwoPoints) {
+    Ref<Corvane::ArrowRotate> marker;
+    Build([&](Object& root) {
+        // Turned and moved, as a stop zone is wherever a job puts it.
+        Object& bay = root.AddChild("Bay", Vec3{12.3f, 0.4f, -7.1f});
+        bay.SetRotation(Euler(0, 37, 0));
+        marker = bay.Add<Corvane::ArrowRotate>();
+        marker->arrow = bay.AddChild("Sign", kUp * 4.0f);
+        marker->start = bay.AddChild("Low", kUp * 5.0f);
+        marker->end = bay.AddChild("High", kUp * 5.8f);
+        marker->speedRot = 90;
+        marker->speedPos = 0.8f;
+    });
+    RunFrames();
+    Object& sign = *marker->arrow;
+    EXPECT_THAT(sign.Position(), IsNear(marker->start->Position(), 0.02f)) << "it starts low";
+    const Vec3 facing = sign.Forward();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Angle(facing, sign.Forward()), 45, 2);
+    EXPECT_THAT(sign.Up(), IsNear(kUp, 1e-4f)) << "it turns about the bay's up";
+
+    // Each end is reached after 0.8 m at 0.8 m/s, and turns it back.
+    for (const auto& [end, heading] : {std::pair{marker->end, true}, {marker->start, false}}) {
+        int frames = 0;
+        while (marker->change != heading && frames++ < RoundToInt(1.2f / Clock::kStepSeconds))
+            RunFrames();
+        ASSERT_EQ(marker->change, heading) << "it never reached " << end->Name();
+        EXPECT_THAT(sign.Position(), IsNear(end->Position(), 1e-4f));
+    }
+}
+
 class BorderTest : public MissionRulesTest {
 protected:
     BorderTest() {
