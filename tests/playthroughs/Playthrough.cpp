@@ -113,6 +113,10 @@ int Playthrough::TakeMission(const content::Place& start) {
     player.PlaceAt({start.position + ahead, start.yaw + 180});
     // The talk holds him still as soon as it begins, short of the middle.
     player.HeadFor(start.position, 12);
+    return ReadTalk();
+}
+
+int Playthrough::ReadTalk() {
     EXPECT_TRUE(RunUntil([] { return DialogueUp(); }, 3)) << "no dialogue at the start point";
     const auto& box = *Corvane::DialogeSystem::inst;
     int pages = 0;

@@ -46,6 +46,8 @@ protected:
     /// with a tap, presses Start where the warning page asks first, and waits until the mission is
     /// on screen. Returns the pages read.
     int TakeMission(const content::Place& start);
+    /// The part of `TakeMission` from the moment that he is at the start point.
+    int ReadTalk();
     /// Opens the weapon panel and clicks these cards in turn.
     void TakeFromPanel(std::initializer_list<const char*> names);
     static bool DialogueUp();

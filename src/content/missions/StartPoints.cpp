@@ -28,6 +28,9 @@ struct Offer {
     std::vector<Line> lines;
     /// The talk ends on the mission panel's warning page, and the mission waits for its Start.
     bool warning = false;
+    /// Out of the way, it is also taken by stopping a car on its mark: the driver steps out and
+    /// the talk begins.
+    bool byCar = false;
 };
 
 /// In the order in which they open: each is won with what the ones before it leave the player.
@@ -88,6 +91,7 @@ const std::vector<Offer>& Offers() {
           {Dex,
            "Tanks turn slowly. Get beside them, hit hard, and keep the sandbags between "
            "you."}},
+         true,
          true},
     };
     return offers;
@@ -124,6 +128,7 @@ MissionTimer& AddStartPoint(Object& parent, const Offer& offer) {
     mission.dialoge = Conversation(offer);
     mission.textMes = kRefusalWhileWanted;
     mission.timeMes = kRefusalSeconds;
+    mission.inCar = offer.byCar;
     return *point.Get<MissionTimer>();
 }
 
