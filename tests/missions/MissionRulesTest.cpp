@@ -196,6 +196,35 @@ TEST_F(MissionRulesTest, AMarkerTurnsAndRidesToAndFroBetweenItsTwoPoints) {
     }
 }
 
+class MarkerTest : public WorldTest {};
+
+TEST_F(MarkerTest, AMarkerLiftsAndWobblesAndLeavesTheRulesTheirChances) {
+    Ref<Corvane::ArrowWiggle> marker;
+    Build([&](Object& root) {
+        Object& pin = root.AddChild("Pin");
+        pin.SetLocalRotation(Euler(0, 70, 0));
+        marker = pin.Add<Corvane::ArrowWiggle>();
+    });
+    Object& pin = marker->Owner();
+    const RandomGenerator rulesBefore = Random();
+    float lowest = 99;
+    float highest = -99;
+    float mostTilt = 0;
+    for (int frame = 0; frame < RoundToInt(12 / Clock::kStepSeconds); ++frame) {
+        RunFrames();
+        lowest = std::min(lowest, pin.LocalPosition().y);
+        highest = std::max(highest, pin.LocalPosition().y);
+        mostTilt = std::max(mostTilt, Angle(pin.Up(), kUp));
+    }
+    // The lift's curve runs from 0 up to 0.3 and back, above 0.73.
+    EXPECT_NEAR(lowest, 0.73f, 0.01f);
+    EXPECT_NEAR(highest, 1.03f, 0.01f);
+    EXPECT_GT(mostTilt, 1) << "it wobbles";
+    EXPECT_LT(mostTilt, 7) << "a few degrees at most";
+    RandomGenerator rules = rulesBefore;
+    EXPECT_EQ(Random().Value(), rules.Value()) << "the marker drew from the rules' generator";
+}
+
 class BorderTest : public MissionRulesTest {
 protected:
     BorderTest() {
