@@ -54,7 +54,7 @@ TEST_F(Playthrough, MissionCourse) {
     OpenUpTo(Queued::Course);
     EnterCity();
     EXPECT_EQ(TakeMission(places::kCourseStart), 3);
-    EXPECT_FALSE(warned) << "only the battles ask first";
+    EXPECT_FALSE(warned) << "only the gunship asks first";
     EXPECT_EQ(MessageOnScreen(), "Get to the end!");
     const float began = Clock::Now();
     const int before = Money();
@@ -240,7 +240,6 @@ TEST_F(Playthrough, MissionTanks) {
     OpenUpTo(Queued::Tanks);
     EnterCity();
     EXPECT_EQ(TakeMission(places::kTanksStart), 3);
-    EXPECT_TRUE(warned) << "the battle asks before it begins";
     EXPECT_EQ(MessageOnScreen(), "Destroy enemy tanks");
     RepeatMissionManager& runner = *RepeatMissionManager::inst;
     const int before = Money();
@@ -326,7 +325,6 @@ TEST_F(Playthrough, TheDepotIsTakenByStoppingACarOnItsMark) {
     Photograph("depot-by-car");
     EXPECT_EQ(ReadTalk(), 3);
     EXPECT_NE(Hero().curState, CharState::car) << "he stepped out for the talk";
-    EXPECT_TRUE(warned);
     EXPECT_EQ(MessageOnScreen(), "Destroy enemy tanks");
 }
 

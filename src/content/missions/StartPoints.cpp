@@ -29,7 +29,8 @@ struct Offer {
     /// The talk ends on the mission panel's warning page, and the mission waits for its Start.
     bool warning = false;
     /// Out of the way, it is also taken by stopping a car on its mark: the driver steps out and
-    /// the talk begins.
+    /// the talk begins. Not with `warning`: a car that was turned away there would not be heard
+    /// again until the start points are shown anew.
     bool byCar = false;
 };
 
@@ -91,7 +92,7 @@ const std::vector<Offer>& Offers() {
           {Dex,
            "Tanks turn slowly. Get beside them, hit hard, and keep the sandbags between "
            "you."}},
-         true,
+         false,
          true},
     };
     return offers;
