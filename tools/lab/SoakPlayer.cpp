@@ -3,6 +3,7 @@
 #include "content/city/Places.h"
 #include "game/hub/GameManager.h"
 #include "lab/SoakParts.h"
+#include "missions/repeat/RepeatMissionManager.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
@@ -60,16 +61,15 @@ constexpr WeightedKey kKeys[]{
     {Key::PageDown, 0.5, 90},
 };
 
-constexpr std::string_view kVehiclePlaces =
-    "parked car|special car|parked bike|heavy vehicle|depot tank|mooring|helipad|police car|"
-    "save point's car";
-
 /// What a player who wants to play taps first, when a panel offers it.
 constexpr const char* kOnwards[]{"Play", "Resume", "Accept", "Got it", "Start",
                                  "Take", "Done",   "Close",  "Retry",  "Keep my game"};
 
 /// A text this close to a control's centre is its label, in pixels.
 constexpr float kSameButton = 60;
+
+/// How long he waits for a step while time stands still, in frames.
+constexpr int kLongestStall = 60 * 60;
 
 /// The finger that taps; the low numbers are the ones that hold.
 constexpr int kTapFinger = 9;
@@ -83,6 +83,8 @@ bool WalksOrDrives(Key key) {
 bool Held(const auto& keys, Key key) {
     return std::ranges::any_of(keys, [key](const auto& held) { return held.key == key; });
 }
+
+}  // namespace
 
 StatesManager* CityHero() {
     const Ref<GameManager> city = GameManager::instance;
@@ -104,8 +106,6 @@ std::string_view StateName(CharState state) {
     return "in an unknown state";
 }
 
-}  // namespace
-
 void RestlessPlayer::Act(std::int64_t frame) {
     const ScreenView view = ScreenView::Look();
     PressKeys(frame);
@@ -120,12 +120,7 @@ void RestlessPlayer::Act(std::int64_t frame) {
         aimAt = {};
     }
     if (plan.empty() && Chance(1.0 / 900)) MakePlan();
-    if (!plan.empty() && --planWait <= 0) {
-        const auto act = std::move(plan.front().act);
-        plan.erase(plan.begin());
-        if (!plan.empty()) planWait = plan.front().wait;
-        act();
-    }
+    RunPlan();
     if (std::ranges::any_of(keys, [](const HeldKey& held) { return WalksOrDrives(held.key); })) {
         ++movingFrames;
     }
@@ -136,7 +131,7 @@ void RestlessPlayer::PressKeys(std::int64_t frame) {
         if (held.until <= frame) InputFeed::KeyUp(held.key);
     }
     std::erase_if(keys, [frame](const HeldKey& held) { return held.until <= frame; });
-    if (!Chance(0.05)) return;
+    if (steering || !Chance(0.05)) return;
     static const std::vector<double> weights = [] {
         std::vector<double> all;
         for (const WeightedKey& key : kKeys) all.push_back(key.weight);
@@ -199,22 +194,55 @@ void RestlessPlayer::LetGo() {
     fingerUntil.reset();
     tapping = false;
     plan.clear();
+    steering = false;
     InputFeed::ReleaseAll();
+}
+
+void RestlessPlayer::Then(int wait, std::function<void()> act) {
+    plan.push_back({wait, [act = std::move(act)] {
+                        act();
+                        return true;
+                    }});
+}
+
+void RestlessPlayer::Until(std::string_view awaited, int patience, std::function<bool()> done) {
+    plan.push_back({1, std::move(done), patience, awaited});
+}
+
+void RestlessPlayer::RunPlan() {
+    if (plan.empty() || --planWait > 0) return;
+    if (planWait == 0) patienceLeft = plan.front().patience;
+    if (planWait == 0) stalledFrames = 0;
+    if (!plan.front().act()) {
+        // Time that stands still, behind a panel, does not wear out his patience, for a while.
+        if (Clock::Scale() > 0 ? --patienceLeft >= 0 : ++stalledFrames < kLongestStall) return;
+        ++met[fmt::format("gave up waiting for {}", plan.front().awaited)];
+        plan.clear();
+    } else {
+        plan.erase(plan.begin());
+        if (!plan.empty()) planWait = plan.front().wait;
+    }
+    if (plan.empty() && steering) LetGoOfSteering();
 }
 
 void RestlessPlayer::MakePlan() {
     if (!CityHero()) return;
-    const std::vector<double> weights{6, 4, 2, 1, 1, 3};
+    const std::vector<double> weights{5, 4, 2, 1, 1, 2, 3, 3, 1};
     switch (std::discrete_distribution<int>{weights.begin(), weights.end()}(random)) {
-        case 0: plan.push_back({1, [this] { PlaceBesideSomething(); }}); break;
+        case 0: Then(1, [this] { PlaceBesideSomething(); }); break;
         case 1: BoardAndLeave(); break;
-        case 2: plan.push_back({1, [this] { GetHurt(); }}); break;
+        case 2: Then(1, [this] { GetHurt(); }); break;
         case 3: LeaveForMainMenu(); break;
         case 5: PickAFight(); break;
+        case 6: TakeMission(); break;
+        case 7: TakeJob(); break;
+        case 8:
+            if (!Corvane::RepeatMissionManager::IsMissionOn()) HuntOfficers();
+            break;
         default:
-            plan.push_back({1, [this] { TapText("Shop"); }});
-            plan.push_back({Between(30, 600), [] { InputFeed::KeyDown(Key::Escape); }});
-            plan.push_back({2, [] { InputFeed::KeyUp(Key::Escape); }});
+            Then(1, [this] { TapText("Shop"); });
+            Then(Between(30, 600), [] { InputFeed::KeyDown(Key::Escape); });
+            Then(2, [] { InputFeed::KeyUp(Key::Escape); });
             break;
     }
     planWait = plan.empty() ? 0 : plan.front().wait;
@@ -241,19 +269,6 @@ void RestlessPlayer::PlaceBesideSomething(std::string_view kinds) {
     ++met["placed beside the " + place.name.substr(0, place.name.rfind(' '))];
 }
 
-void RestlessPlayer::BoardAndLeave() {
-    plan.push_back({1, [this] { PlaceBesideSomething(kVehiclePlaces); }});
-    plan.push_back({Between(10, 60), [] { InputFeed::KeyDown(Key::F); }});
-    plan.push_back({2, [] { InputFeed::KeyUp(Key::F); }});
-    plan.push_back({Between(5, 150), [this] {
-                        if (StatesManager* hero = CityHero()) {
-                            ++met[fmt::format("pressed F again {}", StateName(hero->curState))];
-                        }
-                        InputFeed::KeyDown(Key::F);
-                    }});
-    plan.push_back({2, [] { InputFeed::KeyUp(Key::F); }});
-}
-
 void RestlessPlayer::PickAFight() {
     StatesManager* hero = CityHero();
     if (!hero) return;
@@ -272,8 +287,8 @@ void RestlessPlayer::PickAFight() {
     ++met["picked a fight"];
     aimAt = nearest;
     aimUntil = Clock::FrameCount() + Between(120, 400);
-    plan.push_back({40, [] { InputFeed::KeyDown(Key::MouseLeft); }});
-    plan.push_back({Between(30, 240), [] { InputFeed::KeyUp(Key::MouseLeft); }});
+    Then(40, [] { InputFeed::KeyDown(Key::MouseLeft); });
+    Then(Between(30, 240), [] { InputFeed::KeyUp(Key::MouseLeft); });
 }
 
 void RestlessPlayer::Aim() {
@@ -296,18 +311,23 @@ void RestlessPlayer::GetHurt() {
 }
 
 void RestlessPlayer::LeaveForMainMenu() {
-    plan.push_back({1, [] { InputFeed::KeyDown(Key::Escape); }});
-    plan.push_back({2, [] { InputFeed::KeyUp(Key::Escape); }});
-    plan.push_back({Between(20, 60), [this] { TapText("Exit"); }});
-    plan.push_back({Between(20, 60), [this] { TapText("Leave"); }});
+    Then(1, [] { InputFeed::KeyDown(Key::Escape); });
+    Then(2, [] { InputFeed::KeyUp(Key::Escape); });
+    Then(Between(20, 60), [this] { TapText("Exit"); });
+    Then(Between(20, 60), [this] { TapText("Leave"); });
 }
 
 void RestlessPlayer::TapText(const std::string& text) {
     if (const std::optional<Vec2> at = ScreenView::FindText(text)) {
         ++met["tapped " + text];
-        InputFeed::TouchDown(kTapFinger, *at);
-        tapping = true;
+        TapAt(*at);
     }
+}
+
+void RestlessPlayer::TapAt(Vec2 point) {
+    if (tapping) return;
+    InputFeed::TouchDown(kTapFinger, point);
+    tapping = true;
 }
 
 }  // namespace lab::soak
