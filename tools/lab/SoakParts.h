@@ -107,7 +107,14 @@ private:
     void PickAFight();
     /// Nudges the view towards `aimAt`.
     void Aim();
+    /// Through the pause menu to the main menu, and back into the city; or out of the game.
     void LeaveForMainMenu();
+    /// Opens the shop from the pause menu, looks about, perhaps buys, and leaves.
+    void Shop();
+    /// Adds the steps that press and let go of the key.
+    void Press(Key key);
+    /// Adds a step that waits for the text to show, and taps it.
+    void TapWhenShown(std::string_view awaited, const char* text);
     void TapText(const std::string& text);
     /// Taps there, unless his finger is already down.
     void TapAt(Vec2 point);

@@ -8,6 +8,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
 #include "platform/physics/Body.h"
+#include "platform/scene/Scenes.h"
 
 namespace lab::soak {
 namespace {
@@ -239,11 +240,7 @@ void RestlessPlayer::MakePlan() {
         case 8:
             if (!Corvane::RepeatMissionManager::IsMissionOn()) HuntOfficers();
             break;
-        default:
-            Then(1, [this] { TapText("Shop"); });
-            Then(Between(30, 600), [] { InputFeed::KeyDown(Key::Escape); });
-            Then(2, [] { InputFeed::KeyUp(Key::Escape); });
-            break;
+        default: Shop(); break;
     }
     planWait = plan.empty() ? 0 : plan.front().wait;
 }
@@ -310,11 +307,66 @@ void RestlessPlayer::GetHurt() {
     hero->ExplosionHit(100000, Corvane::Fraction::Enemy, StatesManager::ExplosFrom::Rocket, true);
 }
 
+void RestlessPlayer::Press(Key key) {
+    Then(1, [key] { InputFeed::KeyDown(key); });
+    Then(2, [key] { InputFeed::KeyUp(key); });
+}
+
+void RestlessPlayer::TapWhenShown(std::string_view awaited, const char* text) {
+    Until(awaited, 5 * 60, [this, text] {
+        if (!ScreenView::FindText(text)) return false;
+        TapText(text);
+        return true;
+    });
+}
+
 void RestlessPlayer::LeaveForMainMenu() {
-    Then(1, [] { InputFeed::KeyDown(Key::Escape); });
-    Then(2, [] { InputFeed::KeyUp(Key::Escape); });
-    Then(Between(20, 60), [this] { TapText("Exit"); });
-    Then(Between(20, 60), [this] { TapText("Leave"); });
+    Press(Key::Escape);
+    if (Chance(0.2)) {
+        // Out of the game altogether; it is started again.
+        TapWhenShown("the pause menu's Exit", "Exit");
+        TapWhenShown("the question whether to quit", "Quit");
+        return;
+    }
+    TapWhenShown("the pause menu's Main menu", "Main menu");
+    TapWhenShown("the question whether to leave", "Leave");
+    Until("the main menu", 20 * 60, [this] {
+        if (Scenes::Active().Name() != "Main menu") return false;
+        ++met["left for the main menu"];
+        return true;
+    });
+    Then(Between(30, 600), [] {});
+    // Whatever the menu shows first, he gets to its Play in the end.
+    Until("the main menu's Play", 30 * 60, [this] {
+        if (CityHero()) return true;
+        if (!ScreenView::FindText("Play")) return false;
+        TapText("Play");
+        return true;
+    });
+    Until("the city again", 60 * 60, [this] {
+        if (!CityHero()) return false;
+        ++met["came back from the main menu"];
+        return true;
+    });
+}
+
+void RestlessPlayer::Shop() {
+    Press(Key::Escape);
+    TapWhenShown("the pause menu's Shop", "Shop");
+    Then(Between(30, 120), [this] { ++met["opened the shop"]; });
+    for (int look = Between(0, 4); look > 0; --look) {
+        // Whatever catches his eye, and then perhaps he buys it.
+        Then(Between(20, 120), [this] {
+            const ScreenView view = ScreenView::Look();
+            if (!view.controls.empty())
+                TapAt(view.controls[Between(0, static_cast<int>(view.controls.size()) - 1)]);
+        });
+        Then(Between(20, 60), [this] {
+            if (Chance(0.5) && ScreenView::FindText("Buy")) TapText("Buy");
+        });
+    }
+    Press(Key::Escape);
+    Press(Key::Escape);
 }
 
 void RestlessPlayer::TapText(const std::string& text) {
