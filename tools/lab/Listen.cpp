@@ -236,20 +236,23 @@ void StopTheCar(Recording& recording, const Object& car) {
 /// shot.
 void Fire(Recording& recording, int weapon, int shots, float secondsApart,
           const std::function<Vec3()>& target) {
-    Hero().EquipRuntimeWeapon(weapon);
-    Hero().curWeapon->curAmmo = Hero().curWeapon->w_actual->magazineAmmo;
+    const auto aim = [&target] {
+        LookAt(target());
+        return false;
+    };
+    if (Hero().curWeapon->w_actual->id != weapon) {
+        Hero().EquipRuntimeWeapon(weapon);
+        Hero().curWeapon->curAmmo = Hero().curWeapon->w_actual->magazineAmmo;
+    }
     InputFeed::SetKey(Key::MouseRight, true);
+    // The weapon comes up before it can fire.
+    recording.RunUntil(aim, 0.6f);
     for (int shot = 0; shot < shots; ++shot) {
         LookAt(target());
         InputFeed::KeyDown(Key::MouseLeft);
         recording.Run(3);
         InputFeed::KeyUp(Key::MouseLeft);
-        recording.RunUntil(
-            [&] {
-                LookAt(target());
-                return false;
-            },
-            secondsApart);
+        recording.RunUntil(aim, secondsApart);
     }
     InputFeed::SetKey(Key::MouseRight, false);
 }
