@@ -59,11 +59,12 @@ ALint SmoothResampler() {
     return chosen;
 }
 
+/// Both outputs are limited alike, so that memory holds what the speakers would play.
 ALCcontext* CreateContext(ALCdevice* device, SoundDevice::Output output) {
     constexpr std::array<ALCint, 9> kMemoryFormat{
         ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
         ALC_SHORT_SOFT,           ALC_FREQUENCY,   SoundDevice::kMemorySampleRate,
-        ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
+        ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
     constexpr std::array<ALCint, 3> kLimited{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     return alcCreateContext(
         device, output == SoundDevice::Output::Memory ? kMemoryFormat.data() : kLimited.data());
