@@ -16,12 +16,14 @@
 #include "missions/jobs/MissionController.h"
 #include "missions/route/CarLine.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/SoundSource.h"
 #include "platform/host/Host.h"
 #include "platform/input/InputFeed.h"
 #include "platform/physics/Body.h"
 #include "platform/ui/Widget.h"
 #include "population/brain/AIManager.h"
 #include "population/police/PoliceManager.h"
+#include "population/traffic/AIVehicle.h"
 #include "vehicles/cars/CarController.h"
 #include "vehicles/parts/CarComponents.h"
 
@@ -49,6 +51,9 @@ public:
     }
 
     void Start() { started = true; }
+    float SecondsLeft() const {
+        return static_cast<float>(wantedFrames - recordedFrames) * Clock::kStepSeconds;
+    }
     /// Says what happens now, so that the file can be read against it.
     void Note(std::string_view what) const {
         fmt::print("{:5.1f} s  {}\n", recordedFrames * Clock::kStepSeconds, what);
@@ -197,14 +202,29 @@ bool Shown(const Ref<Object>& control) {
     return control && control->IsActive();
 }
 
-/// Follows the job's ribbon through the traffic, and sounds the horn if he gets to the fare.
-void DriveTheJob(Recording& recording, const Object& car, float seconds) {
+/// Follows the job's ribbon through the traffic, and sounds the horn if he gets to the fare. He
+/// stops early once `enough`.
+void DriveTheJob(
+    Recording& recording, const Object& car, float seconds,
+    const std::function<bool()>& enough = [] { return false; }) {
     constexpr float kCruiseMetresPerSecond = 12;
     constexpr float kAheadMetres = 8;
     constexpr int kFramesBetweenHorns = 300;
     MissionController& jobs = *MissionController::inst;
     const int frames = RoundToInt(seconds / Clock::kStepSeconds);
-    for (int frame = 0; frame < frames; ++frame) {
+    int lastHorn = -kFramesBetweenHorns;
+    for (int frame = 0; frame < frames && !enough(); ++frame) {
+        if (Shown(jobs.btnAction)) {
+            // At the fare's door he waits, and calls with the horn.
+            LetGoOfThePedals();
+            if (frame - lastHorn >= kFramesBetweenHorns) {
+                recording.Note("At the fare's door: sounds the horn");
+                recording.Press(Key::E);
+                lastHorn = frame;
+            }
+            recording.Run();
+            continue;
+        }
         Vec3 next = car.Position() + car.Forward() * 20.0f;
         if (jobs.carLine) {
             for (const Vec3& corner : jobs.carLine->path.corners) {
@@ -215,15 +235,30 @@ void DriveTheJob(Recording& recording, const Object& car, float seconds) {
             }
         }
         SteerFor(car, next, kCruiseMetresPerSecond);
-        if (frame % kFramesBetweenHorns == kFramesBetweenHorns / 2 && Shown(jobs.btnAction)) {
-            recording.Note("The horn");
-            InputFeed::KeyDown(Key::E);
-            recording.Run(2);
-            InputFeed::KeyUp(Key::E);
-        }
         recording.Run();
     }
     LetGoOfThePedals();
+}
+
+/// A car of the traffic close behind, going his way.
+bool TrafficClose(const Object& car) {
+    constexpr float kCloseMetres = 18;
+    for (const Ref<AIVehicle>& other : FindAllByType<AIVehicle>()) {
+        const Object& body = other->Owner();
+        if (other->vehicleStatus != VehicleStatus::AI || &body == &car) continue;
+        const Vec3 toOther = Level(body.Position() - car.Position());
+        if (Length(toOther) < kCloseMetres && Dot(toOther, car.Forward()) < 0 &&
+            Dot(body.Forward(), car.Forward()) > 0.8f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AHornSounds() {
+    return std::ranges::any_of(FindAllByType<AIVehicle>(), [](const Ref<AIVehicle>& vehicle) {
+        return vehicle->horn && vehicle->horn->IsPlaying();
+    });
 }
 
 void StopTheCar(Recording& recording, const Object& car) {
@@ -287,11 +322,16 @@ void Street(Recording& recording) {
         recording.Note("Takes a fare");
     }
     recording.RunSeconds(1);
+    // What follows the drive takes some 25 s; a run longer than a minute drives for longer, and
+    // may get to the fare.
+    constexpr float kAfterTheDrive = 25;
     recording.Note("Drives the fare's way through the traffic");
-    DriveTheJob(recording, taxi, 20);
+    DriveTheJob(recording, taxi, std::max(14.0f, recording.SecondsLeft() - kAfterTheDrive - 8));
+    DriveTheJob(recording, taxi, 8, [&taxi] { return TrafficClose(taxi); });
     StopTheCar(recording, taxi);
     recording.Note("Stops in the lane, in the way of the traffic behind");
-    recording.RunSeconds(4);
+    if (recording.RunUntil(AHornSounds, 5)) recording.Note("A car behind sounds its horn");
+    recording.RunSeconds(1);
     recording.Press(Key::F);
     recording.RunUntil([] { return !Driving(); }, 6);
     recording.Note("Out of the taxi");
