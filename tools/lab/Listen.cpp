@@ -267,8 +267,8 @@ void StopTheCar(Recording& recording, const Object& car) {
     InputFeed::SetKey(Key::Space, false);
 }
 
-/// Fires the weapon in hand at the point: aimed with the right button, a tap of the left for each
-/// shot.
+/// Takes up the weapon with a full magazine, unless it is in hand, and fires it at the target:
+/// aimed with the right button, a tap of the left for each shot.
 void Fire(Recording& recording, int weapon, int shots, float secondsApart,
           const std::function<Vec3()>& target) {
     const auto aim = [&target] {
