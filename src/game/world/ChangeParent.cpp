@@ -1,5 +1,7 @@
 #include "game/world/ChangeParent.h"
 
+#include "game/world/MarkerFollower.h"
+
 void ChangeParent::AddObject(Ref<Object> go) {
     Adopt(*go, " Copy");
 }
@@ -9,8 +11,9 @@ void ChangeParent::OnStart() {
 }
 
 void ChangeParent::OnLateFrame() {
+    // Nothing reads where a hidden object is: each is put back on its marker when it is shown.
     for (const auto& [object, marker] : mObjects) {
-        if (object && marker) object->SetWorldPose(marker->WorldPose());
+        if (object && marker && object->IsActive()) object->SetWorldPose(marker->WorldPose());
     }
 }
 
@@ -19,5 +22,6 @@ ChangeParent::TransformObject ChangeParent::Adopt(Object& object, std::string_vi
     Object& marker = object.Parent() ? object.Parent()->AddChild(name) : Object::Create(name);
     marker.SetLocalPose({object.LocalPosition(), object.LocalRotation()});
     object.SetParent(Owner());
+    object.Add<MarkerFollower>(marker);
     return mObjects.emplace_back(TransformObject{object, marker});
 }
