@@ -11,10 +11,7 @@ void ChangeParent::OnStart() {
 }
 
 void ChangeParent::OnLateFrame() {
-    // Nothing reads where a hidden object is: each is put back on its marker when it is shown.
-    for (const auto& [object, marker] : mObjects) {
-        if (object && marker && object->IsActive()) object->SetWorldPose(marker->WorldPose());
-    }
+    for (const Ref<MarkerFollower>& follower : shown) follower->Follow();
 }
 
 ChangeParent::TransformObject ChangeParent::Adopt(Object& object, std::string_view suffix) {
@@ -22,6 +19,6 @@ ChangeParent::TransformObject ChangeParent::Adopt(Object& object, std::string_vi
     Object& marker = object.Parent() ? object.Parent()->AddChild(name) : Object::Create(name);
     marker.SetLocalPose({object.LocalPosition(), object.LocalRotation()});
     object.SetParent(Owner());
-    object.Add<MarkerFollower>(marker);
+    object.Add<MarkerFollower>(*this, marker);
     return mObjects.emplace_back(TransformObject{object, marker});
 }

@@ -2,14 +2,22 @@
 
 #include "game/Prelude.h"
 
-/// On an object that a `ChangeParent` holds: puts it on its marker the moment it is shown. The
-/// holder moves only what is shown, so a hidden object may have been left anywhere.
+class ChangeParent;
+
+/// On an object that a `ChangeParent` holds: puts it on its marker the moment it is shown, and
+/// tells the holder what it has to move. A hidden object is left where it was.
 class MarkerFollower : public Component {
 public:
-    explicit MarkerFollower(Ref<Object> marker) : marker(marker) {}
+    MarkerFollower(ChangeParent& holder, Ref<Object> marker);
 
     /// The empty object left in the held object's old place.
     Ref<Object> marker;
 
     void OnEnable() override;
+    void OnDisable() override;
+
+    void Follow();
+
+private:
+    Ref<ChangeParent> holder;
 };
