@@ -120,6 +120,14 @@ std::vector<Ref<Component>> Object::LiveComponents() const {
     return found;
 }
 
+std::size_t Object::ListLiveComponents(std::span<Ref<Component>> list) const {
+    std::size_t count = 0;
+    for (const auto& component : components) {
+        if (component->live) list[count++] = *component;
+    }
+    return count;
+}
+
 std::vector<Object*>& Object::Siblings() const {
     return parent ? parent->children : scene->roots;
 }
