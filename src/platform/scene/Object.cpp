@@ -8,9 +8,9 @@
 namespace platform {
 
 Object::Object(std::string name, Scene& scene, Object* parent, bool dormant)
-    : name(std::move(name)),
+    : parent(parent),
+      name(std::move(name)),
       scene(&scene),
-      parent(parent),
       id(World::Current().nextObjectId++),
       layer(parent ? parent->layer : 0),
       active(!dormant && (!parent || parent->active)),

@@ -220,20 +220,22 @@ private:
     void TellWatchers(Component::Change change);
     void UpdateWorldPose() const;
 
-    std::string name;
-    std::string tag;
-    Recipe recipe;
-    Scene* scene;
+    // What a move reads comes first and together, as a moving tree passes it on to every object
+    // below.
+    mutable bool stale = true;
     Object* parent;
     /// Owned, as the top objects are by their scene, until `DestroyNow` hands them to the world.
     std::vector<Object*> children;
-    std::vector<std::unique_ptr<Component>> components;
     std::vector<Component*> watchers;
     Pose local;
     Vec3 localScale{1};
     mutable Pose world;
     mutable Vec3 worldScale{1};
-    mutable bool stale = true;
+    std::string name;
+    std::string tag;
+    Recipe recipe;
+    Scene* scene;
+    std::vector<std::unique_ptr<Component>> components;
     int id;
     int layer = 0;
     bool activeSelf = true;
