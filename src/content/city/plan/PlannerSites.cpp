@@ -153,7 +153,8 @@ void Planner::LayHome() {
     for (float x : {-166.0f, -148.5f}) Offer(PropKind::Lantern, {x, 24.6f});
     Add(FlowerBed, {{-146, 26}, {-139, 29}}, South);
     AddFence(Hedge, {-180, 47}, {-138, 47}, 1.6f);
-    for (Vec2 point : {Vec2{-142, 31}, Vec2{-143, 41}, Vec2{-173, 43}})
+    // The third palm stands behind the house, clear of the camera behind the tank on its pad.
+    for (Vec2 point : {Vec2{-142, 31}, Vec2{-143, 41}, Vec2{-161, 43}})
         Offer(PropKind::Palm, point);
 }
 
