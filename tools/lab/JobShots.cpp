@@ -21,12 +21,14 @@ void Tap(Studio& studio, Key key) {
     InputFeed::KeyUp(key);
 }
 
-void ShootJob(Studio& studio, CarKind kind, std::string_view job) {
+/// Offers the job, starts it, and ends it by leaving the car or, with `fails`, by running out of
+/// time, which makes the next one wait.
+void ShootJob(Studio& studio, CarKind kind, std::string_view job, bool fails) {
     const auto shoot = [&](std::string_view what) {
         studio.Shoot(fmt::format("job-{}-{}-{}", job, what, Screen::Size().x));
     };
-    Object& car = Object::Spawn(fleet::Car(kind, fleet::Use::Parked), Vec3{-230, 0, -2},
-                                Euler(0, 90, 0));
+    Object& car =
+        Object::Spawn(fleet::Car(kind, fleet::Use::Parked), Vec3{-230, 0, -2}, Euler(0, 90, 0));
     PlaceHero(studio, {car.Get<CarComponents>()->doors[0].exit->Position(), 150});
     Tap(studio, Key::F);
     studio.RunSeconds(5);
@@ -34,9 +36,11 @@ void ShootJob(Studio& studio, CarKind kind, std::string_view job) {
     Tap(studio, Key::E);
     studio.RunSeconds(1);
     shoot("running");
-    MissionController::inst->MissionFailed(kCooldownSeconds);
-    studio.RunSeconds(3);
-    shoot("wait");
+    if (fails) {
+        MissionController::inst->MissionFailed(kCooldownSeconds);
+        studio.RunSeconds(3);
+        shoot("wait");
+    }
     Tap(studio, Key::F);
     studio.RunSeconds(3);
     car.DestroyNow();
@@ -44,8 +48,8 @@ void ShootJob(Studio& studio, CarKind kind, std::string_view job) {
 
 void ShootJobs(Studio& studio) {
     EnterCity(studio);
-    ShootJob(studio, CarKind::Taxi, "taxi");
-    ShootJob(studio, CarKind::CargoTruck, "cargo");
+    ShootJob(studio, CarKind::CargoTruck, "cargo", false);
+    ShootJob(studio, CarKind::Taxi, "taxi", true);
 }
 
 const Subject kJobs[] = {
