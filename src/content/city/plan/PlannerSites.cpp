@@ -279,6 +279,8 @@ void Planner::LayHarbour() {
     }
     StackContainers({{400, -150}, {430, -98}});
     StackContainers({{404, 56}, {440, 98}});
+    // Lamps along the edge of the quay, between the rails and the water, light the ships' side.
+    for (float z = -286; z < 100; z += 24) Offer(PropKind::StreetLamp, {449, z}, 270);
 
     Reserve({{300, -276}, {372, -108}});
     StackContainers({{304, -270}, {368, -205}});
@@ -334,6 +336,15 @@ void Planner::LayDepot() {
         Add(Sandbags, RectAround(post, {6, 1}), South, 1.2f);
     }
     Add(Helipad, RectAround({328, 262}, Vec2{20}), North);
+    // The yard's two roads are lit from both sides, so that the depot reads at night.
+    for (float z : {214.0f, 250.0f}) {
+        Offer(PropKind::StreetLamp, {279.6f, z}, 90);
+        Offer(PropKind::StreetLamp, {296.4f, z + 18}, 270);
+    }
+    for (float x : {222.0f, 258.0f, 322.0f}) {
+        Offer(PropKind::StreetLamp, {x, 279.6f}, 0);
+        Offer(PropKind::StreetLamp, {x + 18, 296.4f}, 180);
+    }
     for (Vec2 corner : {Vec2{212, 256}, Vec2{212, 264}, Vec2{356, 308}}) {
         Add(Containers, {corner, corner + Vec2{12, 5}}, South, kLandHeight + 5.2f);
     }
