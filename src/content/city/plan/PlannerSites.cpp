@@ -372,6 +372,23 @@ void Planner::LaySeaside() {
 
     AddRoundPatch({-372, 374}, Vec2{13}, Surface::Gravel);
     AddPath({-296, 296}, {-364, 366}, 4, Surface::Gravel);
+    // Lanterns line the walk to the lighthouse, with a pair of benches and beds of wild flowers
+    // half way along.
+    const Vec2 walkFrom{-296, 296};
+    const Vec2 walk = Normalize(Vec2{-364, 366} - walkFrom);
+    const Vec2 aside{walk.y, -walk.x};
+    for (int i = 0; i < 6; ++i) {
+        const float side = i % 2 ? 1.0f : -1.0f;
+        Offer(PropKind::Lantern, walkFrom + walk * (8.0f + 14.0f * i) + aside * 3.2f * side);
+    }
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec2 seat = walkFrom + walk * 50.0f + aside * 3.4f * side;
+        Offer(PropKind::Bench, seat, Degrees(std::atan2(-aside.x * side, -aside.y * side)));
+        // Added as they are: a draw from the plan's sequence here would move all that follows.
+        plan.buildings.push_back(
+            {FlowerBed, RectAround(walkFrom + walk * 36.0f + aside * 6.5f * side, Vec2{5, 3}),
+             South});
+    }
     Add(Lighthouse, RectAround({-372, 374}, Vec2{8}), South, 30);
     Add(Villa, RectAround({-352, 380}, {12, 9}), South, 3.4f);
     AddPath({-353.5f, 356}, {-353.5f, 375.5f}, 1.8f, Surface::Gravel);
