@@ -168,6 +168,14 @@ void Planner::LayServices() {
     AddFence(Wall, {275.7f, 12.6f}, {275.7f, 47.4f}, kYardWall);
     AddFence(Wall, {204, 47.7f}, {276, 47.7f}, kYardWall);
     AddFence(Wall, {204.3f, 33}, {204.3f, 47.4f}, kYardWall);
+    // Lamps along the pound's far walls, and drums stacked in its corners.
+    for (float x : {216.0f, 236.0f, 246.0f, 268.0f}) Offer(PropKind::StreetLamp, {x, 46.6f}, 180);
+    for (float x : {246.0f, 270.0f}) Offer(PropKind::StreetLamp, {x, 13.4f}, 0);
+    for (float z : {22.0f, 36.0f}) Offer(PropKind::StreetLamp, {274.6f, z}, 270);
+    for (Vec2 drum :
+         {Vec2{273.8f, 45.6f}, Vec2{272.3f, 45.9f}, Vec2{273.9f, 44.1f}, Vec2{206.2f, 45.7f},
+          Vec2{207.7f, 45.9f}, Vec2{241.3f, 13.7f}, Vec2{242.8f, 13.7f}})
+        Offer(PropKind::Barrel, drum);
 
     for (const places::TheftGarage& garage : places::kTheftGarages) {
         AddYard(RectAlong(garage.door, 20, 8, 16), Surface::Tarmac);
