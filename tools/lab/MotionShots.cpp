@@ -431,28 +431,30 @@ void FilmPasserBy(Studio& studio, StatesManager& hero) {
     Reel walk = OnFoot(studio, "strip-passer-by-walk", person);
     FilmCycle(walk, *person.anim);
 
-    // The hero shoots him from close by, as a player would.
+    // The hero shoots her from close by, as a player would.
     const Object& body = person.Owner();
-    GameManager::instance->MovePlayer(
-        {body.ToWorldPoint({-3, 0, 1}), body.Rotation() * Euler(0, 90, 0)});
+    PlaceHero(studio, {body.ToWorldPoint({-3, 0, 2}), body.EulerAngles().y + 90});
     hero.EquipRuntimeWeapon(weapon_id::kAk47);
     hero.curWeapon->curAmmo = hero.curWeapon->w_actual->magazineAmmo;
+    studio.RunSeconds(0.5f);
     InputFeed::KeyDown(Key::MouseRight);
     AimAt(studio, body.Position() + kUp * 1.2f);
     InputFeed::KeyDown(Key::MouseLeft);
-    for (int frame = 0; frame < 600 && !person.states.isDead; ++frame) {
+    for (int frame = 0; frame < 600 && person.curHealth > 0; ++frame) {
         TurnCameraTo(body.Position() + kUp * 1.2f);
         studio.RunFrames();
     }
     InputFeed::KeyUp(Key::MouseLeft);
     InputFeed::KeyUp(Key::MouseRight);
+    if (person.curHealth > 0) throw std::runtime_error{"the passer-by outlived the shots"};
+    // Shot from her left, she falls to her right: one camera ahead of her, one behind her right.
     Reel death{studio,
                "strip-passer-by-death",
                body,
-               {.side = {3.6f, 1.2f, -0.6f},
-                .quarter = {-2.8f, 1.6f, 3},
-                .target = {0, 0.6f, 0.6f},
-                .fieldOfView = 46,
+               {.side = {0.8f, 1.3f, 5.5f},
+                .quarter = {4.2f, 2.2f, -3},
+                .target = {0.8f, 0.5f, 0},
+                .fieldOfView = 44,
                 .still = true}};
     FilmFor(death, 1.6f);
     hero.EquipRuntimeWeapon(weapon_id::kFists);
@@ -467,7 +469,8 @@ void FilmMotions(Studio& studio) {
     FilmWater(studio, hero);
     FilmJetpack(studio, hero);
     FilmVehicles(studio, hero);
-    FilmPasserBy(studio, hero);
+    // Afresh, with the hero's controls as they are at the start.
+    FilmPasserBy(studio, EnterCity(studio));
 }
 
 const Subject kReels{"strips", FilmMotions, kFrame};
