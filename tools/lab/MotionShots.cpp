@@ -103,6 +103,7 @@ private:
 class SeatWatch {
 public:
     struct Mark {
+        const char* name;
         Bone bone;
         Vec3 onSeat;
     };
@@ -120,7 +121,7 @@ public:
     std::string Verdict() const {
         std::string text = "furthest from the seat's marks:";
         for (size_t i = 0; i < marks.size(); ++i)
-            text += fmt::format(" {} {:.3f} m", IndexOf(marks[i].bone), worst[i]);
+            text += fmt::format(" {} {:.3f} m", marks[i].name, worst[i]);
         return text;
     }
 
@@ -383,9 +384,9 @@ void FilmVehicles(Studio& studio, StatesManager& hero) {
     const Vec3 wheel = seats::kWheelCentre;
     const Vec3 across = kRight * seats::kWheelRadius;
     FilmRide(studio, "car", car.Owner(), *car.doors[0].exit, *car.sitPoint[0],
-             {{Bone::LeftHand, wheel - across},
-              {Bone::RightHand, wheel + across},
-              {Bone::Hips, seats::kHips}},
+             {{"left hand", Bone::LeftHand, wheel - across},
+              {"right hand", Bone::RightHand, wheel + across},
+              {"hips", Bone::Hips, seats::kHips}},
              {.boarding = {.side = {-5.5f, 1.4f, 0.6f},
                            .quarter = {-4, 2, 4},
                            .target = {-0.4f, 0.8f, 0},
@@ -398,9 +399,9 @@ void FilmVehicles(Studio& studio, StatesManager& hero) {
     const auto& bike = NearestTo<BikeComponents>(places::kParkedBikes[0].position);
     const Vec3 grip = seats::kHandlebarGrip;
     FilmRide(studio, "bike", bike.Owner(), *bike.leftHandleTrigger, *bike.sitPoint,
-             {{Bone::LeftHand, grip * Vec3{-1, 1, 1}},
-              {Bone::RightHand, grip},
-              {Bone::Hips, Vec3{0, 0.11f, -0.04f}}},
+             {{"left hand", Bone::LeftHand, grip * Vec3{-1, 1, 1}},
+              {"right hand", Bone::RightHand, grip},
+              {"hips", Bone::Hips, seats::kHipsOnSaddle}},
              {.boarding = {.side = {-3.6f, 1.1f, 0}, .quarter = {2.6f, 1.5f, 2.6f}},
               .riding = {.side = {-2.8f, 0.3f, 0},
                          .quarter = {2.2f, 0.6f, 2.2f},

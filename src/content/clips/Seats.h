@@ -24,6 +24,7 @@ inline constexpr Vec3 kLeftExitFromSeat{-0.95f, -0.23f, -kExitBehindSeat};
 
 // A saddle has its origin on its top. The measures are of the right side.
 inline constexpr float kSaddleHeight = 0.75f;
+inline constexpr Vec3 kHipsOnSaddle{0, 0.11f, -0.04f};
 inline constexpr Vec3 kHandlebarGrip{0.30f, 0.30f, 0.50f};
 inline constexpr Vec3 kFootPeg{0.22f, -0.45f, 0.05f};
 /// A mounting point stands on the ground and faces the bike.
