@@ -1,6 +1,7 @@
 #include "content/vehicles/Fleet.h"
 #include "game/hub/GameManager.h"
 #include "game/profile/PlayerManager.h"
+#include "platform/animation/Animator.h"
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/Body.h"
 #include "platform/render/Camera.h"
@@ -153,6 +154,36 @@ TEST_F(Boarding, APoliceCarIsCountedOutOnceAndItsLightGoesOffWithHim) {
         EXPECT_TRUE(car.Get<CarComponents>()->policeLight->work);
         player.GetOut();
         EXPECT_FALSE(car.Get<CarComponents>()->policeLight->work);
+    }
+}
+
+TEST_F(Boarding, GettingOutHeSetsHisFeetOnTheStreetAndTheyStayThere) {
+    for (const CarKind kind : {CarKind::Compact, CarKind::Saloon, CarKind::Coupe, CarKind::Van}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Object& car = ParkCar(kind);
+        ASSERT_NO_FATAL_FAILURE(player.Board(car));
+        RunSeconds(GameManager::instance->drivingTimer + 0.2f);
+        hands.Press(Key::F);
+        std::array<std::vector<Vec3>, 2> toes;
+        for (int frame = 0; frame < 90; ++frame) {
+            RunFrames();
+            for (const platform::Side side : {platform::Side::Left, platform::Side::Right})
+                toes[side == platform::Side::Left ? 0 : 1].push_back(
+                    Hero().anim->GetBone(OnSide(side, platform::Bone::LeftToes))->Position());
+        }
+        ASSERT_NE(Hero().curState, CharState::car);
+        for (const std::vector<Vec3>& path : toes) {
+            // Down on the street, a foot keeps still while the rest of him comes out.
+            const float street = std::ranges::min(path, {}, [](Vec3 at) { return at.y; }).y;
+            float fastest = 0;
+            for (size_t i = 1; i < path.size(); ++i) {
+                if (std::max(path[i].y, path[i - 1].y) > street + 0.01f) continue;
+                fastest = std::max(fastest, Length(Level(path[i] - path[i - 1])));
+            }
+            EXPECT_LT(fastest / Clock::kStepSeconds, 1.2f);
+        }
+        car.DestroyNow();
+        RunSeconds(1);
     }
 }
 

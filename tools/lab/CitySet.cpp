@@ -1,9 +1,11 @@
 #include "lab/CitySet.h"
 
+#include "character/control/CameraHandler.h"
 #include "content/scenes/Scenes.h"
 #include "game/hub/GameManager.h"
 #include "game/profile/SaveKeys.h"
 #include "game/world/SkyCycle.h"
+#include "platform/input/InputFeed.h"
 #include "platform/render/Environment.h"
 
 namespace lab {
@@ -22,6 +24,26 @@ StatesManager& EnterCity(Studio& studio) {
 void PlaceHero(Studio& studio, const content::Place& place) {
     GameManager::instance->MovePlayer(place.ToPose());
     studio.RunSeconds(1);
+}
+
+void TurnCameraTo(Vec3 point) {
+    CameraHandler& rig = *GameManager::instance->playerCamera;
+    const Vec3 angles = ToEuler(LookRotation(point - rig.camObst->Position()));
+    rig.LookAngle(angles.y);
+    rig.TiltAngle(CameraHandler::CheckAngle(angles.x));
+}
+
+void AimAt(Studio& studio, Vec3 point) {
+    for (int frame = 0; frame < 20; ++frame) {
+        TurnCameraTo(point);
+        studio.RunFrames();
+    }
+}
+
+void Press(Studio& studio, Key key) {
+    InputFeed::KeyDown(key);
+    studio.RunFrames();
+    InputFeed::KeyUp(key);
 }
 
 void PassTimeUntil(Studio& studio, float hour) {

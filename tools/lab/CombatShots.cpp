@@ -18,22 +18,6 @@ using namespace Corvane;
 constexpr IVec2 kSize{960, 540};
 constexpr Place kStreet = places::OnRoad(-150, 2, 90);
 
-void AimAt(Studio& studio, Vec3 point) {
-    CameraHandler& rig = *GameManager::instance->playerCamera;
-    for (int frame = 0; frame < 20; ++frame) {
-        const Vec3 angles = ToEuler(LookRotation(point - rig.camObst->Position()));
-        rig.LookAngle(angles.y);
-        rig.TiltAngle(CameraHandler::CheckAngle(angles.x));
-        studio.RunFrames();
-    }
-}
-
-void Press(Studio& studio, Key key) {
-    InputFeed::KeyDown(key);
-    studio.RunFrames();
-    InputFeed::KeyUp(key);
-}
-
 /// As the player sees it, and from a place in the hero's own frame.
 void ShootBothWays(Studio& studio, const StatesManager& hero, std::string_view name, Vec3 eye) {
     const Object& body = hero.Owner();

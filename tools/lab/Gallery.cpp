@@ -30,14 +30,25 @@ void Studio::RunSeconds(float seconds) {
 
 void Studio::Shoot(std::string_view name) {
     const Graphics::Statistics cost = host.Draw();
+    Keep(name, host.TakePicture());
+    fmt::print("{}: {} triangles in {} draws\n", (folder / fmt::format("{}.png", name)).string(),
+               cost.triangles, cost.draws);
+}
+
+void Studio::Keep(std::string_view name, const Texture& picture) const {
     const std::filesystem::path file = folder / fmt::format("{}.png", name);
-    if (!WritePng(host.TakePicture(), file))
+    if (!WritePng(picture, file))
         throw std::runtime_error{fmt::format("{} cannot be written", file.string())};
-    fmt::print("{}: {} triangles in {} draws\n", file.string(), cost.triangles, cost.draws);
 }
 
 void Studio::ShootFrom(std::string_view name, Vec3 eye, Vec3 target, float fieldOfView,
                        float renderDistance) {
+    const Texture picture = TakeFrom(eye, target, fieldOfView, renderDistance);
+    Keep(name, picture);
+    fmt::print("{}\n", (folder / fmt::format("{}.png", name)).string());
+}
+
+Texture Studio::TakeFrom(Vec3 eye, Vec3 target, float fieldOfView, float renderDistance) {
     std::vector<Ref<Component>> hidden;
     for (const Ref<Camera>& camera : FindAllByType<Camera>()) hidden.emplace_back(camera);
     // Signs that stand in the world stay in the picture.
@@ -55,10 +66,12 @@ void Studio::ShootFrom(std::string_view name, Vec3 eye, Vec3 target, float field
     camera.farPlane = 2500;
     camera.layerDistances[layers::kDefault] = renderDistance;
     camera.cullingMask = ~MaskOf(layers::kMap);
-    Shoot(name);
+    host.Draw();
+    Texture picture = host.TakePicture();
 
     tripod.DestroyNow();
     for (const Ref<Component>& component : hidden) component->SetEnabled(true);
+    return picture;
 }
 
 Subject::Subject(std::string name, std::function<void(Studio&)> shoot, IVec2 size)

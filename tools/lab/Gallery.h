@@ -23,6 +23,10 @@ public:
     /// The same from a camera of the studio's, which stands in for the game's for one frame.
     void ShootFrom(std::string_view name, Vec3 eye, Vec3 target, float fieldOfView = 55,
                    float renderDistance = 0);
+    /// The picture of such a camera, kept in memory.
+    Texture TakeFrom(Vec3 eye, Vec3 target, float fieldOfView = 55, float renderDistance = 0);
+    /// Writes a picture that was taken or put together here.
+    void Keep(std::string_view name, const Texture& picture) const;
 
     Host host;
 

@@ -18,7 +18,7 @@ constexpr float kRideSeconds = 0.2f;
 /// With the saddle `saddle` metres above the character's origin.
 Stance Astride(float saddle) {
     const Vec3 top = kUp * saddle;
-    Stance stance{.hips = top + Vec3{0, 0.11f, -0.04f},
+    Stance stance{.hips = top + seats::kHipsOnSaddle,
                   .pelvis = {10, 0, 0},
                   .chest = {26, 0, 0},
                   .head = {4, 0, 0}};

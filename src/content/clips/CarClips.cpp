@@ -116,16 +116,58 @@ ClipPtr Sitting(Hands hands) {
     return Once(kSitSeconds, [stance = Seated(hands)](float) { return stance; });
 }
 
+/// Where the rules have moved and turned him from the seat towards the left door's exit, at a
+/// progress of getting out.
+Pose OnTheWayOut(float progress) {
+    using namespace Corvane::seating;
+    const float seconds = (progress - kClimbOutFrom) * kGetOutSeconds;
+    const Vec3 way = seats::kLeftExitFromSeat;
+    const float moved = Clamp01(seconds * kStepMetresPerSecond / Length(way));
+    const float turned = std::min(std::max(seconds, 0.0f) * kStepDegreesPerSecond, 90.0f);
+    return {way * moved, Euler(0, turned, 0)};
+}
+
+/// Holds a foot still on the street while the rules carry him out past it. From `from` the foot
+/// steps down to where it stands once he is out, and it is there from `down` on.
+Leg PutDown(const Leg& moving, const Leg& standing, float progress, float from, float down) {
+    const Pose out = OnTheWayOut(1);
+    const Pose now = OnTheWayOut(progress);
+    const Quat back = Inverse(now.rotation);
+    const Vec3 street = out.position + out.rotation * standing.ankle;
+    Leg held = standing;
+    held.ankle = back * (street - now.position);
+    held.yaw = standing.yaw + ToEuler(back * out.rotation).y;
+    const float share = SmoothStep(0, 1, InverseLerp(from, down, progress));
+    Leg leg = moving;
+    leg.ankle = Lerp(moving.ankle, held.ankle, share);
+    leg.yaw = Lerp(moving.yaw, held.yaw, share);
+    leg.pitch = Lerp(moving.pitch, held.pitch, share);
+    // The stepping foot clears the sill on its way down.
+    leg.ankle.y += 0.12f * std::sin(kPi * share);
+    return leg;
+}
+
 /// He is clear of the roof at about 0.55.
 ClipPtr GettingOut(Side side, Hands hands) {
+    constexpr float kOut = 0.72f;
     Stance legOut = ReachingForDoor(hands, 0.7f, 16);
     legOut.leftLeg = Planted({-0.3f, 0.08f, 0.45f}, -25, -10);
-    return Once(kGetOutSeconds, ForSide(side, Through({{0, Seated(hands)},
-                                                       {0.1f, ReachingForDoor(hands, 0.38f, 4)},
-                                                       {0.3f, legOut},
-                                                       {0.52f, Ducking(0.42f, 36)},
-                                                       {0.72f, Ducking(0.8f, 30)},
-                                                       {1, AtOpenDoor()}})));
+    const Stance out = Ducking(0.8f, 30);
+    Movement keys = Through({{0, Seated(hands)},
+                             {0.1f, ReachingForDoor(hands, 0.38f, 4)},
+                             {0.3f, legOut},
+                             {0.52f, Ducking(0.42f, 36)},
+                             {kOut, out},
+                             {1, AtOpenDoor()}});
+    Movement feetOnStreet = [keys = std::move(keys), out](float progress) {
+        Stance stance = keys(progress);
+        if (progress >= Corvane::seating::kClimbOutFrom && progress < kOut) {
+            stance.leftLeg = PutDown(stance.leftLeg, out.leftLeg, progress, 0.3f, 0.44f);
+            stance.rightLeg = PutDown(stance.rightLeg, out.rightLeg, progress, 0.48f, 0.6f);
+        }
+        return stance;
+    };
+    return Once(kGetOutSeconds, ForSide(side, std::move(feetOnStreet)));
 }
 
 ClipPtr PushingShut() {

@@ -19,9 +19,12 @@ inline constexpr float kWheelTiltDegrees = 20;
 // A door's exit stands on the ground and faces the car.
 inline constexpr float kExitFromBody = 0.5f;
 inline constexpr float kExitBehindSeat = 0.35f;
+/// Where the exit of a typical car's left door is from its seat. Getting out keeps his feet there.
+inline constexpr Vec3 kLeftExitFromSeat{-0.95f, -0.23f, -kExitBehindSeat};
 
 // A saddle has its origin on its top. The measures are of the right side.
 inline constexpr float kSaddleHeight = 0.75f;
+inline constexpr Vec3 kHipsOnSaddle{0, 0.11f, -0.04f};
 inline constexpr Vec3 kHandlebarGrip{0.30f, 0.30f, 0.50f};
 inline constexpr Vec3 kFootPeg{0.22f, -0.45f, 0.05f};
 /// A mounting point stands on the ground and faces the bike.

@@ -5,7 +5,6 @@
 namespace Corvane::seating {
 namespace {
 
-constexpr float kMetresPerSecond = 3;
 constexpr float kDegreesPerSecond = 250;
 constexpr float kOpeningDegreesPerSecond = 300;
 constexpr float kTurningInDegreesPerSecond = 500;
@@ -51,8 +50,8 @@ float Progress(const Animator& animator) {
 
 bool StepTowards(Object& who, const Pose& place) {
     const float dt = Clock::Delta();
-    const Pose next{MoveTowards(who.Position(), place.position, kMetresPerSecond * dt),
-                    RotateTowards(who.Rotation(), place.rotation, kDegreesPerSecond * dt)};
+    const Pose next{MoveTowards(who.Position(), place.position, kStepMetresPerSecond * dt),
+                    RotateTowards(who.Rotation(), place.rotation, kStepDegreesPerSecond * dt)};
     who.SetWorldPose(next);
     return Approximately(next.position, place.position) &&
            Approximately(next.rotation, place.rotation);
@@ -90,7 +89,7 @@ bool ShutFromInside(const Door& door, float progress) {
 
 bool ClimbOut(Object& who, Door& door, float progress) {
     if (progress >= 1) return true;
-    if (progress > 0.3f) {
+    if (progress > kClimbOutFrom) {
         door.open = true;
         StepTowards(who, door.exit->WorldPose());
     } else if (progress > 0.1f && !door.open) {

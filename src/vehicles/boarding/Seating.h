@@ -43,6 +43,12 @@ void Cut(Animator& animator);
 /// Of the clip that is playing: 1 for each play. One that has begun to fade out counts as played.
 float Progress(const Animator& animator);
 
+/// How fast `StepTowards` moves and turns, so that a clip can keep a foot where it is put down.
+inline constexpr float kStepMetresPerSecond = 3;
+inline constexpr float kStepDegreesPerSecond = 250;
+/// The progress of the clip of getting out at which he starts to move from the seat to the door.
+inline constexpr float kClimbOutFrom = 0.3f;
+
 /// Moves and turns `who` towards `place`. True once he is there.
 bool StepTowards(Object& who, const Pose& place);
 /// Makes `who` the seat's occupant, and puts him in it.
