@@ -79,15 +79,16 @@ private:
 
 /// A song is a minute or more long, so it is kept packed, and unpacked as it plays.
 SoundClipPtr Record(const Song& song) {
-    SoundClip clip;
+    SoundClip plain;
     {
         const MixingRoom room;
         const Stereo mix = Perform(song);
-        clip = Encode({&mix.left, &mix.right}, kMusicPeak);
+        plain = Encode({&mix.left, &mix.right}, kMusicPeak);
     }
-    clip.packed = platform::PackedSamples{clip.samples, clip.channels};
-    clip.samples = {};
-    return std::make_shared<const SoundClip>(std::move(clip));
+    return std::make_shared<const SoundClip>(
+        SoundClip{.sampleRate = plain.sampleRate,
+                  .channels = plain.channels,
+                  .packed = platform::PackedSamples{plain.samples, plain.channels}});
 }
 
 /// One variation of a sound, recorded when it is first asked for.
