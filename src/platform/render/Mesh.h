@@ -51,9 +51,9 @@ struct Mesh {
 
 using MeshPtr = std::shared_ptr<const Mesh>;
 
-/// For a mesh that only renderers look at. It is made at once, on the calling thread, and keeps
-/// its indices and bounds; the first renderer to draw it takes the vertices, so that only the
-/// graphics card holds them, and a renderer that comes later has it made again.
-MeshPtr VerticesHandedToRenderer(std::function<Mesh()> make);
+/// For a mesh that only renderers look at, and that is quick to make. It is made at once, on the
+/// calling thread, and keeps its indices and bounds but not its vertices: these are made again
+/// whenever a renderer needs them, so that only the graphics card holds them.
+MeshPtr VerticesMadeForRenderer(std::function<Mesh()> make);
 
 }  // namespace platform

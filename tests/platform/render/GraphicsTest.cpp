@@ -153,11 +153,11 @@ TEST_F(GraphicsTest, HandedOverPixelsArePaintedAgainOnlyForAnotherRenderer) {
     EXPECT_EQ(paintings, 2);
 }
 
-TEST_F(GraphicsTest, HandedOverVerticesAreMadeAgainForACopyWithOtherIndicesAndAnotherRenderer) {
+TEST_F(GraphicsTest, VerticesAreMadeOnlyWhenARendererNeedsThem) {
     camera->background = kBlue;
     int makings = 0;
     // Two squares side by side, each half of the view.
-    const MeshPtr halves = VerticesHandedToRenderer([&] {
+    const MeshPtr halves = VerticesMadeForRenderer([&] {
         ++makings;
         Mesh mesh;
         for (const float left : {-10.0f, 0.0f}) {
@@ -172,12 +172,13 @@ TEST_F(GraphicsTest, HandedOverVerticesAreMadeAgainForACopyWithOtherIndicesAndAn
     });
     ASSERT_TRUE(halves->vertices.empty());
     ASSERT_EQ(halves->indices.size(), 12u);
+    EXPECT_EQ(makings, 1);
     MeshRenderer& renderer = At({0, 0, 10}).Add<MeshRenderer>(halves, Flat(kRed));
     Draw();
     Draw();
     EXPECT_THAT(Pixel(10, 64), LooksLike(kRed));
     EXPECT_THAT(Pixel(118, 64), LooksLike(kRed));
-    EXPECT_EQ(makings, 1);
+    EXPECT_EQ(makings, 2);
 
     // As a prop that breaks leaves its merged mesh: the same vertices, and one square unlisted.
     auto broken = std::make_shared<Mesh>(*halves);
@@ -185,7 +186,7 @@ TEST_F(GraphicsTest, HandedOverVerticesAreMadeAgainForACopyWithOtherIndicesAndAn
     renderer.SetMesh(broken);
     Draw();
     EXPECT_THAT(Pixel(10, 64) + Pixel(118, 64), LooksLike(Color{1, 0, 1}));
-    EXPECT_EQ(makings, 2);
+    EXPECT_EQ(makings, 3);
 
     renderer.SetMesh(halves);
     Graphics another;
@@ -193,7 +194,7 @@ TEST_F(GraphicsTest, HandedOverVerticesAreMadeAgainForACopyWithOtherIndicesAndAn
     frame = another.ReadFrame();
     EXPECT_THAT(Pixel(10, 64), LooksLike(kRed));
     EXPECT_THAT(Pixel(118, 64), LooksLike(kRed));
-    EXPECT_EQ(makings, 3);
+    EXPECT_EQ(makings, 4);
 }
 
 TEST_F(GraphicsTest, HazeClosesAtTheRenderDistanceEvenOnOneLargeTriangle) {

@@ -51,13 +51,14 @@ Mesh Merged(const std::vector<int>& props, PropLayer layer, std::vector<int>* st
     return std::move(mesh);
 }
 
-/// Only renderers look at the vertices: a prop that breaks changes the indices alone, and what
-/// the props collide with are shapes of their own.
+/// Only renderers look at the vertices, so they are made again as a cell comes into view: a prop
+/// that breaks changes the indices alone, and what the props collide with are shapes of their
+/// own.
 PropCell::Layer Merge(const std::vector<int>& props, PropLayer layer) {
     PropCell::Layer merged{.starts = {0}};
-    // The mesh is made once at once, which fills the starts; it is made again for another
-    // renderer, which needs the vertices alone.
-    merged.mesh = VerticesHandedToRenderer([props, layer, starts = &merged.starts]() mutable {
+    // Made at once, which fills the starts, and again for each renderer, which needs the
+    // vertices alone.
+    merged.mesh = VerticesMadeForRenderer([props, layer, starts = &merged.starts]() mutable {
         return Merged(props, layer, std::exchange(starts, nullptr));
     });
     return merged;
