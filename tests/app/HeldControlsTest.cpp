@@ -18,7 +18,9 @@ using namespace std::chrono_literals;
 
 constexpr int kSettlingFrames = 20;
 constexpr int kWatchedFrames = 30;
-constexpr auto kLongestWait = 60s;
+/// Only a failure waits this long; a machine running many tests at once can take that long for a
+/// few frames.
+constexpr auto kLongestWait = 180s;
 constexpr auto kLongestLoad = 180s;
 
 /// One frame of the watched game, as it prints it.

@@ -3,6 +3,7 @@
 #include "missions/repeat/RepeatMissionManager.h"
 #include "missions/zones/MissionZones.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/ui/UiRect.h"
 #include "population/traffic/AIVehicle.h"
 
 namespace {
@@ -114,6 +115,114 @@ TEST_F(MissionRulesTest, TheArrowThatSuitsTheCameraPointsAtTheTarget) {
     guide->RotateOnOff(nullptr, false);
     EXPECT_FALSE(guide->arrow->IsActiveSelf());
     EXPECT_FALSE(guide->meter->IsActiveSelf());
+}
+
+TEST_F(MissionRulesTest, AMarkerArrowBobsOnRealTimeBetweenItsFootAndItsTop) {
+    Ref<Corvane::Arrow> bob;
+    Ref<UiRect> top;
+    Build([&](Object& root) {
+        UiRect& corner = UiRect::AddTo(root, "Corner");
+        top = UiRect::AddTo(corner.Owner(), "Top").Place(anchor::kBottom, {0, 24}, {40, 40});
+        UiRect& arrow =
+            UiRect::AddTo(corner.Owner(), "Arrow").Place(anchor::kBottom, {0, 14}, {40, 40});
+        bob = arrow.Owner().Add<Corvane::Arrow>();
+        bob->upRT = top;
+        bob->speed = 5;
+    });
+    RunFrames();
+    const auto height = [&] { return bob->rt->AnchoredPosition().y; };
+    // A menu stops game time; the arrow goes on.
+    Clock::SetScale(0);
+    float highest = height();
+    float lowest = height();
+    int turns = 0;
+    for (int frame = 0; frame < RoundToInt(3 / Clock::kStepSeconds); ++frame) {
+        const bool rising = bob->up;
+        RunFrames();
+        highest = std::max(highest, height());
+        lowest = std::min(lowest, height());
+        if (bob->up != rising) ++turns;
+    }
+    Clock::SetScale(1);
+    EXPECT_GT(highest, 23);
+    EXPECT_LE(highest, 24);
+    EXPECT_GE(lowest, 14);
+    EXPECT_GE(turns, 4) << "it goes up and down again and again";
+
+    // Shown again, it starts from its foot, going up.
+    bob->up = false;
+    bob->Owner().SetActive(false);
+    bob->Owner().SetActive(true);
+    EXPECT_FLOAT_EQ(height(), 14);
+    EXPECT_TRUE(bob->up);
+
+    // With its top less than a unit above it, it turns at every frame.
+    top->SetAnchoredPosition({0, 14.5f});
+    for (int frame = 0; frame < 4; ++frame) {
+        const bool rising = bob->up;
+        RunFrames();
+        EXPECT_NE(bob->up, rising) << frame;
+    }
+}
+
+TEST_F(MissionRulesTest, AMarkerTurnsAndRidesToAndFroBetweenItsTwoPoints) {
+    Ref<Corvane::ArrowRotate> marker;
+    Build([&](Object& root) {
+        // Turned and moved, as a stop zone is wherever a job puts it.
+        Object& bay = root.AddChild("Bay", Vec3{12.3f, 0.4f, -7.1f});
+        bay.SetRotation(Euler(0, 37, 0));
+        marker = bay.Add<Corvane::ArrowRotate>();
+        marker->arrow = bay.AddChild("Sign", kUp * 4.0f);
+        marker->start = bay.AddChild("Low", kUp * 5.0f);
+        marker->end = bay.AddChild("High", kUp * 5.8f);
+        marker->speedRot = 90;
+        marker->speedPos = 0.8f;
+    });
+    RunFrames();
+    Object& sign = *marker->arrow;
+    EXPECT_THAT(sign.Position(), IsNear(marker->start->Position(), 0.02f)) << "it starts low";
+    const Vec3 facing = sign.Forward();
+    RunSeconds(0.5f);
+    EXPECT_NEAR(Angle(facing, sign.Forward()), 45, 2);
+    EXPECT_THAT(sign.Up(), IsNear(kUp, 1e-4f)) << "it turns about the bay's up";
+
+    // Each end is reached after 0.8 m at 0.8 m/s, and turns it back.
+    for (const auto& [end, heading] : {std::pair{marker->end, true}, {marker->start, false}}) {
+        int frames = 0;
+        while (marker->change != heading && frames++ < RoundToInt(1.2f / Clock::kStepSeconds))
+            RunFrames();
+        ASSERT_EQ(marker->change, heading) << "it never reached " << end->Name();
+        EXPECT_THAT(sign.Position(), IsNear(end->Position(), 1e-4f));
+    }
+}
+
+class MarkerTest : public WorldTest {};
+
+TEST_F(MarkerTest, AMarkerLiftsAndWobblesAndLeavesTheRulesTheirChances) {
+    Ref<Corvane::ArrowWiggle> marker;
+    Build([&](Object& root) {
+        Object& pin = root.AddChild("Pin");
+        pin.SetLocalRotation(Euler(0, 70, 0));
+        marker = pin.Add<Corvane::ArrowWiggle>();
+    });
+    Object& pin = marker->Owner();
+    const RandomGenerator rulesBefore = Random();
+    float lowest = 99;
+    float highest = -99;
+    float mostTilt = 0;
+    for (int frame = 0; frame < RoundToInt(12 / Clock::kStepSeconds); ++frame) {
+        RunFrames();
+        lowest = std::min(lowest, pin.LocalPosition().y);
+        highest = std::max(highest, pin.LocalPosition().y);
+        mostTilt = std::max(mostTilt, Angle(pin.Up(), kUp));
+    }
+    // The lift's curve runs from 0 up to 0.3 and back, above 0.73.
+    EXPECT_NEAR(lowest, 0.73f, 0.01f);
+    EXPECT_NEAR(highest, 1.03f, 0.01f);
+    EXPECT_GT(mostTilt, 1) << "it wobbles";
+    EXPECT_LT(mostTilt, 7) << "a few degrees at most";
+    RandomGenerator rules = rulesBefore;
+    EXPECT_EQ(Random().Value(), rules.Value()) << "the marker drew from the rules' generator";
 }
 
 class BorderTest : public MissionRulesTest {

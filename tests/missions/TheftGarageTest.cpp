@@ -1,5 +1,7 @@
 #include "game/HubTest.h"
 #include "missions/garage/GarageDoor.h"
+#include "missions/garage/MisTheftGateTrig.h"
+#include "missions/garage/MisTheftSellTrig.h"
 #include "missions/garage/TheftTimer.h"
 #include "missions/garage/TriggerTheftCar.h"
 #include "missions/repeat/RepeatMissionManager.h"
@@ -189,6 +191,38 @@ TEST_F(TheftGarageTest, LockUpDoorOpensForThePlayersVehicleAloneAndShutsOnceItHa
     lockUp->OnTriggerExit(*car.back);
     RunFrames(1);
     EXPECT_FALSE(up());
+}
+
+TEST_F(TheftGarageTest, AMissionsTheftTriggersCountOnlyTheCarThatThePlayerDrives) {
+    Ref<RepeatMissionManager> runner;
+    Ref<MisTheftGateTrig> gate;
+    Ref<MisTheftSellTrig> sale;
+    const Car car = PlayerCar();
+    const Car other = PlayerCar();
+    Build([&](Object& root) {
+        runner = root.AddChild("Missions").Add<RepeatMissionManager>();
+        gate = root.AddChild("Mission gate").Add<MisTheftGateTrig>();
+        gate->car = car.vehicle->Owner();
+        sale = root.AddChild("Mission sale").Add<MisTheftSellTrig>();
+    });
+    RunFrames();
+
+    other.vehicle->vehicleStatus = VehicleStatus::AI;
+    gate->OnTriggerEnter(*other.front);
+    sale->OnTriggerEnter(*other.front);
+    EXPECT_FALSE(gate->veh);
+    EXPECT_FALSE(runner->trig) << "a car that nobody drives";
+    other.vehicle->vehicleStatus = VehicleStatus::Player;
+    gate->OnTriggerEnter(*other.front);
+    EXPECT_FALSE(gate->veh) << "the gate waits for its own car";
+
+    gate->OnTriggerEnter(*car.front);
+    sale->OnTriggerEnter(*car.back);
+    EXPECT_EQ(gate->veh, car.vehicle);
+    EXPECT_TRUE(runner->trig);
+    gate->Owner().SetActive(false);
+    gate->Owner().SetActive(true);
+    EXPECT_FALSE(gate->veh) << "forgotten when the gate comes back";
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "missions/repeat/RepeatMissionManager.h"
 #include "missions/starts/MissionTimer.h"
 #include "missions/starts/QueueMissions.h"
+#include "platform/navigation/NavMesh.h"
 #include "platform/physics/Physics.h"
+#include "playthroughs/Parking.h"
 #include "playthroughs/Playthrough.h"
 #include "playthroughs/Street.h"
 #include "population/police/PoliceManager.h"
@@ -52,6 +54,7 @@ TEST_F(Playthrough, MissionCourse) {
     OpenUpTo(Queued::Course);
     EnterCity();
     EXPECT_EQ(TakeMission(places::kCourseStart), 3);
+    EXPECT_FALSE(warned) << "only the gunship asks first";
     EXPECT_EQ(MessageOnScreen(), "Get to the end!");
     const float began = Clock::Now();
     const int before = Money();
@@ -144,6 +147,7 @@ TEST_F(Playthrough, MissionGunship) {
     OpenUpTo(Queued::Gunship);
     EnterCity();
     EXPECT_EQ(TakeMission(places::kGunshipStart), 3);
+    EXPECT_TRUE(warned) << "the battle asks before it begins";
     EXPECT_EQ(MessageOnScreen(), "Defeat helicopter!");
     RepeatMissionManager& runner = *RepeatMissionManager::inst;
     const Ref<Helicopter> gunship = runner.go->Get<Helicopter>();
@@ -294,6 +298,35 @@ constexpr Vec2 kSquareMax{-16, 258};
 constexpr Vec2 kClockTower{-48, 232};
 /// Near enough for the carbine to find a man on a ridge.
 constexpr float kCarbineMetres = 30;
+
+TEST_F(Playthrough, TheDepotIsTakenByStoppingACarOnItsMark) {
+    // An empty city, so that the drive is all that there is to mind.
+    save::kTrafficVehicles.Set(0);
+    save::kTrafficPeople.Set(0);
+    OpenUpTo(Queued::Tanks);
+    EnterCity();
+    Object& car = VehicleAt(places::kParkedCars[4]);
+    player.PlaceAt(Beside(car, -2.4f));
+    ASSERT_NO_FATAL_FAILURE(player.Board(car));
+    // Along the streets to the one in front of the depot, then in onto the mark.
+    const Vec3 mark = places::kTanksStart.position;
+    const std::optional<Vec3> street = NavMesh::Sample(mark, 40, kRoadMask);
+    ASSERT_TRUE(street);
+    const std::optional<Vec3> onRoad = NavMesh::Sample(player.Position(), 40, kRoadMask);
+    ASSERT_TRUE(onRoad);
+    ASSERT_NO_FATAL_FAILURE(player.DriveTo(*onRoad, 5, 2));
+    NavPath path;
+    ASSERT_TRUE(NavMesh::FindPath(*onRoad, *street, kRoadMask, path));
+    for (const Vec3 corner : path.corners) ASSERT_NO_FATAL_FAILURE(player.DriveTo(corner, 8, 4));
+    ASSERT_NO_FATAL_FAILURE(player.DriveTo(mark, 3, 1));
+    player.Stop();
+    ASSERT_TRUE(RunUntil([] { return DialogueUp(); }, 3)) << "no talk for the driver";
+    RunSeconds(1);
+    Photograph("depot-by-car");
+    EXPECT_EQ(ReadTalk(), 3);
+    EXPECT_NE(Hero().curState, CharState::car) << "he stepped out for the talk";
+    EXPECT_EQ(MessageOnScreen(), "Destroy enemy tanks");
+}
 
 TEST_F(Playthrough, MissionSnipers) {
     // The carbine from the towers' roofs.

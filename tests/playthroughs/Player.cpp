@@ -83,6 +83,8 @@ void Player::WalkTo(const content::Place& place, float withinMetres) {
         if (Length(Level(place.position - Position())) <= withinMetres) break;
         const float seconds = 3 + Distance(corner, Position()) / kSlowestMetresPerSecond;
         if (!HeadFor(corner, seconds, withinMetres)) {
+            // Shot down on the way, he is not stuck: he walks no further.
+            if (Hero().states.isDead) break;
             FAIL() << "Stuck at " << testing::PrintToString(Position()) << " on the way to "
                    << testing::PrintToString(corner);
         }

@@ -20,7 +20,8 @@ public:
 
     /// Moves the mouse until the crosshair is on `point`. Fails the test if it never is.
     void AimAt(Vec3 point);
-    /// Walks there along the streets. Fails the test if he does not arrive.
+    /// Walks there along the streets. Fails the test if he does not arrive, unless he is shot down
+    /// on the way.
     void WalkTo(const content::Place& place, float withinMetres = 0.6f);
     /// Holds W and steers for `point`, whatever is in the way. False if the time ran out first.
     bool HeadFor(Vec3 point, float seconds, float withinMetres = 0.6f);

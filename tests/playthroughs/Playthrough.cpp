@@ -6,6 +6,7 @@
 #include "game/flow/SceneIndex.h"
 #include "game/profile/PlayerManager.h"
 #include "missions/dialogue/DialogeSystem.h"
+#include "missions/dialogue/MissionDialogManager.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/core/Screen.h"
@@ -112,6 +113,10 @@ int Playthrough::TakeMission(const content::Place& start) {
     player.PlaceAt({start.position + ahead, start.yaw + 180});
     // The talk holds him still as soon as it begins, short of the middle.
     player.HeadFor(start.position, 12);
+    return ReadTalk();
+}
+
+int Playthrough::ReadTalk() {
     EXPECT_TRUE(RunUntil([] { return DialogueUp(); }, 3)) << "no dialogue at the start point";
     const auto& box = *Corvane::DialogeSystem::inst;
     int pages = 0;
@@ -125,6 +130,12 @@ int Playthrough::TakeMission(const content::Place& start) {
         hands.TapAt(Vec2{Screen::Size()} * 0.5f);
         ++pages;
         RunSeconds(kTurnSeconds);
+    }
+    const Ref<MissionDialogManager> panel = FindByType<MissionDialogManager>();
+    warned = panel && panel->warningPanel && panel->warningPanel->IsActive();
+    if (warned) {
+        RunSeconds(kReadingSeconds);
+        hands.TapText("Start");
     }
     const auto& runner = *Corvane::RepeatMissionManager::inst;
     EXPECT_TRUE(RunUntil([&] { return runner.missionOn && runner.second; }, 5));

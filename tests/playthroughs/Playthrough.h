@@ -43,12 +43,17 @@ protected:
     static void Own(int weaponId, int rounds);
 
     /// Walks into the start point from a few metres short of it, reads every page of its dialogue
-    /// with a tap, and waits until the mission is on screen. Returns the pages read.
+    /// with a tap, presses Start where the warning page asks first, and waits until the mission is
+    /// on screen. Returns the pages read.
     int TakeMission(const content::Place& start);
+    /// The part of `TakeMission` from the moment that he is at the start point.
+    int ReadTalk();
     /// Opens the weapon panel and clicks these cards in turn.
     void TakeFromPanel(std::initializer_list<const char*> names);
     static bool DialogueUp();
 
+    /// The last mission taken asked first, on the warning page.
+    bool warned = false;
     LogWatch log;
     TemporaryFolder dataFolder;
     Host::Options options;

@@ -2,6 +2,7 @@
 
 #include "lab/Bench.h"
 #include "lab/Gallery.h"
+#include "lab/Listen.h"
 #include "lab/Soak.h"
 
 int main(int argc, char** argv) {
@@ -29,6 +30,19 @@ int main(int argc, char** argv) {
     soak.add_option("--minutes", minutes, "Of frames, 3600 to the minute")
         ->check(CLI::PositiveNumber);
     soak.callback([&] { soakResult = lab::RunSoak(seed, minutes); });
+
+    std::string wave;
+    float listenSeconds = 60;
+    std::string listenScene = "street";
+    CLI::App& listen =
+        *command.add_subcommand("listen", "Mix some play to a WAV file, and print its levels");
+    listen.add_option("FILE", wave, "The WAV file to write")->required();
+    listen.add_option("--seconds", listenSeconds, "Of play")->check(CLI::PositiveNumber);
+    listen.add_option("--scene", listenScene)->check(CLI::IsMember(lab::ListeningScenes()));
+    std::string listenOnly;
+    listen.add_option("--only", listenOnly, "Silence the rest, as the volume settings would")
+        ->check(CLI::IsMember({"music", "effects"}));
+    listen.callback([&] { lab::Listen(wave, listenSeconds, listenScene, listenOnly); });
 
     try {
         command.parse(argc, argv);

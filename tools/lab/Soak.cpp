@@ -133,6 +133,8 @@ int RunSoak(std::uint64_t seed, double minutes) {
         ArmAndPay();
         ++met["armed and rich"];
     }
+    // Seeds open different missions, up to all of them.
+    Corvane::save::kMissionQueue.Set(static_cast<int>(seed % 6));
     content::StartGame();
 
     int exitCode = 0;

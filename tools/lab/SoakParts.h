@@ -3,14 +3,20 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "character/body/CharState.h"
 #include "game/Prelude.h"
 #include "platform/input/Key.h"
+
+namespace Corvane {
+class StatesManager;
+}
 
 namespace lab::soak {
 
@@ -51,10 +57,15 @@ private:
         Key key;
         std::int64_t until;
     };
-    /// A step of a plan: what to do, and how many frames to wait before it.
+    /// A step of a plan: how many frames to wait before it, and what to do. An act that is not
+    /// yet done is tried again each frame for up to `patience` frames; past that the rest of the
+    /// plan is dropped, as a player gives up on what will not happen.
     struct Step {
         int wait;
-        std::function<void()> act;
+        std::function<bool()> act;
+        int patience = 0;
+        /// What he waits for, to be counted when it never comes.
+        std::string_view awaited;
     };
 
     bool Chance(double probability) { return std::bernoulli_distribution{probability}(random); }
@@ -67,15 +78,46 @@ private:
     void UseControls(std::int64_t frame, const ScreenView& view);
     void MakePlan();
 
+    /// Adds a step that is done at once.
+    void Then(int wait, std::function<void()> act);
+    /// Adds a step that waits for `done` to hold, which it may work towards each frame.
+    void Until(std::string_view awaited, int patience, std::function<bool()> done);
+    void RunPlan();
+
     void PlaceBesideSomething(std::string_view kinds = {});
+    /// Sets him down a few steps from a handle of the vehicle nearest to a place of one of these
+    /// kinds, and walks him into it until the ride is offered.
+    void GoToHandle(std::string_view kinds);
+    /// The same, for a handle that is known, or found by an earlier step.
+    void GoToHandle(const std::shared_ptr<Ref<Object>>& handle);
+    /// Walks into the open start point of a mission and reads the talk through; then he gives up,
+    /// dies, or plays on.
+    void TakeMission();
+    /// Boards the taxi or the cargo truck by its handle and starts its job; then he drives the
+    /// route, or gets out in the middle of it, or is blown up.
+    void TakeJob();
     void BoardAndLeave();
+    /// Shoots officers, and people until there are officers, to four stars or his death.
+    void HuntOfficers();
+    /// Holds W, and A or D, towards `point` as a driver or a walker does.
+    void SteerFor(Vec3 point);
+    void LetGoOfSteering();
     void GetHurt();
     /// Turns on the nearest person, and shoots for a while.
     void PickAFight();
     /// Nudges the view towards `aimAt`.
     void Aim();
+    /// Through the pause menu to the main menu, and back into the city; or out of the game.
     void LeaveForMainMenu();
+    /// Opens the shop from the pause menu, looks about, perhaps buys, and leaves.
+    void Shop();
+    /// Adds the steps that press and let go of the key.
+    void Press(Key key);
+    /// Adds a step that waits for the text to show, and taps it.
+    void TapWhenShown(std::string_view awaited, const char* text);
     void TapText(const std::string& text);
+    /// Taps there, unless his finger is already down.
+    void TapAt(Vec2 point);
 
     std::mt19937_64 random;
     Met& met;
@@ -88,9 +130,17 @@ private:
     Vec2 fingerDrift{0};
     std::vector<Step> plan;
     int planWait = 0;
+    int patienceLeft = 0;
+    int stalledFrames = 0;
+    /// While he follows a plan that steers, he presses no keys at random.
+    bool steering = false;
     std::int64_t lastPlaced = 0;
     std::int64_t movingFrames = 0;
 };
+
+/// The hero's states while he is in the city.
+Corvane::StatesManager* CityHero();
+std::string_view StateName(Corvane::CharState state);
 
 /// The state of the game that must not grow without end, sampled once a minute.
 struct Census {

@@ -3,10 +3,12 @@
 #include "content/city/Places.h"
 #include "game/hub/GameManager.h"
 #include "lab/SoakParts.h"
+#include "missions/repeat/RepeatMissionManager.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
 #include "platform/physics/Body.h"
+#include "platform/scene/Scenes.h"
 
 namespace lab::soak {
 namespace {
@@ -60,16 +62,15 @@ constexpr WeightedKey kKeys[]{
     {Key::PageDown, 0.5, 90},
 };
 
-constexpr std::string_view kVehiclePlaces =
-    "parked car|special car|parked bike|heavy vehicle|depot tank|mooring|helipad|police car|"
-    "save point's car";
-
 /// What a player who wants to play taps first, when a panel offers it.
 constexpr const char* kOnwards[]{"Play", "Resume", "Accept", "Got it", "Start",
                                  "Take", "Done",   "Close",  "Retry",  "Keep my game"};
 
 /// A text this close to a control's centre is its label, in pixels.
 constexpr float kSameButton = 60;
+
+/// How long he waits for a step while time stands still, in frames.
+constexpr int kLongestStall = 60 * 60;
 
 /// The finger that taps; the low numbers are the ones that hold.
 constexpr int kTapFinger = 9;
@@ -83,6 +84,8 @@ bool WalksOrDrives(Key key) {
 bool Held(const auto& keys, Key key) {
     return std::ranges::any_of(keys, [key](const auto& held) { return held.key == key; });
 }
+
+}  // namespace
 
 StatesManager* CityHero() {
     const Ref<GameManager> city = GameManager::instance;
@@ -104,8 +107,6 @@ std::string_view StateName(CharState state) {
     return "in an unknown state";
 }
 
-}  // namespace
-
 void RestlessPlayer::Act(std::int64_t frame) {
     const ScreenView view = ScreenView::Look();
     PressKeys(frame);
@@ -120,12 +121,7 @@ void RestlessPlayer::Act(std::int64_t frame) {
         aimAt = {};
     }
     if (plan.empty() && Chance(1.0 / 900)) MakePlan();
-    if (!plan.empty() && --planWait <= 0) {
-        const auto act = std::move(plan.front().act);
-        plan.erase(plan.begin());
-        if (!plan.empty()) planWait = plan.front().wait;
-        act();
-    }
+    RunPlan();
     if (std::ranges::any_of(keys, [](const HeldKey& held) { return WalksOrDrives(held.key); })) {
         ++movingFrames;
     }
@@ -136,7 +132,7 @@ void RestlessPlayer::PressKeys(std::int64_t frame) {
         if (held.until <= frame) InputFeed::KeyUp(held.key);
     }
     std::erase_if(keys, [frame](const HeldKey& held) { return held.until <= frame; });
-    if (!Chance(0.05)) return;
+    if (steering || !Chance(0.05)) return;
     static const std::vector<double> weights = [] {
         std::vector<double> all;
         for (const WeightedKey& key : kKeys) all.push_back(key.weight);
@@ -199,23 +195,52 @@ void RestlessPlayer::LetGo() {
     fingerUntil.reset();
     tapping = false;
     plan.clear();
+    steering = false;
     InputFeed::ReleaseAll();
+}
+
+void RestlessPlayer::Then(int wait, std::function<void()> act) {
+    plan.push_back({wait, [act = std::move(act)] {
+                        act();
+                        return true;
+                    }});
+}
+
+void RestlessPlayer::Until(std::string_view awaited, int patience, std::function<bool()> done) {
+    plan.push_back({1, std::move(done), patience, awaited});
+}
+
+void RestlessPlayer::RunPlan() {
+    if (plan.empty() || --planWait > 0) return;
+    if (planWait == 0) patienceLeft = plan.front().patience;
+    if (planWait == 0) stalledFrames = 0;
+    if (!plan.front().act()) {
+        // Time that stands still, behind a panel, does not wear out his patience, for a while.
+        if (Clock::Scale() > 0 ? --patienceLeft >= 0 : ++stalledFrames < kLongestStall) return;
+        ++met[fmt::format("gave up waiting for {}", plan.front().awaited)];
+        plan.clear();
+    } else {
+        plan.erase(plan.begin());
+        if (!plan.empty()) planWait = plan.front().wait;
+    }
+    if (plan.empty() && steering) LetGoOfSteering();
 }
 
 void RestlessPlayer::MakePlan() {
     if (!CityHero()) return;
-    const std::vector<double> weights{6, 4, 2, 1, 1, 3};
+    const std::vector<double> weights{5, 4, 2, 1, 1, 2, 3, 3, 1};
     switch (std::discrete_distribution<int>{weights.begin(), weights.end()}(random)) {
-        case 0: plan.push_back({1, [this] { PlaceBesideSomething(); }}); break;
+        case 0: Then(1, [this] { PlaceBesideSomething(); }); break;
         case 1: BoardAndLeave(); break;
-        case 2: plan.push_back({1, [this] { GetHurt(); }}); break;
+        case 2: Then(1, [this] { GetHurt(); }); break;
         case 3: LeaveForMainMenu(); break;
         case 5: PickAFight(); break;
-        default:
-            plan.push_back({1, [this] { TapText("Shop"); }});
-            plan.push_back({Between(30, 600), [] { InputFeed::KeyDown(Key::Escape); }});
-            plan.push_back({2, [] { InputFeed::KeyUp(Key::Escape); }});
+        case 6: TakeMission(); break;
+        case 7: TakeJob(); break;
+        case 8:
+            if (!Corvane::RepeatMissionManager::IsMissionOn()) HuntOfficers();
             break;
+        default: Shop(); break;
     }
     planWait = plan.empty() ? 0 : plan.front().wait;
 }
@@ -241,19 +266,6 @@ void RestlessPlayer::PlaceBesideSomething(std::string_view kinds) {
     ++met["placed beside the " + place.name.substr(0, place.name.rfind(' '))];
 }
 
-void RestlessPlayer::BoardAndLeave() {
-    plan.push_back({1, [this] { PlaceBesideSomething(kVehiclePlaces); }});
-    plan.push_back({Between(10, 60), [] { InputFeed::KeyDown(Key::F); }});
-    plan.push_back({2, [] { InputFeed::KeyUp(Key::F); }});
-    plan.push_back({Between(5, 150), [this] {
-                        if (StatesManager* hero = CityHero()) {
-                            ++met[fmt::format("pressed F again {}", StateName(hero->curState))];
-                        }
-                        InputFeed::KeyDown(Key::F);
-                    }});
-    plan.push_back({2, [] { InputFeed::KeyUp(Key::F); }});
-}
-
 void RestlessPlayer::PickAFight() {
     StatesManager* hero = CityHero();
     if (!hero) return;
@@ -272,8 +284,8 @@ void RestlessPlayer::PickAFight() {
     ++met["picked a fight"];
     aimAt = nearest;
     aimUntil = Clock::FrameCount() + Between(120, 400);
-    plan.push_back({40, [] { InputFeed::KeyDown(Key::MouseLeft); }});
-    plan.push_back({Between(30, 240), [] { InputFeed::KeyUp(Key::MouseLeft); }});
+    Then(40, [] { InputFeed::KeyDown(Key::MouseLeft); });
+    Then(Between(30, 240), [] { InputFeed::KeyUp(Key::MouseLeft); });
 }
 
 void RestlessPlayer::Aim() {
@@ -295,19 +307,79 @@ void RestlessPlayer::GetHurt() {
     hero->ExplosionHit(100000, Corvane::Fraction::Enemy, StatesManager::ExplosFrom::Rocket, true);
 }
 
+void RestlessPlayer::Press(Key key) {
+    Then(1, [key] { InputFeed::KeyDown(key); });
+    Then(2, [key] { InputFeed::KeyUp(key); });
+}
+
+void RestlessPlayer::TapWhenShown(std::string_view awaited, const char* text) {
+    Until(awaited, 5 * 60, [this, text] {
+        if (!ScreenView::FindText(text)) return false;
+        TapText(text);
+        return true;
+    });
+}
+
 void RestlessPlayer::LeaveForMainMenu() {
-    plan.push_back({1, [] { InputFeed::KeyDown(Key::Escape); }});
-    plan.push_back({2, [] { InputFeed::KeyUp(Key::Escape); }});
-    plan.push_back({Between(20, 60), [this] { TapText("Exit"); }});
-    plan.push_back({Between(20, 60), [this] { TapText("Leave"); }});
+    Press(Key::Escape);
+    if (Chance(0.2)) {
+        // Out of the game altogether; it is started again.
+        TapWhenShown("the pause menu's Exit", "Exit");
+        TapWhenShown("the question whether to quit", "Quit");
+        return;
+    }
+    TapWhenShown("the pause menu's Main menu", "Main menu");
+    TapWhenShown("the question whether to leave", "Leave");
+    Until("the main menu", 20 * 60, [this] {
+        if (Scenes::Active().Name() != "Main menu") return false;
+        ++met["left for the main menu"];
+        return true;
+    });
+    Then(Between(30, 600), [] {});
+    // Whatever the menu shows first, he gets to its Play in the end.
+    Until("the main menu's Play", 30 * 60, [this] {
+        if (CityHero()) return true;
+        if (!ScreenView::FindText("Play")) return false;
+        TapText("Play");
+        return true;
+    });
+    Until("the city again", 60 * 60, [this] {
+        if (!CityHero()) return false;
+        ++met["came back from the main menu"];
+        return true;
+    });
+}
+
+void RestlessPlayer::Shop() {
+    Press(Key::Escape);
+    TapWhenShown("the pause menu's Shop", "Shop");
+    Then(Between(30, 120), [this] { ++met["opened the shop"]; });
+    for (int look = Between(0, 4); look > 0; --look) {
+        // Whatever catches his eye, and then perhaps he buys it.
+        Then(Between(20, 120), [this] {
+            const ScreenView view = ScreenView::Look();
+            if (!view.controls.empty())
+                TapAt(view.controls[Between(0, static_cast<int>(view.controls.size()) - 1)]);
+        });
+        Then(Between(20, 60), [this] {
+            if (Chance(0.5) && ScreenView::FindText("Buy")) TapText("Buy");
+        });
+    }
+    Press(Key::Escape);
+    Press(Key::Escape);
 }
 
 void RestlessPlayer::TapText(const std::string& text) {
     if (const std::optional<Vec2> at = ScreenView::FindText(text)) {
         ++met["tapped " + text];
-        InputFeed::TouchDown(kTapFinger, *at);
-        tapping = true;
+        TapAt(*at);
     }
+}
+
+void RestlessPlayer::TapAt(Vec2 point) {
+    if (tapping) return;
+    InputFeed::TouchDown(kTapFinger, point);
+    tapping = true;
 }
 
 }  // namespace lab::soak

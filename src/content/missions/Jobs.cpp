@@ -7,7 +7,7 @@
 #include "content/art/Palette.h"
 #include "content/city/Places.h"
 #include "content/sound/Sounds.h"
-#include "game/world/motion/Rotate.h"
+#include "missions/guidance/NavigationArrow.h"
 #include "missions/jobs/Box.h"
 #include "missions/jobs/MissionCargo.h"
 #include "missions/jobs/MissionController.h"
@@ -38,6 +38,8 @@ constexpr float kBayRimWidth = 0.28f;
 constexpr float kCurtainHeight = 1.3f;
 constexpr float kSignHeight = 5.5f;
 constexpr float kSignDegreesPerSecond = 120;
+constexpr float kSignRise = 0.8f;
+constexpr float kSignRiseSpeed = 0.8f;
 constexpr Color kBayYellow = kCabYellow;
 /// Beside the bay, on the pavement, to its right.
 constexpr Vec3 kPassengerPoint{3.6f, 0, 0};
@@ -144,11 +146,17 @@ void AddBayLook(Object& bay) {
         BayCurtainMesh(),
         MakeMaterial({.blend = Material::Blend::Additive, .lit = false, .twoSided = true}));
     curtain.castsShadows = false;
+    // The sign turns, and rides up and down between these two points.
+    Object& low = bay.AddChild("Sign low", kUp * kSignHeight);
+    Object& high = bay.AddChild("Sign high", kUp * (kSignHeight + kSignRise));
     Object& sign = bay.AddChild("Sign", kUp * kSignHeight);
     sign.Add<MeshRenderer>(BaySignMesh(), MakeMaterial({.lit = false}));
-    auto& turning = sign.Add<Corvane::Rotate>();
-    turning.rotateAxe = RotateAxe::Y;
-    turning.speed = kSignDegreesPerSecond / 10;
+    auto& marker = bay.Add<Corvane::ArrowRotate>();
+    marker.arrow = sign;
+    marker.start = low;
+    marker.end = high;
+    marker.speedRot = kSignDegreesPerSecond;
+    marker.speedPos = kSignRiseSpeed;
 }
 
 /// Two boxes: the bay's left half waits for the driver's door handle, and the whole bay for the

@@ -26,6 +26,12 @@ struct Offer {
     const char* title;
     Place start;
     std::vector<Line> lines;
+    /// The talk ends on the mission panel's warning page, and the mission waits for its Start.
+    bool warning = false;
+    /// Out of the way, it is also taken by stopping a car on its mark: the driver steps out and
+    /// the talk begins. Not with `warning`: a car that was turned away there would not be heard
+    /// again until the start points are shown anew.
+    bool byCar = false;
 };
 
 /// In the order in which they open: each is won with what the ones before it leave the player.
@@ -72,7 +78,8 @@ const std::vector<Offer>& Offers() {
           {Dex,
            "A vest, rifle magazines and a launcher with one rocket wait by the bandstand. "
            "The gunship won't sit still for you."},
-          {Dex, "Keep moving, lead your shots, and don't leave the park."}}},
+          {Dex, "Keep moving, lead your shots, and don't leave the park."}},
+         true},
         {RepeatMissions::Tanks,
          "Depot tanks",
          places::kTanksStart,
@@ -84,7 +91,9 @@ const std::vector<Offer>& Offers() {
            "let the barracks cover you."},
           {Dex,
            "Tanks turn slowly. Get beside them, hit hard, and keep the sandbags between "
-           "you."}}},
+           "you."}},
+         false,
+         true},
     };
     return offers;
 }
@@ -104,6 +113,7 @@ std::shared_ptr<const Dialoge> Conversation(const Offer& offer) {
     auto start = std::make_shared<Events::EndDialoge_2>();
     start->mis = offer.kind;
     start->ID = 0;
+    start->warning = offer.warning;
     dialogue->endDial = start;
     return dialogue;
 }
@@ -119,6 +129,7 @@ MissionTimer& AddStartPoint(Object& parent, const Offer& offer) {
     mission.dialoge = Conversation(offer);
     mission.textMes = kRefusalWhileWanted;
     mission.timeMes = kRefusalSeconds;
+    mission.inCar = offer.byCar;
     return *point.Get<MissionTimer>();
 }
 

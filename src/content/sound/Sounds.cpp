@@ -18,18 +18,24 @@ using namespace synth;
 using platform::SoundClip;
 using platform::SoundClipPtr;
 
-constexpr float kMusicPeak = 0.3f;
+/// Under play, music sits about 3 dB below the engines and steps, which it would cover otherwise.
+constexpr float kPlayMusicPeak = 0.21f;
+/// The menus' music has only the clicks to leave room for.
+constexpr float kMenuMusicPeak = 0.3f;
 constexpr int kSongsMixedAtOnce = 2;
 
 struct Track {
     Sound sound;
     Song (*song)();
+    float peak = kPlayMusicPeak;
 };
 
 constexpr Track kTracks[] = {
-    {Sound::CityMusic, HarbourStrut},        {Sound::CityMusic, SaltAndChrome},
-    {Sound::CityMusic, CausewayLights},      {Sound::MissionMusic, NoQuestionsAsked},
-    {Sound::MenuMusic, PostcardFromCorvane},
+    {Sound::CityMusic, HarbourStrut},
+    {Sound::CityMusic, SaltAndChrome},
+    {Sound::CityMusic, CausewayLights},
+    {Sound::MissionMusic, NoQuestionsAsked},
+    {Sound::MenuMusic, PostcardFromCorvane, kMenuMusicPeak},
 };
 
 constexpr std::array kEffectTables{InterfaceEffects, PeopleEffects, WeaponEffects, VehicleEffects};
@@ -78,12 +84,12 @@ private:
 };
 
 /// A song is a minute or more long, so it is kept packed, and unpacked as it plays.
-SoundClipPtr Record(const Song& song) {
+SoundClipPtr Record(const Song& song, float peak) {
     SoundClip plain;
     {
         const MixingRoom room;
         const Stereo mix = Perform(song);
-        plain = Encode({&mix.left, &mix.right}, kMusicPeak);
+        plain = Encode({&mix.left, &mix.right}, peak);
     }
     return std::make_shared<const SoundClip>(
         SoundClip{.sampleRate = plain.sampleRate,
@@ -123,7 +129,9 @@ struct Archive {
         }
         for (const Track& track : kTracks) {
             const Song song = track.song();
-            Of(track.sound).emplace_back(song.loops, [song] { return Record(song); });
+            Of(track.sound).emplace_back(song.loops, [song, &track] {
+                return Record(song, track.peak);
+            });
         }
     }
 

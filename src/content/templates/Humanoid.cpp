@@ -18,6 +18,8 @@ namespace {
 constexpr float kShadowMetres = 1.05f;
 /// Clear of the ground also where an agent holds its walker a little under it.
 constexpr float kShadowLift = 0.05f;
+/// Below this height on the screen the fine folds of a person no longer show.
+constexpr float kFarBelowPixels = 110;
 
 TexturePtr PaintBlobShadow() {
     constexpr Color kShade{0.04f, 0.06f, 0.14f, 0.55f};
@@ -32,6 +34,10 @@ class Wardrobe final : public System {
 public:
     MeshPtr MeshOf(const PersonShape& shape) {
         return Remembered(meshes, shape, [&] { return BuildPersonMesh(shape); });
+    }
+
+    MeshPtr FarMeshOf(const PersonShape& shape) {
+        return Remembered(farMeshes, shape, [&] { return BuildFarPersonMesh(shape); });
     }
 
     MaterialPtr MaterialOf(const PersonLook& look) {
@@ -49,6 +55,7 @@ private:
     }
 
     std::vector<std::pair<PersonShape, MeshPtr>> meshes;
+    std::vector<std::pair<PersonShape, MeshPtr>> farMeshes;
     std::vector<std::pair<PersonLook, MaterialPtr>> materials;
 };
 
@@ -82,8 +89,10 @@ HumanoidParts AddHumanoid(Object& character, const PersonLook& look) {
     Animator& animator = model.Add<Animator>(HumanoidController());
     animator.SetSkeleton(bones);
 
-    auto& skin = model.AddChild("Skin").Add<SkinnedMeshRenderer>(
-        World::Use<Wardrobe>().MeshOf(look.shape), PersonMaterial(look));
+    Wardrobe& wardrobe = World::Use<Wardrobe>();
+    auto& skin = model.AddChild("Skin").Add<SkinnedMeshRenderer>(wardrobe.MeshOf(look.shape),
+                                                                 PersonMaterial(look));
+    skin.SetFarMesh(wardrobe.FarMeshOf(look.shape), kFarBelowPixels);
     skin.BindBones({bones.begin(), bones.begin() + kPosedBoneCount});
 
     return {model, root, *bones.front(), AddBlobShadow(character), animator, skin};

@@ -9,6 +9,7 @@
 #include "content/screens/theme/Pieces.h"
 #include "game/world/motion/FaceViewer.h"
 #include "game/world/motion/Rotate.h"
+#include "missions/guidance/NavigationArrow.h"
 #include "missions/starts/Mission.h"
 #include "missions/starts/MissionTimer.h"
 #include "platform/physics/SphereCollider.h"
@@ -94,11 +95,15 @@ void AddMarker(Object& root) {
                                   .twoSided = true}));
     light.drawRange.to = kBeamRange;
 
-    Object& pin = marker.AddChild("Pin", kUp * kPinHeight);
+    // The pin turns, and rises and falls a little with a wobble, over its hover point.
+    Object& hover =
+        marker.AddChild("Pin hover", kUp * (kPinHeight - Corvane::ArrowWiggle::kLiftFoot));
+    Object& pin = hover.AddChild("Pin", kUp * Corvane::ArrowWiggle::kLiftFoot);
     pin.Add<MeshRenderer>(PinMesh(), MakeMaterial({.lit = false})).drawRange.to = kPinRange;
     auto& turning = pin.Add<Corvane::Rotate>();
     turning.rotateAxe = Corvane::RotateAxe::Y;
     turning.speed = kPinDegreesPerSecond / 10;
+    pin.Add<Corvane::ArrowWiggle>();
 }
 
 /// A caption above the thing that it names, inside that thing's object so that both show at once.

@@ -12,7 +12,6 @@
 namespace Corvane {
 namespace {
 
-constexpr float kWiggleHeight = 0.73f;
 /// A wobble leans at least this far from upright.
 constexpr float kLeastRoll = 1;
 constexpr float kRollPush = 1.5f;
@@ -114,19 +113,19 @@ void ArrowWiggle::OnFrame() {
     t2 += dt * idleLiftSpeed;
     if (t2 > 1) t2 = 0;
     Vec3 place = Owner().LocalPosition();
-    place.y = idleLift.Evaluate(t2) + kWiggleHeight;
+    place.y = idleLift.Evaluate(t2) + kLiftFoot;
     Owner().SetLocalPosition(place);
 
     const Quat current = Owner().LocalRotation();
     if (t1 > 1) {
         t1 = 0;
-        float r = Random().Float(1.5f, 2);
+        float r = wobbles.Float(1.5f, 2);
         const bool was = change;
         change = !change;
         if (was) r = -r;
-        Random() = RandomGenerator(
+        wobbles = RandomGenerator(
             static_cast<std::uint64_t>(Owner().Id() + static_cast<std::int64_t>(Clock::RealNow())));
-        float z = Random().Float(-3, 3);
+        float z = wobbles.Float(-3, 3);
         if (std::abs(z) < kLeastRoll) z += z > 0 ? kRollPush : -kRollPush;
         offsetRot = current;
         wiggleQuat = Euler(r - 3, 0, z);

@@ -62,6 +62,9 @@ public:
 /// Lifts a marker and wobbles it from side to side.
 class ArrowWiggle : public Component {
 public:
+    /// Its height over its parent at the foot of the lift.
+    static constexpr float kLiftFoot = 0.73f;
+
     float t1 = 2;
     float t2 = 0;
     bool change = false;
@@ -73,6 +76,12 @@ public:
     Curve idleLift{{0, 0}, {0.5f, 0.3f}, {1, 0}};
 
     void OnFrame() override;
+
+private:
+    /// Its own, seeded anew for each wobble from the marker and the clock, so that markers side by
+    /// side wobble apart. The rules' generator is not touched: a marker's look must not repeat
+    /// what they draw next.
+    RandomGenerator wobbles{0};
 };
 
 }  // namespace Corvane

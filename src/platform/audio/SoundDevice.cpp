@@ -9,6 +9,7 @@
 
 #include <array>
 #include <span>
+#include <string_view>
 
 #include "platform/audio/SoundScene.h"
 #include "platform/core/Log.h"
@@ -49,11 +50,26 @@ bool IsSounding(ALuint source) {
     return state == AL_PLAYING;
 }
 
+/// The clips are made at a lower rate than the device plays. Drawn out by straight lines, as by
+/// default, their top octave comes back mirrored above it as a hiss, only 12 dB down; the longest
+/// windowed sinc keeps it 60 dB down.
+ALint SmoothResampler() {
+    ALint chosen = alGetInteger(AL_DEFAULT_RESAMPLER_SOFT);
+    for (ALint i = 0; i < alGetInteger(AL_NUM_RESAMPLERS_SOFT); ++i) {
+        if (std::string_view{alGetStringiSOFT(AL_RESAMPLER_NAME_SOFT, i)}.find("Sinc") !=
+            std::string_view::npos) {
+            chosen = i;
+        }
+    }
+    return chosen;
+}
+
+/// Both outputs are limited alike, so that memory holds what the speakers would play.
 ALCcontext* CreateContext(ALCdevice* device, SoundDevice::Output output) {
     constexpr std::array<ALCint, 9> kMemoryFormat{
         ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT,
         ALC_SHORT_SOFT,           ALC_FREQUENCY,   SoundDevice::kMemorySampleRate,
-        ALC_OUTPUT_LIMITER_SOFT,  ALC_FALSE,       0};
+        ALC_OUTPUT_LIMITER_SOFT,  ALC_TRUE,        0};
     constexpr std::array<ALCint, 3> kLimited{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
     return alcCreateContext(
         device, output == SoundDevice::Output::Memory ? kMemoryFormat.data() : kLimited.data());
@@ -68,9 +84,11 @@ public:
     Channels(ALCdevice* device, ALCcontext* context) : device(device), context(context) {
         alcMakeContextCurrent(context);
         alDistanceModel(AL_NONE);
+        const ALint resampler = SmoothResampler();
         for (Channel& channel : channels) {
             alGenSources(1, &channel.source);
             alSourcei(channel.source, AL_SOURCE_RELATIVE, AL_TRUE);
+            alSourcei(channel.source, AL_SOURCE_RESAMPLER_SOFT, resampler);
             alGenBuffers(kStreamPieces, channel.pieces.data());
         }
     }

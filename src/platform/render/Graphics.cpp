@@ -104,8 +104,10 @@ private:
         for (const Ref<const Renderer>& renderer : expected) {
             if (!renderer || !renderer->SharedMaterial()) continue;
             ++gpu.statistics.readied;
-            const MeshPtr mesh = renderer->AsMesh() ? renderer->AsMesh()->SharedMesh() : nullptr;
+            const MeshRenderer* meshRenderer = renderer->AsMesh();
+            const MeshPtr mesh = meshRenderer ? meshRenderer->SharedMesh() : nullptr;
             if (mesh) gpu.meshes.Get(mesh);
+            if (meshRenderer && meshRenderer->FarMesh()) gpu.meshes.Get(meshRenderer->FarMesh());
             scenePass.WarmUp(*renderer->SharedMaterial(), mesh && !mesh->skin.empty());
         }
         expected.clear();

@@ -16,6 +16,12 @@ public:
 
     const MeshPtr& SharedMesh() const { return mesh; }
     void SetMesh(MeshPtr value);
+    /// A simpler mesh of the same shape and bones, drawn in its place wherever the renderer stands
+    /// less than `belowPixels` across in a view. A new mesh drops it.
+    void SetFarMesh(MeshPtr value, float belowPixels);
+    const MeshPtr& FarMesh() const { return farMesh; }
+    /// The mesh that `view` draws, for a renderer within `bounds`.
+    const MeshPtr& MeshFor(const View& view, const Bounds& bounds) const;
 
     Bounds WorldBounds() const override;
     const MeshRenderer* AsMesh() const final { return this; }
@@ -30,6 +36,8 @@ protected:
 
 private:
     MeshPtr mesh;
+    MeshPtr farMesh;
+    float farBelowPixels = 0;
     mutable Bounds bounds;
     /// The version of the mesh that `bounds` is for; empty once the object has moved.
     mutable std::optional<int> boundsVersion;

@@ -257,17 +257,34 @@ TEST(PersonMeshTest, EveryoneKeepsToTheBudgetAndToNearbyBones) {
                                  looks::Soldier(), looks::Sniper(),        looks::Partner()};
     for (const auto& group : {looks::Men(), looks::Women(), looks::GangMembers()})
         cast.insert(cast.end(), group.begin(), group.end());
+    const auto keepsToItsBones = [](const Mesh& mesh) {
+        ASSERT_EQ(mesh.skin.size(), mesh.vertices.size());
+        for (std::size_t i = 0; i < mesh.skin.size(); ++i) {
+            ASSERT_NEAR(Length(mesh.vertices[i].normal), 1, 0.01f);
+            for (const std::uint8_t bone : mesh.skin[i].bones) {
+                ASSERT_LT(
+                    Distance(mesh.vertices[i].position, rig::RestPosition(static_cast<Bone>(bone))),
+                    0.55f);
+            }
+        }
+    };
     for (const PersonLook& look : cast) {
+        SCOPED_TRACE(testing::PrintToString(look.shape.top));
         const MeshPtr mesh = BuildPersonMesh(look.shape);
         EXPECT_LE(mesh->TriangleCount(), look.shape.courierGear ? 2500 : 1800);
         EXPECT_NEAR(mesh->bounds.min.y, 0, 0.005f);
-        ASSERT_EQ(mesh->skin.size(), mesh->vertices.size());
-        for (std::size_t i = 0; i < mesh->skin.size(); ++i) {
-            ASSERT_NEAR(Length(mesh->vertices[i].normal), 1, 0.01f);
-            for (const std::uint8_t bone : mesh->skin[i].bones) {
-                ASSERT_LT(Distance(mesh->vertices[i].position,
-                                   rig::RestPosition(static_cast<Bone>(bone))),
-                          0.55f);
+        keepsToItsBones(*mesh);
+
+        // The far one is the same figure, on the bones that show from afar.
+        const MeshPtr far = BuildFarPersonMesh(look.shape);
+        EXPECT_LE(far->TriangleCount(), mesh->TriangleCount() * 2 / 5);
+        EXPECT_THAT(far->bounds.min, IsNear(mesh->bounds.min, 0.03f));
+        EXPECT_THAT(far->bounds.max, IsNear(mesh->bounds.max, 0.03f));
+        keepsToItsBones(*far);
+        for (const SkinWeights& weights : far->skin) {
+            for (const Bone small :
+                 {Bone::LeftFingers, Bone::RightFingers, Bone::LeftToes, Bone::RightToes}) {
+                ASSERT_THAT(weights.bones, testing::Not(testing::Contains(IndexOf(small))));
             }
         }
     }

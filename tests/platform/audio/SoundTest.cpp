@@ -17,6 +17,18 @@ SoundClipPtr Tone(float seconds) {
     return std::make_shared<SoundClip>(clip);
 }
 
+/// The strength of one frequency in the left channel of a mix, by Goertzel's method.
+double StrengthAt(const std::vector<std::int16_t>& stereo, double hz, int sampleRate) {
+    const double coefficient = 2 * std::cos(2 * kPi * hz / sampleRate);
+    double last = 0;
+    double beforeLast = 0;
+    for (std::size_t i = 0; i < stereo.size(); i += 2) {
+        const double next = stereo[i] + coefficient * last - beforeLast;
+        beforeLast = std::exchange(last, next);
+    }
+    return std::sqrt(last * last + beforeLast * beforeLast - coefficient * last * beforeLast);
+}
+
 class SoundTest : public WorldTest {
 protected:
     SoundSource& source = Object::Create("source").Add<SoundSource>();
@@ -143,6 +155,26 @@ TEST_F(MixTest, APackedClipStreamsAsItsPlainSamplesWouldSound) {
         EXPECT_EQ(differing, 0);
         EXPECT_GT(std::ranges::max(streamed), 5000);
     }
+}
+
+TEST_F(MixTest, AClipOfALowerRateBringsNoMirroredTopOctave) {
+    // 11 kHz, made at 32 kHz: the straight-line resampler's mirror image would be at 21 kHz.
+    constexpr int kClipRate = 32000;
+    constexpr double kToneHz = 11000;
+    constexpr double kMirrorHz = kClipRate - kToneHz;
+    SoundClip high{.sampleRate = kClipRate};
+    for (int i = 0; i < kClipRate / 2; ++i) {
+        high.samples.push_back(
+            static_cast<std::int16_t>(8000 * std::sin(2 * kPi * kToneHz * i / kClipRate)));
+    }
+    source.SetClip(std::make_shared<SoundClip>(high));
+    source.Play();
+    RunFrames();
+    device->Mix(0.05f);
+    const std::vector<std::int16_t> mixed = device->Mix(0.2f).samples;
+    const double tone = StrengthAt(mixed, kToneHz, SoundDevice::kMemorySampleRate);
+    EXPECT_GT(tone, 0);
+    EXPECT_LT(StrengthAt(mixed, kMirrorHz, SoundDevice::kMemorySampleRate), tone / 1000);
 }
 
 TEST_F(MixTest, AHushLastsUntilTheFramesGoOn) {

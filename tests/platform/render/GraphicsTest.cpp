@@ -356,6 +356,27 @@ TEST_F(GraphicsTest, ChangedAndReplacedMeshesAreNeverDrawnStale) {
     EXPECT_THAT(Pixel(64, 64), LooksLike(kBlue));
 }
 
+TEST_F(GraphicsTest, FarMeshStandsInWhereTheRendererLooksSmall) {
+    const auto painted = [](Color color) {
+        const auto mesh = Square(4);
+        for (Vertex& vertex : mesh->vertices) vertex.color = ToBytes(color);
+        return mesh;
+    };
+    MeshRenderer& square = AddSquare({0, 0, 5}, 4);
+    square.SetMesh(painted(kRed));
+    // 4 m across, 51 pixels at 5 m and 26 at 10 m.
+    square.SetFarMesh(painted(kGreen), 40);
+    for (const auto& [depth, color] : {std::pair{5.0f, kRed}, {10.0f, kGreen}, {4.0f, kRed}}) {
+        square.Owner().SetPosition({0, 0, depth});
+        Draw();
+        EXPECT_THAT(Pixel(64, 64), LooksLike(color)) << "at " << depth << " m";
+    }
+    square.SetMesh(painted(kBlue));
+    square.Owner().SetPosition({0, 0, 10});
+    Draw();
+    EXPECT_THAT(Pixel(64, 64), LooksLike(kBlue)) << "a new mesh must drop the far one";
+}
+
 TEST_F(GraphicsTest, DrawsLinesFlaresAndOneFramesGizmos) {
     auto& line = At({0, 5, 10}).Add<LineRenderer>();
     line.points = {{-8, 0, 0}, {8, 0, 0}};

@@ -219,10 +219,8 @@ void AddShoe(SkinBuilder& skin, const PersonShape& shape) {
               slice(0.18f, 0.04f, 0.052f, 0.004f), Slice::Tip(0.2f, -0.024f)});
 }
 
-}  // namespace
-
-MeshPtr BuildPersonMesh(const PersonShape& shape) {
-    SkinBuilder skin;
+MeshPtr BuildPerson(const PersonShape& shape, bool far) {
+    SkinBuilder skin{far};
     AddTrunk(skin, shape);
     if (shape.legwear == Legwear::Skirt) AddSkirt(skin, shape);
     if (shape.top == Top::Hoodie) {
@@ -240,6 +238,16 @@ MeshPtr BuildPersonMesh(const PersonShape& shape) {
     AddHead(skin, shape);
     if (shape.courierGear) AddCourierGear(skin, shape);
     return skin.Finish();
+}
+
+}  // namespace
+
+MeshPtr BuildPersonMesh(const PersonShape& shape) {
+    return BuildPerson(shape, false);
+}
+
+MeshPtr BuildFarPersonMesh(const PersonShape& shape) {
+    return BuildPerson(shape, true);
 }
 
 }  // namespace content

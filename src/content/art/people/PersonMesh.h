@@ -7,5 +7,8 @@ namespace content {
 
 /// A whole person at rest. Its bone numbers are those of `Bone`. Any thread may build one.
 MeshPtr BuildPersonMesh(const PersonShape& shape);
+/// The same person, in the same colours and on the same bones, with far fewer triangles: for one
+/// seen from afar.
+MeshPtr BuildFarPersonMesh(const PersonShape& shape);
 
 }  // namespace content

@@ -22,6 +22,25 @@ Vec2 UvOf(const SkinBuilder::Cover& cover, Vec3 position, float degrees) {
     return (patch.sheet.min + share * patch.sheet.Size()) / kSheetSize;
 }
 
+/// Of a far tube: the first and the last, and every other one between.
+std::vector<int> RowsKept(int rows, bool far) {
+    std::vector<int> kept;
+    for (int row = 0; row < rows; ++row) {
+        if (!far || row % 2 == 0 || row == rows - 1) kept.push_back(row);
+    }
+    return kept;
+}
+
+/// Bones too short to be seen moving from afar hand their vertices to their parents.
+Bone SeenBone(Bone bone, bool far) {
+    if (!far) return bone;
+    switch (bone) {
+        case Bone::LeftFingers: return Bone::LeftWrist;
+        case Bone::LeftToes: return Bone::LeftFoot;
+        default: return bone;
+    }
+}
+
 void SmoothNormals(std::vector<Vertex>& grid, int rows, int sides) {
     const auto at = [&](int row, int column) {
         return grid[std::clamp(row, 0, rows - 1) * sides + (column + sides) % sides].position;
@@ -95,16 +114,20 @@ void SkinBuilder::Add(const Tube& tube, const Profile& profile) {
     });
 }
 
-void SkinBuilder::Add(const Tube& tube, int rows, const std::function<Sample(int, float)>& sample) {
+void SkinBuilder::Add(const Tube& given, int rows,
+                      const std::function<Sample(int, float)>& sample) {
+    Tube tube = given;
+    if (far) tube.sides = std::max(4, (tube.sides / 2 + 1) / 2 * 2);
+    const std::vector<int> kept = RowsKept(rows, far);
     std::vector<Vertex> grid;
-    for (int row = 0; row < rows; ++row) {
+    for (const int row : kept) {
         for (int column = 0; column < tube.sides; ++column) {
             const auto [position, shade] = sample(row, DegreesOf(column, tube.sides));
             const Vec3 placed = tube.placement.position + tube.placement.rotation * position;
             grid.push_back({.position = placed, .color = ToBytes(kWhite.Shaded(shade))});
         }
     }
-    SmoothNormals(grid, rows, tube.sides);
+    SmoothNormals(grid, static_cast<int>(kept.size()), tube.sides);
     AddHalf(tube, grid, false);
     AddHalf(tube, grid, true);
 }
@@ -165,7 +188,8 @@ void SkinBuilder::AddHalf(const Tube& tube, const std::vector<Vertex>& grid, boo
 }
 
 SkinWeights SkinBuilder::WeightsAt(const Tube& tube, Vec3 position) const {
-    const auto numberOf = [](Side on, Bone bone) {
+    const auto numberOf = [this](Side on, Bone bone) {
+        bone = SeenBone(bone, far);
         return static_cast<std::uint8_t>(bone <= Bone::Head ? bone : OnSide(on, bone));
     };
     if (tube.followsThighsBelow && position.y < *tube.followsThighsBelow) {

@@ -67,6 +67,10 @@ public:
         float shade = 1;
     };
 
+    /// For a person seen from afar: each tube with half its sides and about half its rows, and
+    /// the fingers and toes moving with the hands and feet.
+    explicit SkinBuilder(bool far = false) : far(far) {}
+
     void UseSide(Side value) { side = value; }
     void Add(const Tube& tube, const Profile& profile);
     /// A tube of any form: `sample(row, degrees)` gives its rows from the bottom up.
@@ -84,6 +88,7 @@ private:
 
     Mesh mesh;
     Side side = Side::Right;
+    bool far;
 };
 
 /// For a tube that moves with one bone.

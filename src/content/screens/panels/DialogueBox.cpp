@@ -2,6 +2,7 @@
 #include "content/screens/theme/Widgets.h"
 #include "content/sound/Sounds.h"
 #include "missions/dialogue/DialogeSystem.h"
+#include "missions/guidance/NavigationArrow.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Panel.h"
 
@@ -63,15 +64,6 @@ ControllerPtr BoxMotion() {
     return MakeController({.layers = {{.states = {{"Up", up}, {"Down", down}, {"Ding", ding}}}}});
 }
 
-/// The arrow bobs so that it reads as "tap".
-ControllerPtr Bob() {
-    const ClipPtr bob = MakeClip({.seconds = 0.9f,
-                                  .loops = true,
-                                  .tracks = {Track::Float("Arrow", "height", SetHeight,
-                                                          {{0, 22}, {0.45f, 14}, {0.9f, 22}})}});
-    return MakeController({.layers = {{.states = {{"Bob", bob}}}}});
-}
-
 void AddPortrait(UiRect& box, DialogeSystem& system) {
     UiRect& frame =
         AddArea(box, "Portrait", {anchor::kBottomLeft, {22, 18}, {kPortraitSize, kPortraitSize}});
@@ -93,11 +85,19 @@ void AddSpeech(UiRect& box, DialogeSystem& system) {
     system.textDialoge = text;
 }
 
+/// The arrow bobs between these heights so that it reads as "tap", on real time like the box.
+constexpr float kArrowFoot = 14;
+constexpr float kArrowTop = 24;
+constexpr float kArrowBobSpeed = 5;
+
 void AddArrow(UiRect& box, DialogeSystem& system) {
     UiRect& corner = AddArea(box, "Next", {anchor::kBottomRight, {-18, 0}, {64, 70}});
-    corner.Add<Animator>(Bob()).realTime = true;
-    UiRect& arrow = AddArea(corner, "Arrow", {anchor::kBottom, {0, 22}, {40, 40}});
+    UiRect& top = AddArea(corner, "Top", {anchor::kBottom, {0, kArrowTop}, {40, 40}});
+    UiRect& arrow = AddArea(corner, "Arrow", {anchor::kBottom, {0, kArrowFoot}, {40, 40}});
     arrow.Add<Image>(IconSprite(Icon::Down), theme::kAccent);
+    auto& bob = arrow.Add<Corvane::Arrow>();
+    bob.upRT = top;
+    bob.speed = kArrowBobSpeed;
     AddKeyHint(box, Key::Enter, anchor::kBottomRight, {-118, 40});
     system.arrow = corner.Owner();
     corner.Owner().SetActive(false);

@@ -12,7 +12,7 @@ enum class Playing { Once, Looped };
 /// How one effect is made, and how loud it is.
 struct Effect {
     Sound sound;
-    /// Of full scale. Music peaks at 0.3, which leaves room for the loudest effect over it.
+    /// Of full scale. Music under play peaks at 0.21, which leaves room for any one effect over it.
     float peak;
     Signal (*make)(int variation);
     Playing playing = Playing::Once;

@@ -34,7 +34,7 @@ void DrawList::Gather(const View& view, bool withGizmos) {
 
     for (const Candidate& candidate : candidates) {
         if (const MeshRenderer* meshRenderer = candidate.renderer->AsMesh()) {
-            AddMesh(*meshRenderer, candidate.bounds);
+            AddMesh(*meshRenderer, meshRenderer->MeshFor(view, candidate.bounds), candidate.bounds);
             continue;
         }
         const int firstIndex = shapes.IndexCount();
@@ -67,7 +67,8 @@ void DrawList::GatherShadowCasters(const View& sun, const View& view, float lowe
         const Bounds bounds = renderer->WorldBounds();
         if (sun.InFrustum(bounds) && view.InDrawRange(*renderer, bounds) &&
             view.InFrustum(shadowOf(bounds))) {
-            AddMesh(*meshRenderer, bounds);
+            // Cast by the mesh that the view draws, so that a shadow fits its caster.
+            AddMesh(*meshRenderer, meshRenderer->MeshFor(view, bounds), bounds);
         }
     }
 }
@@ -125,8 +126,7 @@ void DrawList::Nominate(const View& view, const Renderer& renderer, const Bounds
     candidates.push_back(candidate);
 }
 
-void DrawList::AddMesh(const MeshRenderer& renderer, const Bounds& bounds) {
-    const MeshPtr& mesh = renderer.SharedMesh();
+void DrawList::AddMesh(const MeshRenderer& renderer, const MeshPtr& mesh, const Bounds& bounds) {
     if (mesh->indices.empty()) return;
     const int first = static_cast<int>(transforms.size());
     const bool skinned = renderer.AppendTransforms(transforms);

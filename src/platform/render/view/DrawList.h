@@ -57,7 +57,7 @@ private:
 
     void Clear();
     void Nominate(const View& view, const Renderer& renderer, const Bounds& bounds);
-    void AddMesh(const MeshRenderer& renderer, const Bounds& bounds);
+    void AddMesh(const MeshRenderer& renderer, const MeshPtr& mesh, const Bounds& bounds);
     /// Draws the shapes from `firstIndex` on, together with those before them if they look alike.
     void AddShapes(int firstIndex, const Material& material, const Bounds& bounds);
     void AddLampGlows(const View& view);
