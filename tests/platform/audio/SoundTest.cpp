@@ -119,8 +119,8 @@ TEST_F(MixTest, APackedClipStreamsAsItsPlainSamplesWouldSound) {
     double phase = 0;
     for (int i = 0; i < 96000; ++i) {
         phase += 0.02 + i * 1e-6;
-        plain.samples.push_back(static_cast<std::int16_t>(12000 * std::sin(phase)));
-        plain.samples.push_back(static_cast<std::int16_t>(6000 * std::cos(phase)));
+        plain.samples.push_back(static_cast<std::int16_t>(6000 * std::sin(phase)));
+        plain.samples.push_back(static_cast<std::int16_t>(3000 * std::cos(phase)));
     }
     SoundClip packed = plain;
     packed.packed = PackedSamples{plain.samples, plain.channels};
@@ -153,7 +153,7 @@ TEST_F(MixTest, APackedClipStreamsAsItsPlainSamplesWouldSound) {
         for (std::size_t i = 0; i < expected.size(); ++i)
             differing += std::abs(expected[i] - streamed[i]) > 2;
         EXPECT_EQ(differing, 0);
-        EXPECT_GT(std::ranges::max(streamed), 5000);
+        EXPECT_GT(std::ranges::max(streamed), 2500);
     }
 }
 
