@@ -36,16 +36,15 @@ public:
     BitWriter(std::vector<std::uint64_t>& words, std::uint64_t& count)
         : words(words), count(count) {}
 
+    /// `width` is at most 32.
     void Write(std::uint64_t value, int width) {
-        for (int written = 0; written < width;) {
-            if (count % 64 == 0) words.push_back(0);
-            const int room = 64 - static_cast<int>(count % 64);
-            const int now = std::min(room, width - written);
-            const std::uint64_t part = (value >> written) & ((std::uint64_t{1} << now) - 1);
-            words.back() |= part << (count % 64);
-            written += now;
-            count += static_cast<std::uint64_t>(now);
-        }
+        if (width == 0) return;
+        const int offset = static_cast<int>(count % 64);
+        value &= (std::uint64_t{1} << width) - 1;
+        if (offset == 0) words.push_back(0);
+        words.back() |= value << offset;
+        if (offset + width > 64) words.push_back(value >> (64 - offset));
+        count += static_cast<std::uint64_t>(width);
     }
 
     void WriteOnes(std::uint32_t count) {
@@ -62,19 +61,14 @@ class BitReader {
 public:
     BitReader(const std::vector<std::uint64_t>& words, std::uint64_t at) : words(words), at(at) {}
 
+    /// `width` is at most 32.
     std::uint64_t Read(int width) {
-        std::uint64_t value = 0;
-        for (int read = 0; read < width;) {
-            const int offset = static_cast<int>(at % 64);
-            const int now = std::min(64 - offset, width - read);
-            const std::uint64_t part =
-                (words[at / 64] >> offset) &
-                (now == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << now) - 1);
-            value |= part << read;
-            read += now;
-            at += static_cast<std::uint64_t>(now);
-        }
-        return value;
+        if (width == 0) return 0;
+        const int offset = static_cast<int>(at % 64);
+        std::uint64_t value = words[at / 64] >> offset;
+        if (offset + width > 64) value |= words[at / 64 + 1] << (64 - offset);
+        at += static_cast<std::uint64_t>(width);
+        return value & ((std::uint64_t{1} << width) - 1);
     }
 
     /// Reads ones up to a zero, which it passes, or up to `most` of them.
