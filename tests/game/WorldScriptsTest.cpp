@@ -66,6 +66,14 @@ TEST_F(WorldScriptsTest, AnAdoptedObjectFollowsTheMarkerInItsOldPlace) {
     RunFrames();
     EXPECT_THAT(gun->Position(), IsNear(Vec3{5, 0, 1}, 1e-4f));
     EXPECT_THAT(knife->Position(), IsNear(Vec3{5, 0, -1}, 1e-4f));
+
+    // A hidden object is left behind, and is on its marker again the moment it is shown.
+    knife->SetActive(false);
+    hand->SetPosition({9, 0, 0});
+    RunFrames();
+    EXPECT_THAT(gun->Position(), IsNear(Vec3{9, 0, 1}, 1e-4f));
+    knife->SetActive(true);
+    EXPECT_THAT(knife->Position(), IsNear(Vec3{9, 0, -1}, 1e-4f));
 }
 
 TEST_F(WorldScriptsTest, AGridOfPointsLeavesOutTheFirstRowAndIsMadeAfresh) {

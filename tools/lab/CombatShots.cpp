@@ -5,6 +5,7 @@
 #include "content/gear/Jetpacks.h"
 #include "content/templates/Person.h"
 #include "game/hub/GameManager.h"
+#include "game/profile/SaveKeys.h"
 #include "lab/CitySet.h"
 #include "platform/input/InputFeed.h"
 
@@ -83,10 +84,16 @@ void ShootWeaponInUse(Studio& studio, StatesManager& hero, const Weapon& weapon)
 }
 
 void ShootWeapons(Studio& studio) {
+    // No traffic comes to stop in front of the hero, who stands in the road.
+    save::kTrafficVehicles.Set(0);
     StatesManager& hero = EnterCity(studio);
     hero.godMod = true;
-    for (const WeaponPtr& weapon : hero.r_manager->all_weapons)
-        ShootWeaponInUse(studio, hero, *weapon);
+    // Those that set the street on fire come last, so that no wreck burns in the others' pictures.
+    std::vector<WeaponPtr> weapons = hero.r_manager->all_weapons;
+    std::ranges::stable_partition(weapons, [](const WeaponPtr& weapon) {
+        return !weapon->useGren && weapon->weaponType != WeaponType::flame;
+    });
+    for (const WeaponPtr& weapon : weapons) ShootWeaponInUse(studio, hero, *weapon);
 }
 
 void ShootRope(Studio& studio) {

@@ -26,7 +26,7 @@ void Board(Studio& studio) {
 
 /// A touch on the screen brings out the controls for thumbs.
 void ShootForThumbs(Studio& studio, std::string_view name) {
-    InputFeed::TouchDown(0, {640, 600});
+    InputFeed::TouchDown(0, Vec2{Screen::Size()} * Vec2{0.5f, 0.83f});
     studio.RunFrames();
     InputFeed::TouchUp(0);
     studio.RunFrames();
@@ -100,7 +100,48 @@ void ShootWrecks(Studio& studio) {
     studio.ShootFrom("craft-wrecks", pad + Vec3{12, 5, 12}, pad + Vec3{4, 1, 0});
 }
 
+std::string CraftHudName(std::string_view name) {
+    return fmt::format("craft-hud-{}-{}", name, Screen::Size().x);
+}
+
+/// The controls of each craft as keys and for thumbs, for the other screen sizes.
+void ShootHelicopterHud(Studio& studio) {
+    EnterCity(studio);
+    PlaceHero(studio, {places::kHelipad.position + Vec3{-2.4f, 0, 0}, 60});
+    Board(studio);
+    Hold(studio, Key::Space, 3.6f);
+    Hold(studio, Key::W, 2);
+    studio.Shoot(CraftHudName("helicopter-keys"));
+    ShootForThumbs(studio, CraftHudName("helicopter-thumbs"));
+}
+
+void ShootTankHud(Studio& studio) {
+    save::kTank.Set(true);
+    EnterCity(studio);
+    PlaceHero(studio, {places::kHomeTank.position + Vec3{3, 0, 0}, 270});
+    Board(studio);
+    studio.Shoot(CraftHudName("tank-keys"));
+    ShootForThumbs(studio, CraftHudName("tank-thumbs"));
+}
+
+void ShootBoatHud(Studio& studio) {
+    EnterCity(studio);
+    PlaceHero(studio, {{5.2f, city::kLandHeight, -472}, 90});
+    Board(studio);
+    Hold(studio, Key::W, 3);
+    studio.Shoot(CraftHudName("boat-keys"));
+    ShootForThumbs(studio, CraftHudName("boat-thumbs"));
+}
+
 const Subject kHelicopter{"craft-helicopter", ShootHelicopter};
+const Subject kCraftHuds[] = {
+    {"small-craft-hud-helicopter", ShootHelicopterHud, {854, 480}},
+    {"small-craft-hud-tank", ShootTankHud, {854, 480}},
+    {"small-craft-hud-boat", ShootBoatHud, {854, 480}},
+    {"wide-craft-hud-helicopter", ShootHelicopterHud, {2560, 1080}},
+    {"wide-craft-hud-tank", ShootTankHud, {2560, 1080}},
+    {"wide-craft-hud-boat", ShootBoatHud, {2560, 1080}},
+};
 const Subject kTank{"craft-tank", ShootTank};
 const Subject kBoat{"craft-boat", ShootBoat};
 const Subject kWrecks{"craft-wrecks", ShootWrecks};

@@ -71,7 +71,20 @@ void ShootStation(Studio& studio) {
     studio.ShootFrom("gangs-station-yard", From(gate, {7, 5, 31}), From(gate, {0, 0, 14}));
 }
 
+/// The offer of the partner, on its own for the other screen sizes.
+void ShootPartnerPanel(Studio& studio) {
+    save::kMoney.Set(1000);
+    EnterCity(studio);
+    const content::Place& spot = places::kPartner;
+    PlaceHero(studio, {PartnerManager::inst->buyArea->Position(), spot.yaw + 180});
+    studio.Shoot(fmt::format("gangs-partner-panel-{}", Screen::Size().x));
+}
+
 const Subject kGangs{"gangs-spots", ShootGangs};
+const Subject kPartnerPanels[] = {
+    {"small-partner-panel", ShootPartnerPanel, {854, 480}},
+    {"wide-partner-panel", ShootPartnerPanel, {2560, 1080}},
+};
 const Subject kPartner{"gangs-partner", ShootPartner};
 const Subject kStation{"gangs-station", ShootStation};
 

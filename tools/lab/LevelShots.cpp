@@ -63,7 +63,23 @@ void ShootLevels(Studio& studio) {
     End(studio);
 }
 
+/// The mission's own interface: the gunship's health bar and the arrow that leads to the site.
+void ShootMissionHud(Studio& studio) {
+    EnterCity(studio);
+    Begin(studio, RepeatMissions::BattleHelic);
+    studio.RunSeconds(8);
+    studio.Shoot(fmt::format("mission-hud-gunship-{}", Screen::Size().x));
+    End(studio);
+    Begin(studio, RepeatMissions::ItemsOnRoof);
+    studio.Shoot(fmt::format("mission-hud-diamonds-{}", Screen::Size().x));
+    End(studio);
+}
+
 const Subject kLevels{"mission-levels", ShootLevels};
+const Subject kMissionHuds[] = {
+    {"small-mission-hud", ShootMissionHud, {854, 480}},
+    {"wide-mission-hud", ShootMissionHud, {2560, 1080}},
+};
 
 }  // namespace
 }  // namespace lab

@@ -108,11 +108,14 @@ void ShootByNight(Studio& studio) {
 }
 
 void ShootCarHud(Studio& studio) {
+    const auto shoot = [&](std::string_view name) {
+        studio.Shoot(fmt::format("car-hud-{}-{}", name, Screen::Size().x));
+    };
     EnterCity(studio);
     Object& car = Object::Spawn(fleet::Car(CarKind::Racer, fleet::Use::Parked), Vec3{-230, 0, -2},
                                 Euler(0, 90, 0));
     PlaceHero(studio, {car.Get<CarComponents>()->doors[0].exit->Position(), 150});
-    studio.Shoot("car-hud-at-the-door");
+    shoot("at-the-door");
     InputFeed::KeyDown(Key::F);
     studio.RunFrames(2);
     InputFeed::KeyUp(Key::F);
@@ -121,14 +124,18 @@ void ShootCarHud(Studio& studio) {
     studio.RunSeconds(2);
     InputFeed::KeyDown(Key::LeftShift);
     studio.RunSeconds(1);
-    studio.Shoot("car-hud-driving");
+    shoot("driving");
     StopAtNight(studio);
-    studio.Shoot("car-hud-night");
+    shoot("night");
 }
 
 const Subject kByDay{"vehicles-by-day", ShootByDay};
 const Subject kByNight{"vehicles-by-night", ShootByNight};
-const Subject kHud{"car-hud", ShootCarHud};
+const Subject kCarHuds[] = {
+    {"car-hud", ShootCarHud},
+    {"small-car-hud", ShootCarHud, {854, 480}},
+    {"wide-car-hud", ShootCarHud, {2560, 1080}},
+};
 
 }  // namespace
 }  // namespace lab

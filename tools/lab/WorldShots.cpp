@@ -44,10 +44,10 @@ void ShootMaps(Studio& studio, Vec3 hero) {
         i < kIds ? minimap.AddObject(target, i) : minimap.AddMisObject(target, i - kIds);
     }
     studio.RunFrames();
-    studio.Shoot("world-minimap");
+    studio.Shoot(fmt::format("world-minimap-{}", Screen::Size().x));
     FindByType<GameMenu>()->MenuUp();
     studio.RunSeconds(1);
-    studio.Shoot("world-big-map");
+    studio.Shoot(fmt::format("world-big-map-{}", Screen::Size().x));
 }
 
 const Subject kWorld{"world", [](Studio& studio) {
@@ -56,6 +56,15 @@ const Subject kWorld{"world", [](Studio& studio) {
                          ShootAircraft(studio);
                          ShootMaps(studio, hero);
                      }};
+
+void ShootMapsOnly(Studio& studio) {
+    ShootMaps(studio, EnterCity(studio).Owner().Position());
+}
+
+const Subject kMaps[] = {
+    {"small-maps", ShootMapsOnly, {854, 480}},
+    {"wide-maps", ShootMapsOnly, {2560, 1080}},
+};
 
 }  // namespace
 }  // namespace lab

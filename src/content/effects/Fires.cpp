@@ -59,7 +59,9 @@ ParticleSystem& AddBodyFlames(Object& model) {
 }
 
 Object& AddSwimSplash(Object& character, float height) {
-    Object& splash = character.AddChild("Splash", {0, height, 0.2f}, Upwards());
+    // The ripples float a little over the water, which would otherwise cut through them.
+    constexpr float kRippleLift = 0.05f;
+    Object& splash = character.AddChild("Splash", {0, height + kRippleLift, 0.2f}, Upwards());
     splash.SetActive(false);
     AddParticles(splash, Speck::Ring, Shine::Matt,
                  {.loop = true,
@@ -67,7 +69,7 @@ Object& AddSwimSplash(Object& character, float height) {
                   .rate = 2.5f,
                   .lifetime = {1.4f},
                   .speed = {0},
-                  .size = 3,
+                  .size = 2.4f,
                   .color = kWhite.WithAlpha(0.75f),
                   .sizeOverLife = {{0, 0.2f}, {1, 1}},
                   .colorOverLife = FadeFrom(0.15f),

@@ -97,56 +97,96 @@ constexpr Stretch kStretches[]{
 constexpr Vec3 kWaterZoneMin{29, city::kSeaLevel - 1, -535};
 constexpr Vec3 kWaterZoneMax{125, city::kSeaLevel + 0.6f, -465};
 
-MaterialPtr Timber() {
-    static const MaterialPtr material = MakeMaterial({.color = palette::kTimber});
+MaterialPtr Painted() {
+    static const MaterialPtr material = MakeMaterial({});
     return material;
 }
 
-void AddSlab(Object& parent, std::string name, Vec3 centre, Quat rotation, Vec3 size,
-             const MeshPtr& cube) {
-    Object& slab = parent.AddChild(std::move(name), centre, rotation);
-    slab.SetLocalScale(size);
-    slab.Add<BoxCollider>();
-    slab.Add<MeshRenderer>(cube, Timber());
+/// A deck of boards `size` large, centred on the origin: boards along z over a darker frame, each
+/// a shade of its own. Pads are boarded across, so that a turn of the course shows.
+MeshPtr DeckMesh(Vec3 size, bool across) {
+    constexpr float kBoard = 0.3f;
+    constexpr float kGap = 0.035f;
+    constexpr float kBoardDepth = 0.09f;
+    constexpr float kShades[]{1.0f, 0.9f, 1.07f, 0.95f, 1.03f};
+    MeshBuilder mesh;
+    const float top = size.y / 2;
+    mesh.Paint(palette::kBark)
+        .Box({0, -kBoardDepth / 2, 0}, {size.x - 0.1f, size.y - kBoardDepth, size.z - 0.1f});
+    const float span = across ? size.z : size.x;
+    const float length = across ? size.x : size.z;
+    const int boards = std::max(2, RoundToInt(span / kBoard));
+    const float pitch = span / static_cast<float>(boards);
+    for (int i = 0; i < boards; ++i) {
+        const float at = (static_cast<float>(i) + 0.5f) * pitch - span / 2;
+        const Vec3 centre =
+            across ? Vec3{0, top - kBoardDepth / 2, at} : Vec3{at, top - kBoardDepth / 2, 0};
+        const Vec3 extent = across ? Vec3{length, kBoardDepth, pitch - kGap}
+                                   : Vec3{pitch - kGap, kBoardDepth, length};
+        mesh.Paint(palette::kTimber.Shaded(1.3f * kShades[i % std::size(kShades)]))
+            .Box(centre, extent);
+    }
+    return mesh.Finish();
 }
 
-MeshPtr UnitCube() {
-    MeshBuilder builder;
-    builder.Paint(kWhite).Box(Vec3{0}, Vec3{1});
-    return builder.Finish();
+/// Four piles under a pad whose top is at `top`, from its frame down into the sea bed.
+MeshPtr PilesMesh(float size, float top) {
+    constexpr float kRadius = 0.14f;
+    const float inset = size / 2 - 0.35f;
+    const float depth = top - kBeamThickness - city::kSeaBed;
+    MeshBuilder mesh;
+    for (const float x : {-inset, inset}) {
+        for (const float z : {-inset, inset}) {
+            const Vec3 head{x, -kBeamThickness / 2, z};
+            mesh.Paint(palette::kBark).Cylinder(head - kUp * depth, head, kRadius, kRadius, 8);
+            // A band of weed and wet where the sea laps at them.
+            const float waterline = city::kSeaLevel - (top - kBeamThickness / 2);
+            mesh.Paint(Color::Hex(0x3F5A3C))
+                .Cylinder({x, waterline - 0.3f, z}, {x, waterline + 0.25f, z}, kRadius + 0.015f,
+                          kRadius + 0.015f, 8);
+        }
+    }
+    return mesh.Finish();
+}
+
+Object& AddSlab(Object& parent, std::string name, Vec3 centre, Quat rotation, Vec3 size,
+                bool across) {
+    Object& slab = parent.AddChild(std::move(name), centre, rotation);
+    slab.Add<BoxCollider>(size);
+    slab.Add<MeshRenderer>(DeckMesh(size, across), Painted());
+    return slab;
 }
 
 /// From the edge of one pad to the edge of the next, so that it meets both flush.
-void AddBeam(Object& parent, Vec3 from, float fromPad, Vec3 to, float toPad, float width,
-             const MeshPtr& cube) {
+void AddBeam(Object& parent, Vec3 from, float fromPad, Vec3 to, float toPad, float width) {
     const Vec3 level = glm::normalize(Vec3{to.x - from.x, 0, to.z - from.z});
     from += level * (fromPad / 2);
     to -= level * (toPad / 2);
     const Vec3 way = to - from;
     const Vec3 centre = (from + to) / 2.0f - kUp * (kBeamThickness / 2);
     AddSlab(parent, "Beam", centre, LookRotation(way, kUp),
-            {width, kBeamThickness, glm::length(way)}, cube);
+            {width, kBeamThickness, glm::length(way)}, false);
 }
 
-void AddPad(Object& parent, Vec3 top, float size, const MeshPtr& cube) {
-    AddSlab(parent, "Pad", top - kUp * (kBeamThickness / 2), kNoRotation,
-            {size, kBeamThickness, size}, cube);
+void AddPad(Object& parent, Vec3 top, float size) {
+    Object& pad = AddSlab(parent, "Pad", top - kUp * (kBeamThickness / 2), kNoRotation,
+                          {size, kBeamThickness, size}, true);
+    pad.AddChild("Piles").Add<MeshRenderer>(PilesMesh(size, top.y), Painted());
 }
 
 void BuildCourse(Object& root) {
-    const MeshPtr cube = UnitCube();
     // The goal first: the runner marks it on the map.
     Object& goal = root.AddChild("Goal", kStretches[std::size(kStretches) - 1].to + kGoalAbovePad);
     pickups::AddDisplay(goal, DiamondMesh(), kDiamondBlue, 1.4f);
     goal.Add<DiamondMission>();
 
     Vec3 from = kCourseStart;
-    AddPad(root, from, kPadSize, cube);
+    AddPad(root, from, kPadSize);
     for (const Stretch& stretch : kStretches) {
         const bool last = &stretch == &kStretches[std::size(kStretches) - 1];
         const float pad = last ? kGoalPadSize : kPadSize;
-        AddBeam(root, from, kPadSize, stretch.to, pad, stretch.width, cube);
-        AddPad(root, stretch.to, pad, cube);
+        AddBeam(root, from, kPadSize, stretch.to, pad, stretch.width);
+        AddPad(root, stretch.to, pad);
         from = stretch.to;
     }
 

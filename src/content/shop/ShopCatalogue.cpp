@@ -1,5 +1,6 @@
 #include "content/shop/ShopCatalogue.h"
 
+#include "content/art/people/Looks.h"
 #include "content/weapons/Catalogue.h"
 #include "services/shop/ItemTable.h"
 
@@ -153,7 +154,13 @@ Offer OutfitOffer(int set, const MaterialPtr& cloth) {
     record->id = item_id::kFirstOutfit + set;
     record->cost = kOutfits[set].cost;
     record->cloth = cloth;
-    return {record, Look::Hero, set, Icon::Shirt, kOutfits[set].tagline};
+    const PersonPaint paint = looks::Hero(set).paint;
+    return {record,
+            Look::Hero,
+            set,
+            Icon::Shirt,
+            kOutfits[set].tagline,
+            std::pair{paint.top, paint.trim}};
 }
 
 template <class Row, std::size_t N>

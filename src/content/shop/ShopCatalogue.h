@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "content/screens/icons/Icons.h"
@@ -34,6 +36,9 @@ struct Offer {
     Icon icon = Icon::Star;
     /// A short line under the entry's name.
     std::string tagline;
+    /// An outfit's icon is painted in its own colours: the disc in the jacket's, the icon in the
+    /// trim's. Others keep the theme's.
+    std::optional<std::pair<Color, Color>> colours;
 };
 
 struct Page {

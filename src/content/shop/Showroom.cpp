@@ -105,14 +105,76 @@ MeshPtr NoAdsMesh() {
     return mesh.Finish();
 }
 
-/// A treasure chest, its lid open.
+/// The side view of a curved lid that stands open: `across` metres from the hinge up, bulging
+/// `bulge` metres to the back, with walls `thickness` thick.
+std::vector<Vec2> LidOutline(float across, float bulge, float thickness) {
+    constexpr int kSteps = 10;
+    std::vector<Vec2> outline;
+    for (const float grown : {0.0f, -thickness}) {
+        const float half = across / 2 + grown;
+        const float rise = bulge + grown;
+        for (int step = 0; step <= kSteps; ++step) {
+            const int at = grown < 0 ? kSteps - step : step;
+            const float angle = glm::pi<float>() * static_cast<float>(at) / kSteps;
+            outline.push_back({-rise * std::sin(angle), across / 2 - half * std::cos(angle)});
+        }
+    }
+    return outline;
+}
+
+/// A treasure chest of planks bound in brass, its lid thrown open on a heap of coins and gems.
 MeshPtr ChestMesh() {
+    constexpr Vec3 kBody{0.8f, 0.4f, 0.5f};
+    constexpr float kBandX = 0.27f;
+    constexpr Color kBrass = Color::Hex(0xD9A532);
+    constexpr Color kCoin = Color::Hex(0xFFD45A);
     MeshBuilder mesh;
-    mesh.Paint(kBark).BevelledBox({0, 0.2f, 0}, {0.8f, 0.4f, 0.5f}, 0.03f);
-    mesh.Paint(kCabYellow).Box({0, 0.2f, 0}, {0.82f, 0.06f, 0.52f});
-    mesh.Paint(kCabYellow).Ellipsoid({0, 0.42f, 0}, {0.36f, 0.08f, 0.2f}, 12, 6);
-    mesh.Push({0, 0.42f, -0.25f}, Euler(-35, 0, 0), Vec3{1});
-    mesh.Paint(kBark).BevelledBox({0, 0.2f, 0}, {0.8f, 0.4f, 0.06f}, 0.02f).Pop();
+    mesh.Paint(kTimber).BevelledBox({0, kBody.y / 2, 0}, kBody, 0.02f);
+    mesh.Paint(kBark);
+    for (const float y : {0.135f, 0.27f})
+        mesh.Box({0, y, 0}, {kBody.x + 0.004f, 0.012f, kBody.z + 0.004f});
+    mesh.Paint(kBrass);
+    for (const float x : {-kBandX, kBandX})
+        mesh.Box({x, kBody.y / 2, 0}, {0.06f, kBody.y + 0.01f, kBody.z + 0.02f});
+    mesh.Box({0, kBody.y - 0.015f, 0}, {kBody.x + 0.02f, 0.03f, kBody.z + 0.02f});
+    mesh.Paint(kSteel);
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float z : {-1.0f, 1.0f})
+            mesh.Box({x * kBody.x / 2, kBody.y / 2, z * kBody.z / 2}, {0.05f, kBody.y, 0.05f});
+    }
+    mesh.Paint(kBrass).Box({0, 0.29f, kBody.z / 2 + 0.012f}, {0.12f, 0.14f, 0.02f});
+    mesh.Paint(kInk).Box({0, 0.28f, kBody.z / 2 + 0.024f}, {0.025f, 0.05f, 0.01f});
+
+    // The hoard, heaped above the rim, and the coins and stones on top of it.
+    mesh.Paint(kCabYellow).Ellipsoid({0, kBody.y - 0.02f, 0}, {0.37f, 0.11f, 0.22f}, 14, 6);
+    for (int i = 0; i < 22; ++i) {
+        const float turn = 2.4f * static_cast<float>(i);
+        const float reach = std::sqrt(static_cast<float>(i) / 22);
+        const Vec2 spot{0.33f * reach * std::cos(turn), 0.19f * reach * std::sin(turn)};
+        const float height = 0.11f * std::sqrt(std::max(0.0f, 1 - reach * reach));
+        mesh.Push({spot.x, kBody.y - 0.02f + height, spot.y},
+                  Euler(25 * std::sin(3.1f * turn), 0, 25 * std::cos(1.7f * turn)));
+        mesh.Paint(i % 3 ? kCoin : kCabYellow)
+            .Cylinder({0, -0.006f, 0}, {0, 0.006f, 0}, 0.045f, 0.045f, 10)
+            .Pop();
+    }
+    const std::pair<Vec3, Color> stones[]{{{-0.12f, 0.5f, 0.04f}, Color::Hex(0xE2453C)},
+                                          {{0.14f, 0.49f, -0.03f}, Color::Hex(0x3CC47A)},
+                                          {{0.02f, 0.52f, 0.1f}, Color::Hex(0x4B8BF0)}};
+    for (const auto& [at, color] : stones) {
+        mesh.Paint(color).Ellipsoid(at, {0.05f, 0.04f, 0.05f}, 6, 3, MeshBuilder::Shading::Flat);
+    }
+
+    // The lid, hinged at the back of the rim and tipped a little past upright.
+    mesh.Push({0, kBody.y, -kBody.z / 2}, Euler(-18, 0, 0));
+    mesh.Paint(kTimber).Extrude(LidOutline(kBody.z, 0.15f, 0.035f), kBody.x);
+    mesh.Paint(kBrass);
+    for (const float x : {-kBandX, kBandX}) {
+        mesh.Push({x, -0.005f, 0.005f})
+            .Extrude(LidOutline(kBody.z + 0.01f, 0.16f, 0.055f), 0.06f)
+            .Pop();
+    }
+    mesh.Pop();
     return mesh.Finish();
 }
 

@@ -1,5 +1,7 @@
 #include "game/world/ChangeParent.h"
 
+#include "game/world/MarkerFollower.h"
+
 void ChangeParent::AddObject(Ref<Object> go) {
     Adopt(*go, " Copy");
 }
@@ -9,9 +11,7 @@ void ChangeParent::OnStart() {
 }
 
 void ChangeParent::OnLateFrame() {
-    for (const auto& [object, marker] : mObjects) {
-        if (object && marker) object->SetWorldPose(marker->WorldPose());
-    }
+    for (const Ref<MarkerFollower>& follower : shown) follower->Follow();
 }
 
 ChangeParent::TransformObject ChangeParent::Adopt(Object& object, std::string_view suffix) {
@@ -19,5 +19,6 @@ ChangeParent::TransformObject ChangeParent::Adopt(Object& object, std::string_vi
     Object& marker = object.Parent() ? object.Parent()->AddChild(name) : Object::Create(name);
     marker.SetLocalPose({object.LocalPosition(), object.LocalRotation()});
     object.SetParent(Owner());
+    object.Add<MarkerFollower>(*this, marker);
     return mObjects.emplace_back(TransformObject{object, marker});
 }

@@ -5,6 +5,8 @@
 
 #include "game/Prelude.h"
 
+class MarkerFollower;
+
 /// Takes objects out of their place in the tree, and keeps them where they would have been.
 class ChangeParent : public Component {
 public:
@@ -25,5 +27,11 @@ public:
     void OnLateFrame() override;
 
 private:
+    friend class MarkerFollower;
+
     TransformObject Adopt(Object& object, std::string_view suffix);
+
+    /// Those of `mObjects` that are shown, the only ones that are moved: nothing reads where a
+    /// hidden one is.
+    std::vector<Ref<MarkerFollower>> shown;
 };

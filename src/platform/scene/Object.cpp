@@ -8,9 +8,9 @@
 namespace platform {
 
 Object::Object(std::string name, Scene& scene, Object* parent, bool dormant)
-    : name(std::move(name)),
+    : parent(parent),
+      name(std::move(name)),
       scene(&scene),
-      parent(parent),
       id(World::Current().nextObjectId++),
       layer(parent ? parent->layer : 0),
       active(!dormant && (!parent || parent->active)),
@@ -118,6 +118,14 @@ std::vector<Ref<Component>> Object::LiveComponents() const {
         if (component->live) found.emplace_back(*component);
     }
     return found;
+}
+
+std::size_t Object::ListLiveComponents(std::span<Ref<Component>> list) const {
+    std::size_t count = 0;
+    for (const auto& component : components) {
+        if (component->live) list[count++] = *component;
+    }
+    return count;
 }
 
 std::vector<Object*>& Object::Siblings() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -157,9 +159,19 @@ public:
     /// Gives a notice to every live component: `Notify([](Component& c) { c.OnSomething(); })`.
     template <class Notice>
     void Notify(Notice&& notice) {
-        for (const Ref<Component>& component : LiveComponents()) {
+        // Those to tell are listed first, as a notice may add or remove components. Most objects
+        // have a handful, which are listed on the stack.
+        constexpr std::size_t kListedOnStack = 16;
+        const auto tell = [&notice](const Ref<Component>& component) {
             if (component && component->IsLive()) component->Guarded([&] { notice(*component); });
+        };
+        if (components.size() > kListedOnStack) {
+            for (const Ref<Component>& component : LiveComponents()) tell(component);
+            return;
         }
+        std::array<Ref<Component>, kListedOnStack> live;
+        const std::size_t count = ListLiveComponents(live);
+        for (std::size_t i = 0; i < count; ++i) tell(live[i]);
     }
 
     bool IsSearched(Inactive inactive) const { return activeSelf || inactive == Inactive::Include; }
@@ -197,6 +209,8 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void Detach(Component& component);
     std::vector<Ref<Component>> LiveComponents() const;
+    /// Fills the start of `list`, which is long enough for all, and gives how many it listed.
+    std::size_t ListLiveComponents(std::span<Ref<Component>> list) const;
     std::vector<Object*>& Siblings() const;
     void Relink(Scene& newScene, Object* newParent);
     void Bury();
@@ -206,20 +220,22 @@ private:
     void TellWatchers(Component::Change change);
     void UpdateWorldPose() const;
 
-    std::string name;
-    std::string tag;
-    Recipe recipe;
-    Scene* scene;
+    // What a move reads comes first and together, as a moving tree passes it on to every object
+    // below.
+    mutable bool stale = true;
     Object* parent;
     /// Owned, as the top objects are by their scene, until `DestroyNow` hands them to the world.
     std::vector<Object*> children;
-    std::vector<std::unique_ptr<Component>> components;
     std::vector<Component*> watchers;
     Pose local;
     Vec3 localScale{1};
     mutable Pose world;
     mutable Vec3 worldScale{1};
-    mutable bool stale = true;
+    std::string name;
+    std::string tag;
+    Recipe recipe;
+    Scene* scene;
+    std::vector<std::unique_ptr<Component>> components;
     int id;
     int layer = 0;
     bool activeSelf = true;

@@ -41,8 +41,9 @@ void Object::SetRotation(Quat rotation) {
 }
 
 void Object::SetWorldPose(const Pose& pose) {
-    SetPosition(pose.position);
-    SetRotation(pose.rotation);
+    if (!parent) return SetLocalPose(pose);
+    SetLocalPose({parent->ToLocalPoint(pose.position),
+                  glm::normalize(Inverse(parent->Rotation()) * pose.rotation)});
 }
 
 void Object::LookAt(Vec3 point, Vec3 up) {

@@ -7,6 +7,81 @@ namespace content::city {
 
 using namespace colors;
 
+namespace {
+
+/// The inside of a workshop whose inner walls stand at x = ±`w` and z = ±`d`: a dark skirting, a
+/// bench under a board of tools on the left, tyres and drums on the right, and shelves at the back.
+/// All of it keeps to the walls, so that the middle stays free for a car.
+void FurnishWorkshop(const Mason& inside, float w, float d) {
+    constexpr float kSkirting = 1.1f;
+    constexpr float kCoat = 0.04f;
+    const Skin blocks{tiles::kMasonry, kSlate.Shaded(1.25f)};
+    inside.Box({-w, 0, -d}, {kCoat - w, kSkirting, d}, blocks);
+    inside.Box({w - kCoat, 0, -d}, {w, kSkirting, d}, blocks);
+    inside.Box({-w, 0, d - kCoat}, {w, kSkirting, d}, blocks);
+
+    // The bench, its board, and what hangs there.
+    const Skin planks{tiles::kPlanks, kWood};
+    inside.Box({-w, 0.86f, -4}, {0.75f - w, 0.96f, 0.5f}, planks);
+    inside.Box({-w, 0.25f, -3.9f}, {0.7f - w, 0.3f, 0.4f}, planks);
+    for (float z : {-3.9f, 0.3f}) {
+        for (float x : {0.02f, 0.62f})
+            inside.Box({x - w, 0, z}, {x + 0.08f - w, 0.86f, z + 0.1f}, kSlate);
+    }
+    inside.Box({-w, 1.25f, -3.8f}, {0.03f - w, 2.45f, 0.3f}, {tiles::kPlanks, kCream});
+    const std::pair<float, Color> tools[]{{-3.4f, kRed},   {-2.9f, kSteel},  {-2.4f, kBlue},
+                                          {-1.7f, kSteel}, {-1.1f, kYellow}, {-0.5f, kRed}};
+    for (const auto& [z, color] : tools) {
+        inside.Box({0.03f - w, 1.45f, z - 0.05f}, {0.07f - w, 2.2f, z + 0.05f}, color);
+        inside.Box({0.03f - w, 2.05f, z - 0.14f}, {0.07f - w, 2.2f, z + 0.14f}, color);
+    }
+    inside.At({0.35f - w, 0.96f, -1.4f})
+        .Lathe(6, {{0.16f, 0, kRed}, {0.16f, 0.3f, kRed}, {0, 0.3f}});
+    inside.Box({0.15f - w, 0.96f, -3.4f}, {0.6f - w, 1.26f, -2.6f}, kRed.Shaded(0.85f));
+
+    // Tyres in stacks and drums of oil.
+    for (const float z : {-4.2f, -3.1f, -2.0f}) {
+        const int tyres = z < -3 ? 4 : 3;
+        for (int i = 0; i < tyres; ++i) {
+            const float y = 0.25f * static_cast<float>(i);
+            inside.At({w - 0.45f, y, z})
+                .Lathe(10, {{0.42f, 0, kInk},
+                            {0.44f, 0.12f, kInk},
+                            {0.42f, 0.24f, kInk},
+                            {0.2f, 0.24f, kSlate},
+                            {0, 0.2f}});
+        }
+    }
+    const Color drums[]{kRed, kBlue, kRed.Shaded(0.8f)};
+    for (int i = 0; i < 3; ++i) {
+        const float z = 0.6f + 0.7f * static_cast<float>(i);
+        const Color paint = drums[i];
+        inside.At({w - 0.38f, 0, z})
+            .Lathe(10, {{0.3f, 0, paint},
+                        {0.31f, 0.3f, paint.Shaded(0.8f)},
+                        {0.3f, 0.34f, paint},
+                        {0.31f, 0.6f, paint.Shaded(0.8f)},
+                        {0.3f, 0.64f, paint},
+                        {0.3f, 0.9f, kSteel},
+                        {0, 0.9f}});
+    }
+
+    // Shelves of crates along the back, beside the poster.
+    for (const float x : {-w + 0.2f, w - 2.4f}) {
+        for (const float y : {0.0f, 0.9f, 1.8f}) {
+            inside.Box({x, y + 0.8f, d - 0.6f}, {x + 2.2f, y + 0.86f, d}, kSteel);
+            if (y < 1.8f)
+                inside.Box({x + 0.2f, y + 0.86f, d - 0.55f}, {x + 0.9f, y + 1.5f, d - 0.05f},
+                           {tiles::kCrate, kWood});
+        }
+        for (const float post : {x, x + 2.14f})
+            inside.Box({post, 0, d - 0.6f}, {post + 0.06f, 2.7f, d}, kSteel);
+        inside.Box({x + 1.2f, 0, d - 0.55f}, {x + 1.9f, 0.62f, d - 0.05f}, {tiles::kCrate, kWood});
+    }
+}
+
+}  // namespace
+
 void RaiseHome(Site& site) {
     site.MakeSolid();
     for (int side = 0; side < 4; ++side) {
@@ -78,8 +153,11 @@ void RaiseGarage(Site& site) {
     for (float x : {-jamb - 0.4f, jamb}) {
         front.Sheet({x + 0.4f, 0, -kProud}, kUp * lintel, kRight * -0.4f, tiles::kHazardStripes);
     }
-    mason.Near().Ceiling({{-0.4f, -4}, {0.4f, 4}}, lintel - 0.05f, tiles::kLampGlass);
+    for (float x : {-3.2f, 0.0f, 3.2f})
+        mason.Near().Ceiling({{x - 0.3f, -4.5f}, {x + 0.3f, 4.5f}}, lintel - 0.05f,
+                             tiles::kLampGlass);
     mason.Near().Sign({0, 2.3f, d - kWall - kProud}, {5, 2.5f}, tiles::kPosters[2]);
+    FurnishWorkshop(mason.Near(), w - kWall, d - kWall);
 }
 
 /// A canopy on posts, in front of a workshop.

@@ -113,6 +113,9 @@ void AddGantry(Object& station) {
     ShowFixture(gantry, mesh);
     AddSign(gantry, {0, kGantryHeight, -0.2f}, kSignSize,
             PaintNotice("POLICE POUND", "Reward for stray patrol cars", kNavy, kCabYellow));
+    // The side that a driver sees on the way out.
+    AddSign(gantry.AddChild("Inside", {0, kGantryHeight, 0.2f}, Euler(0, 180, 0)), Vec3{0},
+            kSignSize, PaintNotice("POLICE POUND", "Drive safely", kNavy, kCabYellow));
 }
 
 void AddGateVolume(Object& station) {

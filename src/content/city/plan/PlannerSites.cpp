@@ -153,7 +153,8 @@ void Planner::LayHome() {
     for (float x : {-166.0f, -148.5f}) Offer(PropKind::Lantern, {x, 24.6f});
     Add(FlowerBed, {{-146, 26}, {-139, 29}}, South);
     AddFence(Hedge, {-180, 47}, {-138, 47}, 1.6f);
-    for (Vec2 point : {Vec2{-142, 31}, Vec2{-143, 41}, Vec2{-173, 43}})
+    // The third palm stands behind the house, clear of the camera behind the tank on its pad.
+    for (Vec2 point : {Vec2{-142, 31}, Vec2{-143, 41}, Vec2{-161, 43}})
         Offer(PropKind::Palm, point);
 }
 
@@ -167,6 +168,14 @@ void Planner::LayServices() {
     AddFence(Wall, {275.7f, 12.6f}, {275.7f, 47.4f}, kYardWall);
     AddFence(Wall, {204, 47.7f}, {276, 47.7f}, kYardWall);
     AddFence(Wall, {204.3f, 33}, {204.3f, 47.4f}, kYardWall);
+    // Lamps along the pound's far walls, and drums stacked in its corners.
+    for (float x : {216.0f, 236.0f, 246.0f, 268.0f}) Offer(PropKind::StreetLamp, {x, 46.6f}, 180);
+    for (float x : {246.0f, 270.0f}) Offer(PropKind::StreetLamp, {x, 13.4f}, 0);
+    for (float z : {22.0f, 36.0f}) Offer(PropKind::StreetLamp, {274.6f, z}, 270);
+    for (Vec2 drum :
+         {Vec2{273.8f, 45.6f}, Vec2{272.3f, 45.9f}, Vec2{273.9f, 44.1f}, Vec2{206.2f, 45.7f},
+          Vec2{207.7f, 45.9f}, Vec2{241.3f, 13.7f}, Vec2{242.8f, 13.7f}})
+        Offer(PropKind::Barrel, drum);
 
     for (const places::TheftGarage& garage : places::kTheftGarages) {
         AddYard(RectAlong(garage.door, 20, 8, 16), Surface::Tarmac);
@@ -278,6 +287,8 @@ void Planner::LayHarbour() {
     }
     StackContainers({{400, -150}, {430, -98}});
     StackContainers({{404, 56}, {440, 98}});
+    // Lamps along the edge of the quay, between the rails and the water, light the ships' side.
+    for (float z = -286; z < 100; z += 24) Offer(PropKind::StreetLamp, {449, z}, 270);
 
     Reserve({{300, -276}, {372, -108}});
     StackContainers({{304, -270}, {368, -205}});
@@ -333,6 +344,15 @@ void Planner::LayDepot() {
         Add(Sandbags, RectAround(post, {6, 1}), South, 1.2f);
     }
     Add(Helipad, RectAround({328, 262}, Vec2{20}), North);
+    // The yard's two roads are lit from both sides, so that the depot reads at night.
+    for (float z : {214.0f, 250.0f}) {
+        Offer(PropKind::StreetLamp, {279.6f, z}, 90);
+        Offer(PropKind::StreetLamp, {296.4f, z + 18}, 270);
+    }
+    for (float x : {222.0f, 258.0f, 322.0f}) {
+        Offer(PropKind::StreetLamp, {x, 279.6f}, 0);
+        Offer(PropKind::StreetLamp, {x + 18, 296.4f}, 180);
+    }
     for (Vec2 corner : {Vec2{212, 256}, Vec2{212, 264}, Vec2{356, 308}}) {
         Add(Containers, {corner, corner + Vec2{12, 5}}, South, kLandHeight + 5.2f);
     }
@@ -360,6 +380,23 @@ void Planner::LaySeaside() {
 
     AddRoundPatch({-372, 374}, Vec2{13}, Surface::Gravel);
     AddPath({-296, 296}, {-364, 366}, 4, Surface::Gravel);
+    // Lanterns line the walk to the lighthouse, with a pair of benches and beds of wild flowers
+    // half way along.
+    const Vec2 walkFrom{-296, 296};
+    const Vec2 walk = Normalize(Vec2{-364, 366} - walkFrom);
+    const Vec2 aside{walk.y, -walk.x};
+    for (int i = 0; i < 6; ++i) {
+        const float side = i % 2 ? 1.0f : -1.0f;
+        Offer(PropKind::Lantern, walkFrom + walk * (8.0f + 14.0f * i) + aside * 3.2f * side);
+    }
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec2 seat = walkFrom + walk * 50.0f + aside * 3.4f * side;
+        Offer(PropKind::Bench, seat, Degrees(std::atan2(-aside.x * side, -aside.y * side)));
+        // Added as they are: a draw from the plan's sequence here would move all that follows.
+        plan.buildings.push_back(
+            {FlowerBed, RectAround(walkFrom + walk * 36.0f + aside * 6.5f * side, Vec2{5, 3}),
+             South});
+    }
     Add(Lighthouse, RectAround({-372, 374}, Vec2{8}), South, 30);
     Add(Villa, RectAround({-352, 380}, {12, 9}), South, 3.4f);
     AddPath({-353.5f, 356}, {-353.5f, 375.5f}, 1.8f, Surface::Gravel);

@@ -91,7 +91,8 @@ void AddEntryPicture(UiRect& card, const Offer& offer) {
     const Color disc = offer.item->id >= item_id::kMoney2K && offer.item->id <= item_id::kUnlockAll
                            ? theme::kGood
                            : theme::kEdge;
-    AddBadge(card, offer.icon, {anchor::kTop, {0, -10}, {76, 76}}, disc);
+    const auto [badge, ink] = offer.colours.value_or(std::pair{disc, theme::kText});
+    AddBadge(card, offer.icon, {anchor::kTop, {0, -10}, {76, 76}}, badge, ink);
     if (offer.item->id == item_id::kNoAds)
         AddIcon(card, Icon::Cross, {anchor::kTop, {30, -12}, {34, 34}}, theme::kBad);
 }

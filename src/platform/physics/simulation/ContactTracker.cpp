@@ -22,10 +22,12 @@ void ContactTracker::Update(btDispatcher& dispatcher) {
     for (auto& [key, meeting] : meetings) meeting.touching = false;
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
         btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+        // All the points of a manifold lie between the same two bodies, or a body and scenery.
+        Meeting* meeting = nullptr;
         for (int i = 0; i < manifold.getNumContacts(); ++i) {
             const btManifoldPoint& point = manifold.getContactPoint(i);
             if (point.getDistance() < kTouchingMetres || point.getAppliedImpulse() > 0) {
-                Record({manifold, i}, Touch::IsAwake(manifold));
+                Record({manifold, i}, Touch::IsAwake(manifold), meeting);
             }
         }
     }
@@ -68,13 +70,14 @@ void ContactTracker::Tell(const Meeting& meeting, void (Component::*hook)(const 
     tell(meeting.second, meeting.first, -1);
 }
 
-void ContactTracker::Record(const Touch& touch, bool awake) {
+void ContactTracker::Record(const Touch& touch, bool awake, Meeting*& known) {
     const bool inOrder = IdOfWhole(touch.a) < IdOfWhole(touch.b);
     const Fixture& first = inOrder ? touch.a : touch.b;
     const Fixture& second = inOrder ? touch.b : touch.a;
     const Vec3 normal = FromBullet(touch.point.m_normalWorldOnB) * (inOrder ? 1.0f : -1.0f);
 
-    Meeting& meeting = meetings[{IdOfWhole(first), IdOfWhole(second)}];
+    if (!known) known = &meetings[{IdOfWhole(first), IdOfWhole(second)}];
+    Meeting& meeting = *known;
     if (!std::exchange(meeting.touching, true)) {
         meeting.first = Party{first};
         meeting.second = Party{second};

@@ -37,7 +37,8 @@ private:
 
     static void Tell(const Meeting& meeting, void (Component::*hook)(const Contact&));
 
-    void Record(const Touch& touch, bool awake);
+    /// `known` is the meeting of the touch's manifold, once a point of it has been recorded.
+    void Record(const Touch& touch, bool awake, Meeting*& known);
 
     std::map<Key, Meeting> meetings;
 };

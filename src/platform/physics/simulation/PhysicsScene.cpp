@@ -81,12 +81,12 @@ void PhysicsScene::BuildWhatIsMissing() {
 
 /// Parents go first, because moving an object carries off all that is below it.
 void PhysicsScene::MoveObjects() {
-    using Entry = std::pair<int, Rigid*>;
-    std::vector<Entry> byDepth;
-    byDepth.reserve(rigids.size());
-    for (Rigid* rigid : rigids) byDepth.emplace_back(DepthOf(rigid->body.Owner()), rigid);
-    std::ranges::stable_sort(byDepth, {}, &Entry::first);
-    for (const auto& [depth, rigid] : byDepth) rigid->AfterStep();
+    // Those of one depth keep their order: the second key makes the sort a stable one.
+    rigidsByDepth.clear();
+    for (int order = 0; Rigid * rigid : rigids)
+        rigidsByDepth.emplace_back(DepthOf(rigid->body.Owner()), order++, rigid);
+    std::ranges::sort(rigidsByDepth);
+    for (const auto& [depth, order, rigid] : rigidsByDepth) rigid->AfterStep();
 }
 
 }  // namespace platform

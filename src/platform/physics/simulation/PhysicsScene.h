@@ -1,5 +1,6 @@
 #pragma once
 
+#include <tuple>
 #include <vector>
 
 #include "platform/physics/simulation/ContactTracker.h"
@@ -57,6 +58,8 @@ private:
     std::vector<Ref<Collider>> staleColliders;
     std::vector<Ref<Body>> staleBodies;
     std::vector<Rigid*> rigids;
+    /// Kept from step to step, so that ordering the bodies by their depth allocates nothing.
+    std::vector<std::tuple<int, int, Rigid*>> rigidsByDepth;
     std::vector<Link*> links;
     bool linksChanged = false;
     int lastId = 0;

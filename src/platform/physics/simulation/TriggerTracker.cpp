@@ -27,12 +27,13 @@ void TriggerTracker::Update() {
 void TriggerTracker::SendNotices() {
     // Any notice may destroy a collider and so end other overlaps: hence the look-ups by key.
     // Exits go first, so that whoever passes from one trigger to the next ends up inside.
-    const std::vector<Key> keys = Keys();
-    for (const Key& key : keys) {
+    noticeKeys.clear();
+    for (const auto& [key, overlap] : overlaps) noticeKeys.push_back(key);
+    for (const Key& key : noticeKeys) {
         const auto found = overlaps.find(key);
         if (found != overlaps.end() && found->second.ended) End(key);
     }
-    for (const Key& key : keys) {
+    for (const Key& key : noticeKeys) {
         const auto found = overlaps.find(key);
         if (found == overlaps.end() || !AreBothOn(key, found->second)) continue;
         const bool known = std::exchange(found->second.announced, true);

@@ -43,6 +43,8 @@ private:
     const PhysicsScene& scene;
     std::vector<Ref<Collider>> restless;
     std::map<Key, Overlap> overlaps;
+    /// The keys that the notices of a step go through, kept so that a step allocates nothing.
+    std::vector<Key> noticeKeys;
 };
 
 }  // namespace platform
