@@ -20,25 +20,25 @@ struct Measures {
     double peak = 0, mean = 0, rms = 0;
 };
 
-Measures Measure(const SoundClip& clip) {
+Measures Measure(const std::vector<std::int16_t>& samples) {
     Measures measures;
-    for (const int sample : clip.samples) {
+    for (const int sample : samples) {
         const double value = sample / kFullScale;
         measures.peak = std::max(measures.peak, std::abs(value));
-        measures.mean += value / clip.samples.size();
-        measures.rms += value * value / clip.samples.size();
+        measures.mean += value / samples.size();
+        measures.rms += value * value / samples.size();
     }
     measures.rms = std::sqrt(measures.rms);
     return measures;
 }
 
 /// The step from the last sample to the first must be like the steps around it.
-void ExpectSmoothSeam(const SoundClip& clip) {
+void ExpectSmoothSeam(const std::vector<std::int16_t>& samples, int channels) {
     constexpr int kFramesAround = 100;
-    const int size = std::ssize(clip.samples);
+    const int size = std::ssize(samples);
     const auto stepInto = [&](int frame) {
-        const int at = size + frame * clip.channels;
-        return std::abs(clip.samples[at % size] - clip.samples[(at - clip.channels) % size]);
+        const int at = size + frame * channels;
+        return std::abs(samples[at % size] - samples[(at - channels) % size]);
     };
     int largest = 0;
     for (int frame = 1; frame <= kFramesAround; ++frame)
@@ -54,15 +54,16 @@ TEST(Sounds, AllAreAudibleCleanAndLeaveRoomForOneAnother) {
         const bool isMusic = sound >= Sound::CityMusic;
         ASSERT_FALSE(Clips(sound).empty());
         for (const auto& clip : Clips(sound)) {
-            const Measures measures = Measure(*clip);
+            const std::vector<std::int16_t> samples = clip->Unpacked();
+            const Measures measures = Measure(samples);
             EXPECT_GT(measures.rms, 0.008);
             EXPECT_NEAR(measures.mean, 0, 0.002);
             EXPECT_EQ(clip->channels, isMusic ? 2 : 1) << "only one channel can be placed";
             if (IsLoop(sound)) {
-                ExpectSmoothSeam(*clip);
+                ExpectSmoothSeam(samples, clip->channels);
             } else {
-                EXPECT_NEAR(clip->samples.front() / kFullScale, 0, 0.001);
-                EXPECT_NEAR(clip->samples.back() / kFullScale, 0, 0.001);
+                EXPECT_NEAR(samples.front() / kFullScale, 0, 0.001);
+                EXPECT_NEAR(samples.back() / kFullScale, 0, 0.001);
             }
             double& loudest = isMusic ? loudestMusic : loudestEffect;
             loudest = std::max(loudest, measures.peak);

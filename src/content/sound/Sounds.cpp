@@ -40,7 +40,7 @@ constexpr Track kTracks[] = {
 
 constexpr std::array kEffectTables{InterfaceEffects, PeopleEffects, WeaponEffects, VehicleEffects};
 
-SoundClipPtr Encode(std::initializer_list<const Signal*> channels, float peak) {
+SoundClip Encode(std::initializer_list<const Signal*> channels, float peak) {
     const float scale = peak * std::numeric_limits<std::int16_t>::max();
     SoundClip clip{.sampleRate = kSampleRate, .channels = static_cast<int>(channels.size())};
     const int frames = (*channels.begin())->Size();
@@ -49,7 +49,7 @@ SoundClipPtr Encode(std::initializer_list<const Signal*> channels, float peak) {
         for (const Signal* channel : channels)
             clip.samples.push_back(static_cast<std::int16_t>(channel->samples[i] * scale));
     }
-    return std::make_shared<const SoundClip>(std::move(clip));
+    return clip;
 }
 
 void RemoveOffset(Signal& signal) {
@@ -66,7 +66,7 @@ SoundClipPtr Record(const Effect& effect, int variation) {
     } else {
         signal.HighPass(kLowestHeardHz).Fade(0.0005f, 0.008f);
     }
-    return Encode({&signal.Normalise()}, effect.peak);
+    return std::make_shared<const SoundClip>(Encode({&signal.Normalise()}, effect.peak));
 }
 
 /// A song is mixed in three tracks of floats, each tens of megabytes long. Mixed side by side on
@@ -83,10 +83,18 @@ private:
     }
 };
 
+/// A song is a minute or more long, so it is kept packed, and unpacked as it plays.
 SoundClipPtr Record(const Song& song, float peak) {
-    const MixingRoom room;
-    const Stereo mix = Perform(song);
-    return Encode({&mix.left, &mix.right}, peak);
+    SoundClip plain;
+    {
+        const MixingRoom room;
+        const Stereo mix = Perform(song);
+        plain = Encode({&mix.left, &mix.right}, peak);
+    }
+    return std::make_shared<const SoundClip>(
+        SoundClip{.sampleRate = plain.sampleRate,
+                  .channels = plain.channels,
+                  .packed = platform::PackedSamples{plain.samples, plain.channels}});
 }
 
 /// One variation of a sound, recorded when it is first asked for.

@@ -20,6 +20,11 @@ namespace {
 constexpr std::size_t kChannelCount = 48;
 /// The rest are kept for sounds that ring out.
 constexpr std::size_t kMostVoices = 40;
+/// A packed clip is unpacked into so many pieces at a time, queued one after the other.
+constexpr int kStreamPieces = 4;
+constexpr float kPieceSeconds = 0.25f;
+/// What a memory device renders at once, so that the streams are topped up in between.
+constexpr float kLongestRenderSeconds = 0.1f;
 
 /// The sound drivers each write a page about the devices that they did not find.
 class MutedStandardError {
@@ -72,7 +77,8 @@ ALCcontext* CreateContext(ALCdevice* device, SoundDevice::Output output) {
 
 }  // namespace
 
-/// OpenAL's side: a fixed set of sources, lent to the voices, and a buffer for each clip.
+/// OpenAL's side: a fixed set of sources, lent to the voices, and a buffer for each short clip.
+/// A packed clip is streamed: unpacked piece by piece just ahead of what is heard.
 class SoundDevice::Channels {
 public:
     Channels(ALCdevice* device, ALCcontext* context) : device(device), context(context) {
@@ -83,11 +89,15 @@ public:
             alGenSources(1, &channel.source);
             alSourcei(channel.source, AL_SOURCE_RELATIVE, AL_TRUE);
             alSourcei(channel.source, AL_SOURCE_RESAMPLER_SOFT, resampler);
+            alGenBuffers(kStreamPieces, channel.pieces.data());
         }
     }
 
     ~Channels() {
-        for (const Channel& channel : channels) alDeleteSources(1, &channel.source);
+        for (Channel& channel : channels) {
+            alDeleteSources(1, &channel.source);
+            alDeleteBuffers(kStreamPieces, channel.pieces.data());
+        }
         for (const Buffer& buffer : buffers) alDeleteBuffers(1, &buffer.name);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context);
@@ -103,19 +113,32 @@ public:
         }
         DropUnusedBuffers();
         for (const HeardVoice& voice : voices) Sound(voice);
+        TopUpStreams();
     }
 
     void Render(SoundClip& into) {
-        alcRenderSamplesSOFT(device, into.samples.data(),
-                             static_cast<ALCsizei>(into.samples.size() / 2));
+        const auto most =
+            static_cast<std::size_t>(kLongestRenderSeconds * SoundDevice::kMemorySampleRate);
+        for (std::size_t frame = 0; frame < into.samples.size() / 2;) {
+            const std::size_t count = std::min(most, into.samples.size() / 2 - frame);
+            alcRenderSamplesSOFT(device, into.samples.data() + 2 * frame,
+                                 static_cast<ALCsizei>(count));
+            frame += count;
+            TopUpStreams();
+        }
     }
 
 private:
     struct Channel {
         ALuint source = 0;
+        std::array<ALuint, kStreamPieces> pieces{};
         std::uint64_t voice = 0;  ///< 0 while it is free.
         SoundClipPtr clip;
         bool ringsOut = false;
+        /// For a streamed clip: the next frame to unpack, and whether it starts again at the end.
+        bool streams = false;
+        std::size_t nextFrame = 0;
+        bool loops = false;
     };
 
     struct Buffer {
@@ -126,13 +149,15 @@ private:
     static void Release(Channel& channel) {
         alSourceStop(channel.source);
         alSourcei(channel.source, AL_BUFFER, 0);
-        channel = {channel.source};
+        channel = {channel.source, channel.pieces};
     }
 
     static void Adjust(Channel& channel, const HeardVoice& voice) {
         alSourcef(channel.source, AL_GAIN, voice.gain);
         alSourcef(channel.source, AL_PITCH, std::max(voice.pitch, 0.01f));
-        alSourcei(channel.source, AL_LOOPING, voice.loops);
+        // A stream starts again by itself: a looping queue would repeat its last pieces.
+        alSourcei(channel.source, AL_LOOPING, voice.loops && !channel.streams);
+        channel.loops = voice.loops;
         // OpenAL looks down -z.
         alSource3f(channel.source, AL_POSITION, voice.direction.x, voice.direction.y,
                    -voice.direction.z);
@@ -149,10 +174,53 @@ private:
         if (free == channels.end()) return;
         free->voice = voice.id;
         free->clip = voice.clip;
-        alSourcei(free->source, AL_BUFFER, static_cast<ALint>(BufferOf(voice.clip)));
-        alSourcef(free->source, AL_SEC_OFFSET, static_cast<float>(voice.seconds));
+        free->streams = !voice.clip->packed.IsEmpty();
         Adjust(*free, voice);
+        if (free->streams) {
+            free->nextFrame =
+                std::min(static_cast<std::size_t>(voice.seconds * voice.clip->sampleRate),
+                         voice.clip->Frames());
+            for (const ALuint piece : free->pieces) Queue(*free, piece);
+        } else {
+            alSourcei(free->source, AL_BUFFER, static_cast<ALint>(BufferOf(voice.clip)));
+            alSourcef(free->source, AL_SEC_OFFSET, static_cast<float>(voice.seconds));
+        }
         alSourcePlay(free->source);
+    }
+
+    /// Unpacks the next piece of the channel's clip into `piece` and queues it, unless the clip
+    /// has ended.
+    static void Queue(Channel& channel, ALuint piece) {
+        const SoundClip& clip = *channel.clip;
+        if (channel.loops && channel.nextFrame >= clip.Frames()) channel.nextFrame = 0;
+        if (channel.nextFrame >= clip.Frames()) return;
+        const std::size_t count =
+            std::min(static_cast<std::size_t>(kPieceSeconds * static_cast<float>(clip.sampleRate)),
+                     clip.Frames() - channel.nextFrame);
+        std::vector<std::int16_t> samples(count * static_cast<std::size_t>(clip.channels));
+        clip.Read(channel.nextFrame, samples);
+        channel.nextFrame += count;
+        alBufferData(piece, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
+                     samples.data(), static_cast<ALsizei>(std::span{samples}.size_bytes()),
+                     clip.sampleRate);
+        alSourceQueueBuffers(channel.source, 1, &piece);
+    }
+
+    /// Refills the pieces that have been heard, and starts again a stream that ran dry.
+    void TopUpStreams() {
+        for (Channel& channel : channels) {
+            if (!channel.streams) continue;
+            ALint heard = 0;
+            alGetSourcei(channel.source, AL_BUFFERS_PROCESSED, &heard);
+            for (; heard > 0; --heard) {
+                ALuint piece = 0;
+                alSourceUnqueueBuffers(channel.source, 1, &piece);
+                Queue(channel, piece);
+            }
+            ALint queued = 0;
+            alGetSourcei(channel.source, AL_BUFFERS_QUEUED, &queued);
+            if (queued > 0 && !IsSounding(channel.source)) alSourcePlay(channel.source);
+        }
     }
 
     ALuint BufferOf(const SoundClipPtr& clip) {

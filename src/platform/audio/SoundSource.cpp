@@ -40,7 +40,7 @@ void SoundSource::StopOwnClip() {
 }
 
 void SoundSource::AddVoice(SoundClipPtr sound, float relativeVolume, bool isOneShot) {
-    if (!sound || sound->samples.empty() || !IsLive()) return;
+    if (!sound || sound->IsEmpty() || !IsLive()) return;
     SoundScene& scene = World::Use<SoundScene>();
     voices.push_back({.id = scene.nextVoiceId++,
                       .clip = std::move(sound),

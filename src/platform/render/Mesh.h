@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct SkinWeights {
 /// Triangles in memory. Plain data that any thread may make; it reaches the graphics card when
 /// first drawn. Seen from the front a triangle runs clockwise: its normal is (b - a) x (c - a).
 struct Mesh {
+    /// Empty for a mesh that hands its vertices over.
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     /// One for each vertex of a skinned mesh, otherwise empty.
@@ -33,6 +35,9 @@ struct Mesh {
     Bounds bounds;
     /// Tells a mesh that has been drawn from what it has become since.
     int version = 0;
+    /// Gives the vertices to a renderer that needs them, for a mesh that keeps none itself. A copy
+    /// of the mesh with other indices shares it.
+    std::function<std::vector<Vertex>()> handOver;
 
     int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
 
@@ -45,5 +50,10 @@ struct Mesh {
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;
+
+/// For a mesh that only renderers look at, and that is quick to make. It is made at once, on the
+/// calling thread, and keeps its indices and bounds but not its vertices: these are made again
+/// whenever a renderer needs them, so that only the graphics card holds them.
+MeshPtr VerticesMadeForRenderer(std::function<Mesh()> make);
 
 }  // namespace platform

@@ -113,6 +113,50 @@ TEST_F(MixTest, GroupVolumePitchAndStopAreHeard) {
     EXPECT_LT(Listen().level.x, 1e-3f);
 }
 
+TEST_F(MixTest, APackedClipStreamsAsItsPlainSamplesWouldSound) {
+    // Three seconds of a tone that rises in pitch, so that any piece out of place is heard.
+    SoundClip plain{.sampleRate = 32000, .channels = 2};
+    double phase = 0;
+    for (int i = 0; i < 96000; ++i) {
+        phase += 0.02 + i * 1e-6;
+        plain.samples.push_back(static_cast<std::int16_t>(6000 * std::sin(phase)));
+        plain.samples.push_back(static_cast<std::int16_t>(3000 * std::cos(phase)));
+    }
+    SoundClip packed = plain;
+    packed.packed = PackedSamples{plain.samples, plain.channels};
+    packed.samples = {};
+    ASSERT_EQ(packed.Frames(), plain.Frames());
+
+    const auto mixOf = [&](SoundClip clip, bool loops) {
+        source.SetClip(std::make_shared<SoundClip>(std::move(clip)));
+        source.loop = loops;
+        source.Play();
+        std::vector<std::int16_t> heard;
+        for (int frame = 0; frame < 300; ++frame) {
+            RunFrames();
+            // Now and then more than a frame's worth at once, which the stream must keep up with.
+            const SoundClip mixed = device->Mix(frame % 50 == 0 ? 0.5f : Clock::kStepSeconds);
+            heard.insert(heard.end(), mixed.samples.begin(), mixed.samples.end());
+        }
+        source.Stop();
+        RunFrames();
+        device->Mix(0.2f);
+        return heard;
+    };
+    for (const bool loops : {true, false}) {
+        SCOPED_TRACE(loops ? "looped" : "once");
+        const std::vector<std::int16_t> expected = mixOf(plain, loops);
+        const std::vector<std::int16_t> streamed = mixOf(packed, loops);
+        ASSERT_EQ(streamed.size(), expected.size());
+        int differing = 0;
+        // The device dithers its output by a step either way.
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            differing += std::abs(expected[i] - streamed[i]) > 2;
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(std::ranges::max(streamed), 2500);
+    }
+}
+
 TEST_F(MixTest, AClipOfALowerRateBringsNoMirroredTopOctave) {
     // 11 kHz, made at 32 kHz: the straight-line resampler's mirror image would be at 21 kHz.
     constexpr int kClipRate = 32000;

@@ -153,6 +153,50 @@ TEST_F(GraphicsTest, HandedOverPixelsArePaintedAgainOnlyForAnotherRenderer) {
     EXPECT_EQ(paintings, 2);
 }
 
+TEST_F(GraphicsTest, VerticesAreMadeOnlyWhenARendererNeedsThem) {
+    camera->background = kBlue;
+    int makings = 0;
+    // Two squares side by side, each half of the view.
+    const MeshPtr halves = VerticesMadeForRenderer([&] {
+        ++makings;
+        Mesh mesh;
+        for (const float left : {-10.0f, 0.0f}) {
+            const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+            for (const Vec2 corner : {Vec2{0, -10}, {0, 10}, {10, 10}, {10, -10}})
+                mesh.vertices.push_back({{left + corner.x, corner.y, 0}, -kForward});
+            for (const std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u})
+                mesh.indices.push_back(first + corner);
+        }
+        mesh.Commit();
+        return mesh;
+    });
+    ASSERT_TRUE(halves->vertices.empty());
+    ASSERT_EQ(halves->indices.size(), 12u);
+    EXPECT_EQ(makings, 1);
+    MeshRenderer& renderer = At({0, 0, 10}).Add<MeshRenderer>(halves, Flat(kRed));
+    Draw();
+    Draw();
+    EXPECT_THAT(Pixel(10, 64), LooksLike(kRed));
+    EXPECT_THAT(Pixel(118, 64), LooksLike(kRed));
+    EXPECT_EQ(makings, 2);
+
+    // As a prop that breaks leaves its merged mesh: the same vertices, and one square unlisted.
+    auto broken = std::make_shared<Mesh>(*halves);
+    std::fill(broken->indices.begin() + 6, broken->indices.end(), 0);
+    renderer.SetMesh(broken);
+    Draw();
+    EXPECT_THAT(Pixel(10, 64) + Pixel(118, 64), LooksLike(Color{1, 0, 1}));
+    EXPECT_EQ(makings, 3);
+
+    renderer.SetMesh(halves);
+    Graphics another;
+    another.DrawFrame(overlay);
+    frame = another.ReadFrame();
+    EXPECT_THAT(Pixel(10, 64), LooksLike(kRed));
+    EXPECT_THAT(Pixel(118, 64), LooksLike(kRed));
+    EXPECT_EQ(makings, 4);
+}
+
 TEST_F(GraphicsTest, HazeClosesAtTheRenderDistanceEvenOnOneLargeTriangle) {
     Environment::Current().hazeColor = kWhite;
     camera->layerDistances[0] = 400;

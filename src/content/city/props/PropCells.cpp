@@ -36,17 +36,32 @@ void AddToLayer(MeshBuilder& builder, PropLayer layer, const PropModel& model) {
     }
 }
 
-PropCell::Layer Merge(const std::vector<int>& props, PropLayer layer) {
+/// Each prop's first index goes into `starts`, where given.
+Mesh Merged(const std::vector<int>& props, PropLayer layer, std::vector<int>* starts) {
     MeshBuilder builder;
-    std::vector<int> starts{0};
     for (int index : props) {
         const Prop& prop = CityPlan().props[index];
         builder.Push(prop.position, Euler(0, prop.yaw, 0), Vec3{prop.size});
         AddToLayer(builder, layer, ModelOf(prop.kind, index));
         builder.Pop();
-        starts.push_back(static_cast<int>(builder.Draft().indices.size()));
+        if (starts) starts->push_back(static_cast<int>(builder.Draft().indices.size()));
     }
-    return {builder.Finish(), std::move(starts)};
+    Mesh& mesh = builder.Draft();
+    mesh.Commit();
+    return std::move(mesh);
+}
+
+/// Only renderers look at the vertices, so they are made again as a cell comes into view: a prop
+/// that breaks changes the indices alone, and what the props collide with are shapes of their
+/// own.
+PropCell::Layer Merge(const std::vector<int>& props, PropLayer layer) {
+    PropCell::Layer merged{.starts = {0}};
+    // Made at once, which fills the starts, and again for each renderer, which needs the
+    // vertices alone.
+    merged.mesh = VerticesMadeForRenderer([props, layer, starts = &merged.starts]() mutable {
+        return Merged(props, layer, std::exchange(starts, nullptr));
+    });
+    return merged;
 }
 
 std::vector<PropCell> MakeCells() {

@@ -59,9 +59,11 @@ void Describe(Attribute attribute, int count, GLenum type, std::size_t offset) {
 }  // namespace
 
 void GpuMesh::Upload(const Mesh& mesh) {
+    const std::vector<Vertex> handed = mesh.handOver ? mesh.handOver() : std::vector<Vertex>{};
+    const std::vector<Vertex>& corners = mesh.handOver ? handed : mesh.vertices;
     glBindVertexArray(layout);
     // Most meshes have few enough vertices for indices of half the size.
-    if (mesh.vertices.size() <= std::numeric_limits<std::uint16_t>::max()) {
+    if (corners.size() <= std::numeric_limits<std::uint16_t>::max()) {
         Fill(GL_ELEMENT_ARRAY_BUFFER, indices,
              std::vector<std::uint16_t>(mesh.indices.begin(), mesh.indices.end()), usage);
         indexType = GL_UNSIGNED_SHORT;
@@ -69,7 +71,7 @@ void GpuMesh::Upload(const Mesh& mesh) {
         Fill(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices, usage);
         indexType = GL_UNSIGNED_INT;
     }
-    Fill(GL_ARRAY_BUFFER, vertices, Packed(mesh.vertices), usage);
+    Fill(GL_ARRAY_BUFFER, vertices, Packed(corners), usage);
     Describe<PackedVertex>(kPosition, 3, GL_FLOAT, offsetof(PackedVertex, position));
     Describe<PackedVertex>(kNormal, 3, GL_BYTE, offsetof(PackedVertex, normal));
     Describe<PackedVertex>(kUv, 2, GL_FLOAT, offsetof(PackedVertex, uv));
