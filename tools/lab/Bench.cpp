@@ -19,6 +19,7 @@
 #include "game/flow/LoadingManager.h"
 #include "game/hub/GameManager.h"
 #include "game/profile/SaveKeys.h"
+#include "lab/CitySet.h"
 #include "platform/host/Host.h"
 #include "platform/input/InputFeed.h"
 #include "platform/physics/Body.h"
@@ -240,16 +241,6 @@ void PressKey(Stage& stage, Key key) {
     InputFeed::KeyUp(key);
 }
 
-template <class T>
-T& NearestOfKind(Vec3 point) {
-    const auto distance = [&](const Ref<T>& one) {
-        return Distance(one->Owner().Position(), point);
-    };
-    const std::vector<Ref<T>> all = FindAllByType<T>();
-    if (all.empty()) throw std::runtime_error{"The city has nothing of the kind"};
-    return *std::ranges::min(all, {}, distance);
-}
-
 /// Walks into the car's driving door and presses F, as a player does.
 void GetInto(Stage& stage, Object& car) {
     const Object& handle = *car.Get<CarComponents>()->doors[0].exit;
@@ -326,27 +317,6 @@ constexpr int kTopStars = 4;
 constexpr float kSecondsPerStar = 6;
 constexpr int kFramesBetweenShots = 45;
 
-/// The live officer, trooper or soldier nearest to the hero.
-Ref<AIManager> NearestOfficer() {
-    Ref<AIManager> nearest;
-    float best = std::numeric_limits<float>::max();
-    const Vec3 here = Hub().player->Position();
-    for (const Ref<AIManager>& one : FindAllByType<AIManager>()) {
-        if (!one->policeAI || one->dead) continue;
-        const float distance = Distance(one->Owner().Position(), here);
-        if (distance < best) best = distance, nearest = one;
-    }
-    return nearest;
-}
-
-/// Turns the view onto the point, as the mouse would.
-void TurnViewTo(Vec3 point) {
-    CameraHandler& rig = *Hub().playerCamera;
-    const Vec3 angles = ToEuler(LookRotation(point - rig.camObst->Position()));
-    rig.LookAngle(angles.y);
-    rig.TiltAngle(CameraHandler::CheckAngle(angles.x));
-}
-
 /// The police, then SWAT and then soldiers come for the hero, who answers with rockets and
 /// grenades in turn.
 Samples Chase(bool drawn) {
@@ -367,9 +337,9 @@ Samples Chase(bool drawn) {
         // A player at four stars keeps them by fighting on; this one is not left to hide.
         if (PoliceManager::inst->stars < kTopStars)
             PoliceManager::inst->PlusStar(kTopStars - PoliceManager::inst->stars);
-        const Ref<AIManager> officer = NearestOfficer();
+        const Ref<AIManager> officer = NearestOfficer(Hub().player->Position());
         const Vec3 ahead = hero.Owner().Position() + hero.Owner().Forward() * 25.0f;
-        TurnViewTo(officer ? officer->Owner().Position() + AIManager::heightHead : ahead);
+        TurnCameraTo(officer ? officer->Owner().Position() + AIManager::heightHead : ahead);
         if (frame % kFramesBetweenShots == 0) {
             hero.EquipRuntimeWeapon(shots++ % 2 == 0 ? weapon_id::kRpg : weapon_id::kGrenade);
             hero.curWeapon->curAmmo = hero.curWeapon->w_actual->magazineAmmo;

@@ -1,5 +1,7 @@
 #include "lab/CitySet.h"
 
+#include <limits>
+
 #include "character/control/CameraHandler.h"
 #include "content/scenes/Scenes.h"
 #include "game/hub/GameManager.h"
@@ -31,6 +33,17 @@ void TurnCameraTo(Vec3 point) {
     const Vec3 angles = ToEuler(LookRotation(point - rig.camObst->Position()));
     rig.LookAngle(angles.y);
     rig.TiltAngle(CameraHandler::CheckAngle(angles.x));
+}
+
+Ref<AIManager> NearestOfficer(Vec3 point) {
+    Ref<AIManager> nearest;
+    float best = std::numeric_limits<float>::max();
+    for (const Ref<AIManager>& one : FindAllByType<AIManager>()) {
+        if (!one->policeAI || one->dead) continue;
+        const float distance = Distance(one->Owner().Position(), point);
+        if (distance < best) best = distance, nearest = one;
+    }
+    return nearest;
 }
 
 void AimAt(Studio& studio, Vec3 point) {

@@ -13,6 +13,7 @@
 #include "game/Prelude.h"
 #include "game/hub/GameManager.h"
 #include "game/profile/SaveKeys.h"
+#include "lab/CitySet.h"
 #include "missions/jobs/MissionController.h"
 #include "missions/route/CarLine.h"
 #include "platform/audio/Mixer.h"
@@ -127,14 +128,6 @@ void EnterCity(Recording& recording) {
     Hero().godMod = true;
 }
 
-/// Turns the view onto the point, as the mouse would.
-void LookAt(Vec3 point) {
-    CameraHandler& rig = *Hub().playerCamera;
-    const Vec3 angles = ToEuler(LookRotation(point - rig.camObst->Position()));
-    rig.LookAngle(angles.y);
-    rig.TiltAngle(CameraHandler::CheckAngle(angles.x));
-}
-
 /// Runs there with the view on it, walking the last few metres, and false if he did not get
 /// so near.
 bool RunTo(Recording& recording, Vec3 point, float withinMetres, float seconds) {
@@ -142,7 +135,7 @@ bool RunTo(Recording& recording, Vec3 point, float withinMetres, float seconds) 
     const bool there = recording.RunUntil(
         [point, withinMetres] {
             const float left = Length(Level(point - HeroAt()));
-            LookAt(point + Vec3{0, 1.5f, 0});
+            TurnCameraTo(point + Vec3{0, 1.5f, 0});
             InputFeed::SetKey(Key::W, left >= withinMetres);
             InputFeed::SetKey(Key::LeftShift, left > kWalksWithinMetres);
             return left < withinMetres;
@@ -151,14 +144,6 @@ bool RunTo(Recording& recording, Vec3 point, float withinMetres, float seconds) 
     InputFeed::SetKey(Key::W, false);
     InputFeed::SetKey(Key::LeftShift, false);
     return there;
-}
-
-template <class T>
-T& NearestOfKind(Vec3 point) {
-    const std::vector<Ref<T>> all = FindAllByType<T>();
-    if (all.empty()) throw std::runtime_error{"The city has nothing of the kind"};
-    return *std::ranges::min(
-        all, {}, [&](const Ref<T>& one) { return Distance(one->Owner().Position(), point); });
 }
 
 /// Runs to the driving door and presses F. A player who got stuck on the way walks round; this
@@ -272,7 +257,7 @@ void StopTheCar(Recording& recording, const Object& car) {
 void Fire(Recording& recording, int weapon, int shots, float secondsApart,
           const std::function<Vec3()>& target) {
     const auto aim = [&target] {
-        LookAt(target());
+        TurnCameraTo(target());
         return false;
     };
     if (Hero().curWeapon->w_actual->id != weapon) {
@@ -283,25 +268,13 @@ void Fire(Recording& recording, int weapon, int shots, float secondsApart,
     // The weapon comes up before it can fire.
     recording.RunUntil(aim, 0.6f);
     for (int shot = 0; shot < shots; ++shot) {
-        LookAt(target());
+        TurnCameraTo(target());
         InputFeed::KeyDown(Key::MouseLeft);
         recording.Run(3);
         InputFeed::KeyUp(Key::MouseLeft);
         recording.RunUntil(aim, secondsApart);
     }
     InputFeed::SetKey(Key::MouseRight, false);
-}
-
-/// The live officer nearest the hero, or null.
-Ref<AIManager> NearestOfficer() {
-    Ref<AIManager> nearest;
-    float best = std::numeric_limits<float>::max();
-    for (const Ref<AIManager>& one : FindAllByType<AIManager>()) {
-        if (!one->policeAI || one->dead) continue;
-        const float distance = Distance(one->Owner().Position(), HeroAt());
-        if (distance < best) best = distance, nearest = one;
-    }
-    return nearest;
 }
 
 /// From home: runs past the first pistol to the taxi, takes a fare, drives through the traffic and
@@ -350,7 +323,7 @@ void Street(Recording& recording) {
     recording.Note("Holds off the police");
     for (;;) {
         Fire(recording, weapon_id::kPistol, 3, 0.6f, [] {
-            const Ref<AIManager> officer = NearestOfficer();
+            const Ref<AIManager> officer = NearestOfficer(HeroAt());
             return officer ? officer->Owner().Position() + AIManager::heightHead
                            : HeroAt() + Hub().player->Forward() * 20.0f;
         });
@@ -368,7 +341,7 @@ void Chase(Recording& recording) {
     recording.RunSeconds(2);
     PoliceManager::inst->PlusStar(1);
     const auto officer = [] {
-        const Ref<AIManager> nearest = NearestOfficer();
+        const Ref<AIManager> nearest = NearestOfficer(HeroAt());
         return nearest ? nearest->Owner().Position() + AIManager::heightHead
                        : HeroAt() + Hub().player->Forward() * 25.0f;
     };
