@@ -87,13 +87,6 @@ bool Held(const auto& keys, Key key) {
 
 }  // namespace
 
-StatesManager* CityHero() {
-    const Ref<GameManager> city = GameManager::instance;
-    if (!city || !city->player) return nullptr;
-    const Ref<StatesManager> hero = city->player->Get<StatesManager>();
-    return hero ? hero.Get() : nullptr;
-}
-
 std::string_view StateName(CharState state) {
     switch (state) {
         case CharState::normal: return "on foot";
