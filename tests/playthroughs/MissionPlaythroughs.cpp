@@ -515,8 +515,9 @@ TEST_P(MissionDiamonds, AreFoundByTheRopeAndClimbing) {
     const int before = Money();
     const float began = Clock::Now();
 
-    HuntDiamonds(player, hands,
-                 [&](std::function<bool()> done, float most) { return RunUntil(done, most); });
+    HuntDiamonds(player, hands, [&](const std::function<bool()>& done, float most) {
+        return RunUntil(done, most);
+    });
     if (HasFatalFailure()) return;
     EXPECT_TRUE(RunUntil([&] { return Money() >= before + 500; }, 20));
     const float seconds = Clock::Now() - began;

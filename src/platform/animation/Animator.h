@@ -24,7 +24,7 @@ public:
 
     static constexpr int Id(std::string_view parameter) { return ParameterId::Of(parameter); }
 
-    explicit Animator(ControllerPtr controller);
+    explicit Animator(ControllerPtr shared);
 
     /// Runs on while the game is paused or slowed.
     bool realTime = false;

@@ -12,7 +12,7 @@ class LocalZoneAds final : public ZoneAds, public LocalAds {
 public:
     static constexpr const char* kRewardName = "reward";
 
-    void Configure(const std::string& appId, std::optional<AppOptions> options,
+    void Configure(const std::string& appId, std::optional<AppOptions> given,
                    std::vector<Zone> zones) override;
     bool IsConfigured() const override { return configured; }
     const std::optional<AppOptions>& Options() const { return options; }

@@ -24,7 +24,7 @@ protected:
     void Use(std::vector<AnimatorLayer> layers) {
         Build([&](Object& root) {
             Skeleton bones;
-            const auto chain = [&](Object* parent, Bone first, std::vector<Vec3> offsets) {
+            const auto chain = [&](Object* parent, Bone first, const std::vector<Vec3>& offsets) {
                 int index = IndexOf(first);
                 for (const Vec3& offset : offsets) {
                     bones[index++] = parent = &parent->AddChild("Bone", offset);

@@ -358,7 +358,7 @@ TEST_F(GraphicsTest, ChangedAndReplacedMeshesAreNeverDrawnStale) {
 
 TEST_F(GraphicsTest, FarMeshStandsInWhereTheRendererLooksSmall) {
     const auto painted = [](Color color) {
-        const auto mesh = Square(4);
+        auto mesh = Square(4);
         for (Vertex& vertex : mesh->vertices) vertex.color = ToBytes(color);
         return mesh;
     };

@@ -22,12 +22,12 @@ constexpr float kCloudDegreesPerSecond = 0.25f;
 
 MaterialPtr ShowInSky(Object& object, MeshPtr mesh, TexturePtr texture, Material::Blend blend,
                       Depth depth) {
-    const MaterialPtr material = MakeMaterial({.texture = std::move(texture),
-                                               .blend = blend,
-                                               .lit = false,
-                                               .twoSided = true,
-                                               .backdrop = true,
-                                               .order = static_cast<int>(depth)});
+    MaterialPtr material = MakeMaterial({.texture = std::move(texture),
+                                         .blend = blend,
+                                         .lit = false,
+                                         .twoSided = true,
+                                         .backdrop = true,
+                                         .order = static_cast<int>(depth)});
     object.Add<MeshRenderer>(std::move(mesh), material);
     return material;
 }

@@ -198,7 +198,7 @@ struct BarRow {
     Image& fill;
 };
 
-BarRow AddBarRow(UiRect& parent, std::string name, Icon icon, float top) {
+BarRow AddBarRow(UiRect& parent, const std::string& name, Icon icon, float top) {
     UiRect& row = AddArea(parent, name, {anchor::kTopLeft, {0, top}, {kPaneWidth, 40}});
     AddIcon(row, icon, {anchor::kLeft, {16, 0}, {26, 26}}, theme::kAccent);
     AddLabel(row, name, {anchor::kLeft, {52, 0}, {170, 30}}, theme::kBodySize);

@@ -54,7 +54,7 @@ MeshPtr BeamMesh() {
     return mesh;
 }
 
-Recipe Wreck(MeshPtr mesh, Vec3 engine, float fireSize) {
+Recipe Wreck(const MeshPtr& mesh, Vec3 engine, float fireSize) {
     return {"Wreck", [=](Object& root) {
                 root.SetLayer(layers::kVehicles);
                 root.Add<MeshRenderer>(mesh, finish::Paintwork());
