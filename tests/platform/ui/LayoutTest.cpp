@@ -36,7 +36,7 @@ TEST_F(LayoutTest, MovingTheObjectMovesTheRectangleWhichStillFollowsItsAnchor) {
     child.Owner().SetLocalPosition({190, 55, 0});
     EXPECT_THAT(child.AnchoredPosition(), IsAt(-10, 5));
 
-    parent.SetWidth(300);
+    parent.SetSize({300, parent.Size().y});
     EXPECT_THAT(child.Owner().LocalPosition(), IsAt(290, 55));
 }
 
