@@ -113,9 +113,10 @@ void AdsManager::Init(bool g) {
         networkB.Configure(networkBAppId, options, std::move(zones));
         networkB.rewardGranted.RemoveAll(*this);
         networkB.adLoaded.Add(*this, &AdsManager::OnNetworkBLoaded);
-        networkB.rewardGranted.Add(*this, [this](std::string zone, bool success, std::string name) {
-            OnNetworkBReward(std::move(zone), success, std::move(name), 0);
-        });
+        networkB.rewardGranted.Add(
+            *this, [this](const std::string& zone, bool success, const std::string& name) {
+                OnNetworkBReward(zone, success, name, 0);
+            });
         networkB.adExpiring.Add(*this, &AdsManager::OnNetworkBExpiring);
         networkB.adClosed.Add(*this, &AdsManager::OnNetworkBClosed);
     }
