@@ -71,7 +71,6 @@ public:
     /// In the object's own space.
     Rect LocalRect() const;
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
-    Vec2 LocalToScreen(Vec2 localPoint) const;
     /// The upright box round it, in screen points.
     Rect ScreenRect() const;
 
