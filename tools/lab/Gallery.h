@@ -34,7 +34,7 @@ private:
     std::filesystem::path folder;
 };
 
-/// A set of pictures. Each file of this folder adds its own: `const Subject kName{"name", ...}`.
+/// A set of pictures. Each file of `shots/` adds its own: `const Subject kName{"name", ...}`.
 struct Subject {
     Subject(std::string name, std::function<void(Studio&)> shoot,
             IVec2 size = Screen::kDefaultSize);

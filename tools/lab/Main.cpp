@@ -3,7 +3,7 @@
 #include "lab/Bench.h"
 #include "lab/Gallery.h"
 #include "lab/Listen.h"
-#include "lab/Soak.h"
+#include "lab/soak/Soak.h"
 
 int main(int argc, char** argv) {
     CLI::App command{"Looks at the real game, and measures it, with no display.", "corvane-lab"};

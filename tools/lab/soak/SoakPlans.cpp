@@ -2,12 +2,13 @@
 #include "character/control/CameraHandler.h"
 #include "content/city/Places.h"
 #include "game/hub/GameManager.h"
-#include "lab/SoakParts.h"
+#include "lab/soak/SoakParts.h"
 #include "missions/dialogue/DialogeSystem.h"
 #include "missions/jobs/MissionController.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "missions/route/CarLine.h"
 #include "missions/starts/QueueMissions.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
@@ -173,7 +174,7 @@ void RestlessPlayer::GoToHandle(const std::shared_ptr<Ref<Object>>& handle) {
         Vec3 outwards = Level((*handle)->Position() - vehicle.Position());
         outwards = Length(outwards) > 0.1f ? Normalize(outwards) : vehicle.Right();
         const Vec3 at = Level((*handle)->Position()) + outwards * kStepsFromHandle +
-                        Vec3{0, std::max(vehicle.Position().y, city::kSeaLevel) + 0.3f, 0};
+                        Vec3{0, std::max(vehicle.Position().y, content::city::kSeaLevel) + 0.3f, 0};
         const Pose pose{at, LookRotation(-outwards)};
         GameManager& city = *GameManager::instance;
         city.MovePlayer(pose);

@@ -2,7 +2,7 @@
 #include "character/control/CameraHandler.h"
 #include "content/city/Places.h"
 #include "game/hub/GameManager.h"
-#include "lab/SoakParts.h"
+#include "lab/soak/SoakParts.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
