@@ -10,6 +10,8 @@ play_packages=(
 )
 
 check_packages=("${play_packages[@]}" clang-format libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils)
+# For "./check tidy": clang-tidy 16 reads the ranges of GCC 12's library, where 14 fails.
+tidy_packages=("${check_packages[@]}" clang-tidy-16)
 
 is_debian() {
     [[ -r /etc/os-release ]] && grep -qx 'ID=debian' /etc/os-release
