@@ -15,7 +15,8 @@ constexpr int kColumns = 4;
 constexpr Vec2 kCell{1.4f, 0.75f};
 
 Vec3 CellCentre(int index) {
-    return {kCell.x * (index % kColumns - 1.5f), kCell.y * (1.5f - index / kColumns), 0};
+    return {kCell.x * (index % kColumns - 1.5f),
+            kCell.y * (1.5f - static_cast<float>(index / kColumns)), 0};
 }
 
 void SetGearStage(Color background) {
