@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "game/profile/SaveKeys.h"
 #include "platform/host/Host.h"
@@ -12,6 +13,10 @@
 #include "support/LogWatch.h"
 #include "support/Matchers.h"
 #include "support/TemporaryFolder.h"
+
+namespace content::city {
+struct Building;
+}
 
 /// The real game with no window, played through its controls, keys and taps. A playthrough may
 /// prepare the stored profile and place the player, but never calls the rule that it checks.
@@ -51,6 +56,29 @@ protected:
     /// Opens the weapon panel and clicks these cards in turn.
     void TakeFromPanel(std::initializer_list<const char*> names);
     static bool DialogueUp();
+
+    // Each mission as a player wins it, from the moment that it is on screen.
+    void CrossTheCourse();
+    /// Gives the fewest seconds that were left on the clock at a ring.
+    void FlyTheRings(float& leastLeft);
+    /// From the street where the hunt put him: the nearest stone of those left, up its tower by
+    /// the rope, onto its roof, then off the front edge and down into the street again, until all
+    /// four are taken.
+    void HuntDiamonds();
+    /// The vest by the fountain, the carbine, and each rifleman from across the square.
+    void ShootTheSnipers();
+    /// The magazines round the bandstand, and the vest beside it.
+    void GatherTheParkMagazines();
+    /// Bursts from the weapon in hand until the gunship falls or the rounds run out.
+    void FightTheGunship();
+    void PickUpTheDepotLaunchers();
+    /// The vest inside the depot's gate, the launcher, and two rockets at most at each tank.
+    void DestroyTheTanks();
+    /// In the magazine and carried, of the weapon in his hand.
+    int RoundsInHand() const;
+
+    /// Throws the hook at the tower's walls and climbs, tier by tier, until he stands on its top.
+    bool Scale(const std::vector<content::city::Building>& tiers);
 
     /// The last mission taken asked first, on the warning page.
     bool warned = false;
