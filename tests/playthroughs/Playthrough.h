@@ -53,6 +53,14 @@ protected:
     int TakeMission(const content::Place& start);
     /// The part of `TakeMission` from the moment that he is at the start point.
     int ReadTalk();
+    /// In the open shop: the tab, the entry, then the button that takes it.
+    void Shop(const char* tab, const char* entry, const char* button = "Buy");
+    /// Through the pause menu into the shop, buys the entry and goes back to the street. Fails
+    /// the test unless the purchase is made.
+    void BuyInCity(const char* tab, const char* entry);
+    /// Into the cab parked by home, and fares until he has that much. He stays at the wheel from
+    /// one fare to the next, and gets out at the end.
+    void DriveFares(int wanted);
     /// Opens the weapon panel and clicks these cards in turn.
     void TakeFromPanel(std::initializer_list<const char*> names);
     static bool DialogueUp();

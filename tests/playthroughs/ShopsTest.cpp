@@ -173,4 +173,17 @@ TEST_F(Playthrough, ShopBundleLeavesAnOwnedTankAlone) {
     EXPECT_EQ(FindByName("Own tank"), tank);
 }
 
+// A weapon bought in the city is put in his hand without the weapon panel, which stays shut and
+// leaves the keys to the street.
+TEST_F(Playthrough, AWeaponBoughtInTheCityLeavesThePanelShut) {
+    save::kMoney.Set(1000);
+    EnterCity();
+    ASSERT_NO_FATAL_FAILURE(BuyInCity("Pistols", "Pistol"));
+    EXPECT_EQ(Hero().curWeapon->w_actual->id, wid::kPistol);
+    EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains("Weapons")));
+    // And the menu opens again for a refill.
+    ASSERT_NO_FATAL_FAILURE(BuyInCity("Pistols", "Pistol"));
+    EXPECT_EQ(Money(), 660);
+}
+
 }  // namespace

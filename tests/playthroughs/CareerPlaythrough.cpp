@@ -1,0 +1,154 @@
+#include <set>
+
+#include "game/hub/GameManager.h"
+#include "game/map/Minimap.h"
+#include "game/profile/PlayerManager.h"
+#include "missions/repeat/RepeatMissionManager.h"
+#include "missions/starts/MissionTimer.h"
+#include "platform/render/SpriteRenderer.h"
+#include "playthroughs/Jobs.h"
+#include "playthroughs/Parking.h"
+#include "playthroughs/Playthrough.h"
+
+namespace {
+
+using namespace Corvane;
+namespace places = content::places;
+
+constexpr float kLoadSeconds = 30;
+constexpr int kMissionCount = 6;
+/// Rounds of the carbine that he wants for the snipers: the carbine comes with one magazine.
+constexpr int kRoundsForSnipers = 90;
+
+bool OnTheStreet() {
+    return GameManager::instance && FindOnScreen("On foot");
+}
+
+/// The start points that stand in the city.
+std::vector<Ref<MissionTimer>> OpenStarts() {
+    std::vector<Ref<MissionTimer>> open;
+    for (const Ref<MissionTimer>& start : GameManager::instance->missions)
+        if (start && start->Owner().IsActive()) open.push_back(start);
+    return open;
+}
+
+/// The start point whose icon the minimap draws red: the one that the player has still to win.
+Ref<MissionTimer> MarkedStart() {
+    const Ref<Minimap> map = Minimap::Inst();
+    for (const Ref<MissionTimer>& start : OpenStarts()) {
+        const Ref<Object> icon = map->IconOf(Ref<Object>{start->Owner()});
+        if (!icon) continue;
+        const auto sprites = icon->GetAllInChildren<SpriteRenderer>();
+        if (sprites.empty()) continue;
+        const Color tint = sprites.front()->color;
+        if (tint.r > 0.8f && tint.g < 0.5f && tint.b < 0.5f) return start;
+    }
+    return nullptr;
+}
+
+content::Place PlaceOf(const MissionTimer& start) {
+    return {start.Owner().Position(), start.Owner().EulerAngles().y};
+}
+
+int Rounds(int weaponId) {
+    int rounds = 0;
+    return PlayerManager::inst->HaveWeapon(weaponId, rounds) ? rounds : -1;
+}
+
+// One new player, from the first launch, through every mission in the order in which the city
+// opens them, paying for what he needs with what the game pays him.
+TEST_F(Playthrough, Career) {
+    const auto arrive = [&] {
+        StartGame();
+        ASSERT_TRUE(RunUntil([] { return OnScreen("Your privacy"); }, kLoadSeconds))
+            << "no privacy panel on the first launch";
+        hands.TapText("Decline");
+        ASSERT_TRUE(RunUntil([] { return OnScreen("新游戏"); }, kLoadSeconds));
+        hands.TapText("新游戏");
+        ASSERT_TRUE(RunUntil(OnTheStreet, kLoadSeconds));
+        ASSERT_TRUE(RunUntil([] { return OnScreen("Let's go"); }, 10)) << "no welcome";
+        RunSeconds(1);
+        hands.TapText("Let's go");
+        ASSERT_TRUE(RunUntil([] { return OnScreen("Take"); }, 5)) << "no daily gift";
+        hands.TapText("Take");
+        RunSeconds(2);
+    };
+    // Whatever the mission needs, bought with what he has earned.
+    const auto prepare = [&](RepeatMissions kind) {
+        if (kind != RepeatMissions::Snipers) return;
+        // Nothing that he owns reaches a man on a roof across the square.
+        while (Rounds(weapon_id::kM16) < kRoundsForSnipers) {
+            ASSERT_NO_FATAL_FAILURE(DriveFares(Rounds(weapon_id::kM16) < 0 ? 2400 : 170));
+            ASSERT_NO_FATAL_FAILURE(BuyInCity("Rifles", "Carbine"));
+        }
+    };
+    const auto win = [&](RepeatMissions kind) {
+        switch (kind) {
+            case RepeatMissions::ItemsOnRoof: ASSERT_NO_FATAL_FAILURE(HuntDiamonds()); break;
+            case RepeatMissions::Platforming: ASSERT_NO_FATAL_FAILURE(CrossTheCourse()); break;
+            case RepeatMissions::Jetpack: {
+                float leastLeft = 0;
+                ASSERT_NO_FATAL_FAILURE(FlyTheRings(leastLeft));
+                break;
+            }
+            case RepeatMissions::Snipers: ASSERT_NO_FATAL_FAILURE(ShootTheSnipers()); break;
+            case RepeatMissions::BattleHelic:
+                GatherTheParkMagazines();
+                TakeFromPanel({"Light", "Carbine"});
+                ASSERT_NO_FATAL_FAILURE(FightTheGunship());
+                break;
+            case RepeatMissions::Tanks:
+                PickUpTheDepotLaunchers();
+                ASSERT_NO_FATAL_FAILURE(DestroyTheTanks());
+                break;
+            case RepeatMissions::None: FAIL() << "a start point offers no mission";
+        }
+    };
+    // Until the win is paid, saved and the game runs again.
+    const auto awaitTheWin = [&](int moneyBefore) {
+        const RepeatMissionManager& runner = *RepeatMissionManager::inst;
+        ASSERT_TRUE(RunUntil([&] { return !runner.missionOn; }, 30)) << "the mission never ends";
+        ASSERT_TRUE(RunUntil([] { return Clock::Scale() == 1; }, 15)) << "the game stays frozen";
+        RunSeconds(2);
+        EXPECT_GT(Money(), moneyBefore) << "no reward";
+        EXPECT_EQ(save::kMoney.Get(), Money()) << "the reward is not saved";
+    };
+
+    ASSERT_NO_FATAL_FAILURE(arrive());
+    EXPECT_EQ(Money(), 200) << "the first day's gift";
+    std::set<RepeatMissions> won;
+    for (int step = 0; step < kMissionCount; ++step) {
+        SCOPED_TRACE(fmt::format("mission {}", step + 1));
+        ASSERT_EQ(OpenStarts().size(), static_cast<std::size_t>(step + 1))
+            << "each win opens one more start point";
+        const Ref<MissionTimer> next = MarkedStart();
+        ASSERT_TRUE(next) << "the map marks no start point as the next";
+        const RepeatMissions kind = next->missionName;
+        ASSERT_FALSE(won.contains(kind)) << "the map marks a mission already won";
+        ASSERT_NO_FATAL_FAILURE(prepare(kind));
+
+        const int before = Money();
+        TakeMission(PlaceOf(*next));
+        ASSERT_TRUE(RepeatMissionManager::inst->missionOn);
+        ASSERT_NO_FATAL_FAILURE(win(kind));
+        ASSERT_NO_FATAL_FAILURE(awaitTheWin(before));
+        won.insert(kind);
+        EXPECT_GT(next->TimeLeft(), 0) << "the start point just won does not count down";
+        std::printf("Mission %d (kind %d) won for %d, with %d in hand\n", step + 1,
+                    static_cast<int>(kind), Money() - before, Money());
+    }
+    EXPECT_EQ(MarkedStart(), nullptr) << "a start point is still marked after the last";
+
+    // Everything that he has won is there when he comes back.
+    const int money = Money();
+    Relaunch();
+    StartGame();
+    ASSERT_TRUE(RunUntil([] { return OnScreen("继续"); }, kLoadSeconds));
+    hands.TapText("继续");
+    ASSERT_TRUE(RunUntil(OnTheStreet, kLoadSeconds));
+    RunSeconds(1);
+    EXPECT_EQ(Money(), money);
+    EXPECT_EQ(OpenStarts().size(), static_cast<std::size_t>(kMissionCount));
+}
+
+}  // namespace
