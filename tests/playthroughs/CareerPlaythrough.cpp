@@ -6,6 +6,7 @@
 #include "missions/repeat/RepeatMissionManager.h"
 #include "missions/starts/MissionTimer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/Text.h"
 #include "playthroughs/Jobs.h"
 #include "playthroughs/Parking.h"
 #include "playthroughs/Playthrough.h"
@@ -58,6 +59,11 @@ int Rounds(int weaponId) {
 // One new player, from the first launch, through every mission in the order in which the city
 // opens them, paying for what he needs with what the game pays him.
 TEST_F(Playthrough, Career) {
+#ifdef __SANITIZE_ADDRESS__
+    // Some minutes of play under the sanitizers: the release build proves it, and the sanitizers
+    // meet each mission in its own playthrough.
+    GTEST_SKIP() << "left to the release build";
+#endif
     const auto arrive = [&] {
         StartGame();
         ASSERT_TRUE(RunUntil([] { return OnScreen("Your privacy"); }, kLoadSeconds))
@@ -134,8 +140,8 @@ TEST_F(Playthrough, Career) {
         ASSERT_NO_FATAL_FAILURE(awaitTheWin(before));
         won.insert(kind);
         EXPECT_GT(next->TimeLeft(), 0) << "the start point just won does not count down";
-        std::printf("Mission %d (kind %d) won for %d, with %d in hand\n", step + 1,
-                    static_cast<int>(kind), Money() - before, Money());
+        std::printf("Mission %d, %s, won for %d, with %d in hand\n", step + 1,
+                    next->textMis->Get<Text>()->GetText().c_str(), Money() - before, Money());
     }
     EXPECT_EQ(MarkedStart(), nullptr) << "a start point is still marked after the last";
 
@@ -148,7 +154,9 @@ TEST_F(Playthrough, Career) {
     ASSERT_TRUE(RunUntil(OnTheStreet, kLoadSeconds));
     RunSeconds(1);
     EXPECT_EQ(Money(), money);
+    EXPECT_GE(Rounds(weapon_id::kM16), 0) << "the carbine he bought is gone";
     EXPECT_EQ(OpenStarts().size(), static_cast<std::size_t>(kMissionCount));
+    EXPECT_EQ(MarkedStart(), nullptr);
 }
 
 }  // namespace

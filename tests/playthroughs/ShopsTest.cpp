@@ -41,11 +41,7 @@ TEST_F(Playthrough, Shops) {
     const AnalyticsWatch analytics;
     const auto make = [&](const Purchase& purchase) {
         SCOPED_TRACE(fmt::format("{} / {}", purchase.tab, purchase.entry));
-        ASSERT_TRUE(FindOnScreen(purchase.tab)) << "No tab";
-        hands.Tap(*FindOnScreen(purchase.tab));
-        ASSERT_TRUE(FindOnScreen(purchase.entry)) << "No entry";
-        hands.Tap(*FindOnScreen(purchase.entry));
-        hands.Tap(*FindOnScreen(purchase.button));
+        ASSERT_NO_FATAL_FAILURE(Shop(purchase.tab, purchase.entry, purchase.button));
         RunSeconds(0.3f);
         if (purchase.message) {
             EXPECT_TRUE(OnScreen(purchase.message));
