@@ -20,6 +20,9 @@ constexpr float kLoadSeconds = 30;
 constexpr int kMissionCount = 6;
 /// Rounds of the carbine that he wants for the snipers: the carbine comes with one magazine.
 constexpr int kRoundsForSnipers = 90;
+/// What the shop asks for the carbine, and for a refill once he has it.
+constexpr int kCarbinePrice = 2400;
+constexpr int kCarbineRefillPrice = 170;
 
 bool OnTheStreet() {
     return GameManager::instance && FindOnScreen("On foot");
@@ -49,6 +52,27 @@ Ref<MissionTimer> MarkedStart() {
 
 content::Place PlaceOf(const MissionTimer& start) {
     return {start.Owner().Position(), start.Owner().EulerAngles().y};
+}
+
+/// What the mission pays, as its record says: a player without a connection is offered no
+/// doubling.
+int RewardOf(RepeatMissions kind, int id) {
+    const RepeatMissionManager& runner = *RepeatMissionManager::inst;
+    const auto of = [id](const auto& records) {
+        for (const auto& record : records)
+            if (record.ID == id) return record.money;
+        return -1;
+    };
+    switch (kind) {
+        case RepeatMissions::BattleHelic: return of(runner.missions_BattleHelic);
+        case RepeatMissions::Tanks: return of(runner.missions_Tanks);
+        case RepeatMissions::Snipers: return of(runner.missions_Sniper);
+        case RepeatMissions::ItemsOnRoof: return of(runner.missions_Items);
+        case RepeatMissions::Platforming: return of(runner.missions_Platforming);
+        case RepeatMissions::Jetpack: return of(runner.missions_Jetpack);
+        case RepeatMissions::None: break;
+    }
+    return -1;
 }
 
 int Rounds(int weaponId) {
@@ -83,10 +107,12 @@ TEST_F(Playthrough, Career) {
     const auto prepare = [&](RepeatMissions kind) {
         if (kind != RepeatMissions::Snipers) return;
         // Nothing that he owns reaches a man on a roof across the square.
-        while (Rounds(weapon_id::kM16) < kRoundsForSnipers) {
-            ASSERT_NO_FATAL_FAILURE(DriveFares(Rounds(weapon_id::kM16) < 0 ? 2400 : 170));
+        for (int buy = 0; buy < 4 && Rounds(weapon_id::kM16) < kRoundsForSnipers; ++buy) {
+            const bool owned = Rounds(weapon_id::kM16) >= 0;
+            ASSERT_NO_FATAL_FAILURE(DriveFares(owned ? kCarbineRefillPrice : kCarbinePrice));
             ASSERT_NO_FATAL_FAILURE(BuyInCity("Rifles", "Carbine"));
         }
+        ASSERT_GE(Rounds(weapon_id::kM16), kRoundsForSnipers);
     };
     const auto win = [&](RepeatMissions kind) {
         switch (kind) {
@@ -111,12 +137,12 @@ TEST_F(Playthrough, Career) {
         }
     };
     // Until the win is paid, saved and the game runs again.
-    const auto awaitTheWin = [&](int moneyBefore) {
+    const auto awaitTheWin = [&](int reward, int moneyBefore) {
         const RepeatMissionManager& runner = *RepeatMissionManager::inst;
         ASSERT_TRUE(RunUntil([&] { return !runner.missionOn; }, 30)) << "the mission never ends";
         ASSERT_TRUE(RunUntil([] { return Clock::Scale() == 1; }, 15)) << "the game stays frozen";
         RunSeconds(2);
-        EXPECT_GT(Money(), moneyBefore) << "no reward";
+        EXPECT_EQ(Money(), moneyBefore + reward);
         EXPECT_EQ(save::kMoney.Get(), Money()) << "the reward is not saved";
     };
 
@@ -137,7 +163,7 @@ TEST_F(Playthrough, Career) {
         TakeMission(PlaceOf(*next));
         ASSERT_TRUE(RepeatMissionManager::inst->missionOn);
         ASSERT_NO_FATAL_FAILURE(win(kind));
-        ASSERT_NO_FATAL_FAILURE(awaitTheWin(before));
+        ASSERT_NO_FATAL_FAILURE(awaitTheWin(RewardOf(kind, next->mis_ID), before));
         won.insert(kind);
         EXPECT_GT(next->TimeLeft(), 0) << "the start point just won does not count down";
         std::printf("Mission %d, %s, won for %d, with %d in hand\n", step + 1,
