@@ -165,6 +165,7 @@ TEST_F(Playthrough, Career) {
         ASSERT_NO_FATAL_FAILURE(win(kind));
         ASSERT_NO_FATAL_FAILURE(awaitTheWin(RewardOf(kind, next->mis_ID), before));
         won.insert(kind);
+        Photograph(fmt::format("career-won-{}", step + 1));
         EXPECT_GT(next->TimeLeft(), 0) << "the start point just won does not count down";
         std::printf("Mission %d, %s, won for %d, with %d in hand\n", step + 1,
                     next->textMis->Get<Text>()->GetText().c_str(), Money() - before, Money());

@@ -176,6 +176,7 @@ TEST_F(Playthrough, AWeaponBoughtInTheCityLeavesThePanelShut) {
     EnterCity();
     ASSERT_NO_FATAL_FAILURE(BuyInCity("Pistols", "Pistol"));
     EXPECT_EQ(Hero().curWeapon->w_actual->id, wid::kPistol);
+    Photograph("bought-in-city");
     EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains("Weapons")));
     // And the menu opens again for a refill.
     ASSERT_NO_FATAL_FAILURE(BuyInCity("Pistols", "Pistol"));
