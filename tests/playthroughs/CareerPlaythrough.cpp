@@ -103,6 +103,15 @@ TEST_F(Playthrough, Career) {
         hands.TapText("Take");
         RunSeconds(2);
     };
+    // He quits, and starts the program again.
+    const auto comeBack = [&] {
+        Relaunch();
+        StartGame();
+        ASSERT_TRUE(RunUntil([] { return OnScreen("继续"); }, kLoadSeconds));
+        hands.TapText("继续");
+        ASSERT_TRUE(RunUntil(OnTheStreet, kLoadSeconds));
+        RunSeconds(1);
+    };
     // Whatever the mission needs, bought with what he has earned.
     const auto prepare = [&](RepeatMissions kind) {
         if (kind != RepeatMissions::Snipers) return;
@@ -110,6 +119,8 @@ TEST_F(Playthrough, Career) {
         for (int buy = 0; buy < 4 && Rounds(weapon_id::kM16) < kRoundsForSnipers; ++buy) {
             const bool owned = Rounds(weapon_id::kM16) >= 0;
             ASSERT_NO_FATAL_FAILURE(DriveFares(owned ? kCarbineRefillPrice : kCarbinePrice));
+            // A walker run down on the way: the shop is shut to him until the stars go out.
+            ASSERT_TRUE(LoseThePolice()) << "the police never lose him";
             ASSERT_NO_FATAL_FAILURE(BuyInCity("Rifles", "Carbine"));
         }
         ASSERT_GE(Rounds(weapon_id::kM16), kRoundsForSnipers);
@@ -159,6 +170,7 @@ TEST_F(Playthrough, Career) {
         ASSERT_FALSE(won.contains(kind)) << "the map marks a mission already won";
         ASSERT_NO_FATAL_FAILURE(prepare(kind));
 
+        ASSERT_TRUE(LoseThePolice()) << "the police never lose him";
         const int before = Money();
         TakeMission(PlaceOf(*next));
         ASSERT_TRUE(RepeatMissionManager::inst->missionOn);
@@ -169,17 +181,19 @@ TEST_F(Playthrough, Career) {
         EXPECT_GT(next->TimeLeft(), 0) << "the start point just won does not count down";
         std::printf("Mission %d, %s, won for %d, with %d in hand\n", step + 1,
                     next->textMis->Get<Text>()->GetText().c_str(), Money() - before, Money());
+        if (step == kMissionCount / 2 - 1) {
+            // Half way, he leaves the game, and finds it as he left it.
+            const int money = Money();
+            ASSERT_NO_FATAL_FAILURE(comeBack());
+            EXPECT_EQ(Money(), money);
+            EXPECT_EQ(OpenStarts().size(), static_cast<std::size_t>(step + 2));
+        }
     }
     EXPECT_EQ(MarkedStart(), nullptr) << "a start point is still marked after the last";
 
     // Everything that he has won is there when he comes back.
     const int money = Money();
-    Relaunch();
-    StartGame();
-    ASSERT_TRUE(RunUntil([] { return OnScreen("继续"); }, kLoadSeconds));
-    hands.TapText("继续");
-    ASSERT_TRUE(RunUntil(OnTheStreet, kLoadSeconds));
-    RunSeconds(1);
+    ASSERT_NO_FATAL_FAILURE(comeBack());
     EXPECT_EQ(Money(), money);
     EXPECT_GE(Rounds(weapon_id::kM16), 0) << "the carbine he bought is gone";
     EXPECT_EQ(OpenStarts().size(), static_cast<std::size_t>(kMissionCount));

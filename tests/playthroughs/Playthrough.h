@@ -61,6 +61,8 @@ protected:
     /// Into the cab parked by home, and fares until he has that much. He stays at the wheel from
     /// one fare to the next, and gets out at the end.
     void DriveFares(int wanted);
+    /// Waits until the stars go out. False if they never do.
+    [[nodiscard]] bool LoseThePolice();
     /// Opens the weapon panel and clicks these cards in turn.
     void TakeFromPanel(std::initializer_list<const char*> names);
     static bool DialogueUp();

@@ -4,6 +4,7 @@
 #include "playthroughs/Parking.h"
 #include "playthroughs/Playthrough.h"
 #include "population/brain/AIManager.h"
+#include "population/police/PoliceManager.h"
 
 using namespace Corvane;
 
@@ -35,6 +36,11 @@ void Playthrough::BuyInCity(const char* tab, const char* entry) {
     EXPECT_LT(Money(), before) << "nothing was paid";
     EXPECT_EQ(Clock::Scale(), 1);
     ASSERT_TRUE(FindOnScreen("On foot")) << "the menu stays up";
+}
+
+bool Playthrough::LoseThePolice() {
+    constexpr float kMostSeconds = 120;
+    return RunUntil([] { return !PoliceManager::IsWanted(); }, kMostSeconds);
 }
 
 void Playthrough::DriveFares(int wanted) {
