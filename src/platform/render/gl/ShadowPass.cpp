@@ -49,15 +49,14 @@ Shadows ShadowPass::Run(const View& view, Vec3 towardsSun, const Quality& qualit
     }
     if (!fresh) DrawStill(sun);
 
-    // The copy takes the still map's depth as it stands, whatever the state.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFrame);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame);
-    gpu.SetDepth(Gpu::Depth::TestAndWrite);
-    glBlitFramebuffer(0, 0, size, size, 0, 0, size, size, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    Restore(!fresh);
     glBindFramebuffer(GL_FRAMEBUFFER, frame);
     glViewport(0, 0, size, size);
     gpu.SetDepthOffset(kOffsetPixels);
-    for (const Draw& draw : moving.Draws()) Submit(moving, draw, sun);
+    for (const Draw& draw : moving.Draws()) {
+        Submit(moving, draw, sun);
+        Cover(sun, draw.bounds);
+    }
     gpu.statistics.shadowDraws += gpu.statistics.draws - before.draws;
     gpu.statistics.shadowTriangles += gpu.statistics.triangles - before.triangles;
 
@@ -171,6 +170,49 @@ void ShadowPass::DrawStill(const View& sun) {
     for (const Draw& draw : still.Draws()) Submit(still, draw, sun);
     kept = stillNow;
     ++gpu.statistics.stillShadowMaps;
+}
+
+void ShadowPass::Restore(bool all) {
+    if (all) covered.assign(1, {IVec2{0}, IVec2{size}});
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFrame);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame);
+    // A copy writes depth only while it may be written.
+    gpu.SetDepth(Gpu::Depth::TestAndWrite);
+    for (const auto& [min, max] : covered) {
+        glBlitFramebuffer(min.x, min.y, max.x, max.y, min.x, min.y, max.x, max.y,
+                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    covered.clear();
+}
+
+void ShadowPass::Cover(const View& sun, const Bounds& bounds) {
+    // The sun's view is orthographic, so the corners of the box bound what it covers.
+    Vec2 low{std::numeric_limits<float>::max()};
+    Vec2 high{std::numeric_limits<float>::lowest()};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x,
+                         corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec2 clip{sun.OffsetToClip() * Vec4{point - sun.Eye().position, 1}};
+        low = glm::min(low, clip);
+        high = glm::max(high, clip);
+    }
+    const float half = static_cast<float>(size) / 2;
+    // A pixel to spare on each side, for the rasteriser's rounding.
+    Patch patch{glm::clamp(IVec2{glm::floor((low + 1.0f) * half)} - 1, 0, size),
+                glm::clamp(IVec2{glm::ceil((high + 1.0f) * half)} + 1, 0, size)};
+    if (patch.min.x >= patch.max.x || patch.min.y >= patch.max.y) return;
+    // Patches that overlap are copied as one.
+    for (auto it = covered.begin(); it != covered.end();) {
+        if (glm::any(glm::lessThan(patch.max, it->min)) ||
+            glm::any(glm::lessThan(it->max, patch.min))) {
+            ++it;
+            continue;
+        }
+        patch = {glm::min(patch.min, it->min), glm::max(patch.max, it->max)};
+        it = covered.erase(it);
+    }
+    covered.push_back(patch);
 }
 
 void ShadowPass::Submit(const DrawList& list, const Draw& draw, const View& sun) {

@@ -23,7 +23,8 @@ struct Shadows {
 /// Draws the depth of what the sun sees of the ground in front of a camera.
 ///
 /// What stands still is drawn into a map of its own, which is kept while the sun and the map's
-/// area stay where they are; each frame copies it and draws only what moves over the copy. The
+/// area stay where they are. What moves is drawn over a copy of it, and the next frame copies
+/// back only the patches that the moving casters covered. The
 /// area moves in steps of a grid, and the kept map is drawn again once it has moved, once the
 /// sun has turned far enough for a shadow to shift, or once anything that it holds has changed.
 class ShadowPass {
@@ -63,6 +64,10 @@ private:
     void Resize(int pixels);
     void DrawStill(const View& sun);
     void Submit(const DrawList& list, const Draw& draw, const View& sun);
+    /// Copies the still map into the one that the shaders read: where it was drawn over, or all.
+    void Restore(bool all);
+    /// Notes the pixels of the map that `bounds` cover, to be restored next frame.
+    void Cover(const View& sun, const Bounds& bounds);
 
     Gpu& gpu;
     DrawList moving;
@@ -71,6 +76,13 @@ private:
     std::vector<Still> kept;
     /// Casters on the still layers that have moved, and so are drawn with what moves.
     std::unordered_set<const Renderer*> restless;
+    /// Pixels of the map that moving casters were drawn into: from the lowest to one past the
+    /// highest.
+    struct Patch {
+        IVec2 min;
+        IVec2 max;
+    };
+    std::vector<Patch> covered;
     GlTexture depth;
     GlFramebuffer frame;
     GlRenderbuffer stillDepth;
