@@ -27,7 +27,8 @@ constexpr std::size_t kMostRestless = 4096;
 
 bool ShadowPass::Still::SameAs(const Still& other) const {
     return renderer == other.renderer && drawn == other.drawn && version == other.version &&
-           bounds.min == other.bounds.min && bounds.max == other.bounds.max;
+           material == other.material && bounds.min == other.bounds.min &&
+           bounds.max == other.bounds.max;
 }
 
 Shadows ShadowPass::Run(const View& view, Vec3 towardsSun, const Quality& quality,
@@ -114,7 +115,7 @@ void ShadowPass::Gather(const View& sun, const View& view, float lowestReceiver,
         const MeshPtr& mesh = meshRenderer->MeshFor(view, bounds);
         if (InMask(layer, stillLayers) && mesh->skin.empty() && !restless.contains(renderer)) {
             // The kept map must serve whichever way the camera turns.
-            stillNow.push_back({meshRenderer, &mesh, mesh.get(), mesh->version, bounds});
+            stillNow.push_back({meshRenderer, &mesh, mesh.get(), mesh->version, material, bounds});
         } else if (view.InFrustum(shadowOf(bounds))) {
             moving.AddCaster(*meshRenderer, mesh, bounds);
         }
@@ -130,8 +131,9 @@ bool ShadowPass::NoticeRestless() {
         const auto found = before.find(caster.renderer);
         if (found == before.end()) continue;
         const Still& was = *found->second;
-        // A new mesh, or a new version of it, is drawn once; a move means it will move again.
-        if (was.drawn == caster.drawn && was.version == caster.version && !was.SameAs(caster)) {
+        // A new mesh, version or material is drawn once; a move means it will move again.
+        if (was.drawn == caster.drawn && was.version == caster.version &&
+            was.material == caster.material && !was.SameAs(caster)) {
             restless.insert(caster.renderer);
             any = true;
         }

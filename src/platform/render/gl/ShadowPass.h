@@ -49,6 +49,7 @@ private:
         const MeshPtr* mesh;
         const Mesh* drawn;
         int version;
+        const Material* material;
         Bounds bounds;
 
         bool SameAs(const Still& other) const;
