@@ -175,6 +175,13 @@ void ShadowPass::DrawStill(const View& sun) {
 }
 
 void ShadowPass::Restore(bool all) {
+    if (kept.empty()) {
+        // Nothing stands still: clearing is cheaper than copying an empty map.
+        glBindFramebuffer(GL_FRAMEBUFFER, frame);
+        gpu.Begin(IVec2{size}, kClear);
+        covered.clear();
+        return;
+    }
     if (all) covered.assign(1, {IVec2{0}, IVec2{size}});
     glBindFramebuffer(GL_READ_FRAMEBUFFER, stillFrame);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frame);
