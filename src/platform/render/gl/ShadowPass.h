@@ -24,9 +24,9 @@ struct Shadows {
 ///
 /// What stands still is drawn into a map of its own, which is kept while the sun and the map's
 /// area stay where they are. What moves is drawn over a copy of it, and the next frame copies
-/// back only the patches that the moving casters covered. The
-/// area moves in steps of a grid, and the kept map is drawn again once it has moved, once the
-/// sun has turned far enough for a shadow to shift, or once anything that it holds has changed.
+/// back only the patches that the moving casters covered. The area moves in steps of a grid, and
+/// the kept map is drawn again once it has moved, once the sun has turned far enough for a shadow
+/// to shift, or once anything that it holds has changed.
 class ShadowPass {
 public:
     /// Within this angle of the sun, in degrees, the kept map serves.
