@@ -9,6 +9,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/gl/ShadowPass.h"
 
 namespace platform {
 namespace {
@@ -246,6 +247,40 @@ TEST_F(GraphicsTest, ShadowsComeWithQualityTwo) {
     caster.castsShadows = false;
     Draw();
     EXPECT_THAT(SeenAt({5, 0, 10}), LooksLike(lit));
+}
+
+TEST_F(GraphicsTest, StillShadowsAreKeptUntilTheSunTurnsOrTheirCasterMoves) {
+    Environment& environment = Environment::Current();
+    environment.quality = 2;
+    environment.skyLight = environment.groundLight = Color{0.2f, 0.2f, 0.2f};
+    environment.sunShare = 0.8f;
+    Object& sun = At({}, Euler(0, 45, 0));
+    sun.Add<Light>(Light::Kind::Sun).stillLayers = MaskOf(0);
+    At({0, 0, 10}).Add<MeshRenderer>(Square(20), MakeMaterial({}));
+    Object& caster = AddSquare({0, 0, 5}, 2).Owner();
+    const auto expectShadowAt = [&](float x, int stillMaps) {
+        Draw();
+        EXPECT_THAT(SeenAt({x, 0, 10}), LooksLike(environment.skyLight));
+        EXPECT_THAT(SeenAt({x > 0 ? -5.0f : 5.0f, 0, 10}),
+                    ::testing::Not(LooksLike(environment.skyLight)));
+        EXPECT_EQ(graphics.LastFrame().stillShadowMaps, stillMaps);
+    };
+    expectShadowAt(5, 1);
+    expectShadowAt(5, 0);
+    {
+        SCOPED_TRACE("a caster that moves is drawn again each frame from then on");
+        caster.SetPosition({-10, 0, 5});
+        expectShadowAt(-5, 1);
+        caster.SetPosition({0, 0, 5});
+        expectShadowAt(5, 0);
+    }
+    {
+        SCOPED_TRACE("the sun");
+        sun.Turn({0, ShadowPass::kSunStepDegrees / 2, 0});
+        expectShadowAt(5, 0);
+        sun.Turn({0, ShadowPass::kSunStepDegrees * 2, 0});
+        expectShadowAt(5, 1);
+    }
 }
 
 TEST_F(GraphicsTest, CastersBehindTheCameraCastOnlyIfTheirShadowsComeIntoView) {

@@ -51,6 +51,7 @@ Light& BuildSky(Scene& scene, NightLights nightLights) {
     const Quat high = Euler(kHighAngles);
     cycle.wayPoints = {sky.AddChild("Horizon"), sky.AddChild("High", Vec3{0}, high)};
     cycle.lightSun = sky.AddChild("Sunlight", Vec3{0}, high).Add<Light>(Light::Kind::Sun);
+    cycle.lightSun->stillLayers = MaskOf(layers::kDefault, layers::kProps, layers::kBack);
 
     cycle.sunTilt = sky.AddChild("Sun", Vec3{0}, high);
     ShowInSky(*cycle.sunTilt, art.sun, {}, Alpha, Depth::Disc);

@@ -35,7 +35,8 @@ void ScenePass::Prepare(const Camera& camera) {
     list.Gather(*view, !camera.target);
     const Quality& quality = Quality::Current();
     if (quality.shadowPixels > 0 && lighting.sunCastsShadows && !camera.target) {
-        shadows = shadowPass.Run(*view, lighting.towardsSun, quality, list.LowestLit());
+        shadows = shadowPass.Run(*view, lighting.towardsSun, quality, list.LowestLit(),
+                                 lighting.sunStillLayers);
         gpu.HandOver();
     }
     if (!list.Shapes().indices.empty()) shapes.Upload(list.Shapes());
