@@ -185,6 +185,20 @@ protected:
     }
 };
 
+// The menu's bundle offer gives it all at once, as the shop's entry does.
+TEST_F(MenuShopTest, TheBundleOfferGrantsAtOnce) {
+    hands.Tap(*FindOnScreen("Everything"));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(OnScreen("Take it all")) << "The offer opened the shop";
+    EXPECT_EQ(save::kMoney.Get(), 1'000'500);
+    EXPECT_TRUE(OnScreen("1000500"));
+    EXPECT_TRUE(save::kGodMode.Get());
+    EXPECT_TRUE(save::kTank.Get());
+    hands.Tap(*FindOnScreen("Everything"));
+    RunSeconds(0.5f);
+    EXPECT_EQ(save::kMoney.Get(), 1'000'500) << "The offer is still there once taken";
+}
+
 // Every page shows all of its entries without scrolling.
 TEST_F(MenuShopTest, EveryPageShowsWhole) {
     hands.TapText("Shop");
