@@ -73,6 +73,7 @@ TEST_F(WeaponHudTest, TheCardShowsTheWeaponInHandHoweverItGotThere) {
     hands.Press(Key::Q);
     ASSERT_EQ(Hero().curState, CharState::climb);
     RunSeconds(0.5f);
+    Photograph("card-while-climbing");
     EXPECT_TRUE(shows(weapon_id::kFists));
     hands.Press(Key::LeftControl);
     RunSeconds(0.5f);

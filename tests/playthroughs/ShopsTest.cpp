@@ -194,6 +194,7 @@ TEST_F(MenuShopTest, TheBundleOfferGrantsAtOnce) {
     EXPECT_TRUE(OnScreen("1000500"));
     EXPECT_TRUE(save::kGodMode.Get());
     EXPECT_TRUE(save::kTank.Get());
+    Photograph("menu-bundle-taken");
     hands.Tap(*FindOnScreen("Everything"));
     RunSeconds(0.5f);
     EXPECT_EQ(save::kMoney.Get(), 1'000'500) << "The offer is still there once taken";

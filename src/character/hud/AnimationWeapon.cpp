@@ -31,6 +31,8 @@ void AnimationWeapon::SpriteWeapon(const Sprite& sprite) {
 
 void AnimationWeapon::ReInit() {
     SpriteWeapon(fist);
+    // The next frame shows whatever the reset has put in his hand.
+    shownWeapon = -1;
     animator->SetBool("WT", false);
     ClosePages();
     animator->Play("Idle");
