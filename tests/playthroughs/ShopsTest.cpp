@@ -42,11 +42,7 @@ TEST_F(Playthrough, Shops) {
     const AnalyticsWatch analytics;
     const auto make = [&](const Purchase& purchase) {
         SCOPED_TRACE(fmt::format("{} / {}", purchase.tab, purchase.entry));
-        ASSERT_TRUE(FindOnScreen(purchase.tab)) << "No tab";
-        hands.Tap(*FindOnScreen(purchase.tab));
-        ASSERT_TRUE(FindOnScreen(purchase.entry)) << "No entry";
-        hands.Tap(*FindOnScreen(purchase.entry));
-        hands.Tap(*FindOnScreen(purchase.button));
+        ASSERT_NO_FATAL_FAILURE(Shop(purchase.tab, purchase.entry, purchase.button));
         RunSeconds(0.3f);
         if (purchase.message) {
             EXPECT_TRUE(OnScreen(purchase.message));
@@ -222,6 +218,20 @@ TEST_F(MenuShopTest, EveryPageShowsWhole) {
         }
         EXPECT_GT(entries, 0);
     }
+}
+
+// A weapon bought in the city is put in his hand without the weapon panel, which stays shut and
+// leaves the keys to the street.
+TEST_F(Playthrough, AWeaponBoughtInTheCityLeavesThePanelShut) {
+    save::kMoney.Set(1000);
+    EnterCity();
+    ASSERT_NO_FATAL_FAILURE(BuyInCity("Pistols", "Pistol"));
+    EXPECT_EQ(Hero().curWeapon->w_actual->id, wid::kPistol);
+    Photograph("bought-in-city");
+    EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains("Weapons")));
+    // And the menu opens again for a refill.
+    ASSERT_NO_FATAL_FAILURE(BuyInCity("Pistols", "Pistol"));
+    EXPECT_EQ(Money(), 660);
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ void AnimationWeapon::WeaponType(int click) {
     if (click == 1) AudioManager::inst->Click();
 }
 
+bool AnimationWeapon::IsOpen() const {
+    return animator->GetBool("WT");
+}
+
 void AnimationWeapon::SpriteWeapon(const Sprite& sprite) {
     curWeap->SetSprite(sprite);
 }

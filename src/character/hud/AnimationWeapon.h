@@ -24,6 +24,7 @@ public:
     void WeaponType();
     /// The same as the player's doing. It clicks if `click` is 1.
     void WeaponType(int click);
+    bool IsOpen() const;
     void Melee() { TogglePage("MP"); }
     void Pistols() { TogglePage("PP"); }
     void Light() { TogglePage("LWP"); }
