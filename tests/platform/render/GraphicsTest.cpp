@@ -164,6 +164,23 @@ TEST_F(GraphicsTest, HandedOverPixelsArePaintedAgainOnlyForAnotherRenderer) {
     }
 }
 
+TEST_F(GraphicsTest, ASleepingRendererHasItsShadersReadiedWhenItGoesLiveAndNotBefore) {
+    camera->background = kBlue;
+    Renderer& sleeper = AddSquare({0, 0, 10}, 20, kRed);
+    // A form that nothing else here is drawn in.
+    sleeper.OwnMaterial().blend = Material::Blend::Cutout;
+    sleeper.Owner().SetActive(false);
+    Draw();
+    Draw();
+    EXPECT_EQ(graphics.LastFrame().compiled, 0);
+    EXPECT_THAT(Pixel(64, 64), LooksLike(kBlue));
+
+    sleeper.Owner().SetActive(true);
+    Draw();
+    EXPECT_EQ(graphics.LastFrame().compiled, 1);
+    EXPECT_THAT(Pixel(64, 64), LooksLike(kRed));
+}
+
 TEST_F(GraphicsTest, VerticesAreMadeOnlyWhenARendererNeedsThem) {
     camera->background = kBlue;
     int makings = 0;
