@@ -131,27 +131,55 @@ TEST_F(GraphicsTest, TextureAlphaCutsOutOrGlows) {
 }
 
 TEST_F(GraphicsTest, HandedOverPixelsArePaintedAgainOnlyForAnotherRenderer) {
-    int paintings = 0;
-    const TexturePtr texture = HandedToRenderer([&] {
-        ++paintings;
-        return *Pixels({2, 1}, {kRed, kGreen});
-    });
-    EXPECT_TRUE(texture->pixels.empty());
-    AddSquare({0, 0, 10}, 20).OwnMaterial().texture = texture;
-    const auto expectHalves = [this] {
-        EXPECT_THAT(Pixel(10, 64), LooksLike(kRed));
-        EXPECT_THAT(Pixel(118, 64), LooksLike(kGreen));
-    };
-    Draw();
-    Draw();
-    expectHalves();
-    EXPECT_EQ(paintings, 1);
+    // Kept packed, they reach the driver as blocks and are drawn from them.
+    for (const Keeping keeping : {Keeping::Pixels, Keeping::Packed}) {
+        SCOPED_TRACE(keeping == Keeping::Packed ? "packed" : "pixels");
+        int paintings = 0;
+        const TexturePtr texture = HandedToRenderer(
+            [&] {
+                ++paintings;
+                Texture halves{.size = {8, 4}};
+                for (int i = 0; i < 32; ++i)
+                    halves.pixels.push_back(ToBytes(i % 8 < 4 ? kRed : kGreen));
+                return halves;
+            },
+            keeping);
+        EXPECT_TRUE(texture->pixels.empty());
+        Renderer& square = AddSquare({0, 0, 10}, 20);
+        square.OwnMaterial().texture = texture;
+        const auto expectHalves = [this] {
+            EXPECT_THAT(Pixel(10, 64), LooksLike(kRed));
+            EXPECT_THAT(Pixel(118, 64), LooksLike(kGreen));
+        };
+        Draw();
+        Draw();
+        expectHalves();
+        EXPECT_EQ(paintings, 1);
 
-    Graphics another;
-    another.DrawFrame(overlay);
-    frame = another.ReadFrame();
-    expectHalves();
-    EXPECT_EQ(paintings, 2);
+        Graphics another;
+        another.DrawFrame(overlay);
+        frame = another.ReadFrame();
+        expectHalves();
+        EXPECT_EQ(paintings, 2);
+        square.Owner().DestroyNow();
+    }
+}
+
+TEST_F(GraphicsTest, ASleepingRendererHasItsShadersReadiedWhenItGoesLiveAndNotBefore) {
+    camera->background = kBlue;
+    Renderer& sleeper = AddSquare({0, 0, 10}, 20, kRed);
+    // A form that nothing else here is drawn in.
+    sleeper.OwnMaterial().blend = Material::Blend::Cutout;
+    sleeper.Owner().SetActive(false);
+    Draw();
+    Draw();
+    EXPECT_EQ(graphics.LastFrame().compiled, 0);
+    EXPECT_THAT(Pixel(64, 64), LooksLike(kBlue));
+
+    sleeper.Owner().SetActive(true);
+    Draw();
+    EXPECT_EQ(graphics.LastFrame().compiled, 1);
+    EXPECT_THAT(Pixel(64, 64), LooksLike(kRed));
 }
 
 TEST_F(GraphicsTest, VerticesAreMadeOnlyWhenARendererNeedsThem) {

@@ -45,6 +45,7 @@ Light& BuildSky(Scene& scene, NightLights nightLights) {
     ShowInSky(sky, art.dome, art.gradient, Opaque, Depth::Dome);
     auto& cycle = sky.Add<SkyCycle>();
     auto& daylight = sky.Add<Daylight>();
+    for (const MaterialPtr& material : nightLights.materials) material->glowsAtTimes = true;
     cycle.builds = std::move(nightLights.materials);
     daylight.nightLights = std::move(nightLights.objects);
 
