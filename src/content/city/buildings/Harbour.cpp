@@ -206,9 +206,19 @@ void RaisePier(Site& site) {
     for (float yaw : {0.0f, 180.0f}) {
         const Mason side = arch.At(Vec3{0}, yaw);
         side.Sign({0, 6, -0.1f}, {2 * w - 1, 2}, tiles::kPierSign);
+        // Stone at the foot, bands of the sign's blue and a capped head on each post.
         side.SolidBox({w - 0.8f, 0, -0.4f}, {w, 7.2f, 0.4f}, kChalk);
-        AddFlag(side, {w - 0.4f, 7.2f, 0}, 2.6f, kRed);
+        side.Near().Box({w - 0.95f, 0, -0.55f}, {w + 0.1f, 1.1f, 0.55f}, {tiles::kMasonry, kStone},
+                        kStone.Shaded(0.9f));
+        for (float y : {3.6f, 4.4f})
+            side.Near().Box({w - 0.84f, y, -0.44f}, {w + 0.04f, y + 0.22f, 0.44f}, kNavy);
+        side.Near().Box({w - 0.95f, 7.2f, -0.55f}, {w + 0.1f, 7.5f, 0.55f}, kNavy);
+        side.Near().Loft(Rect{{w - 0.95f, -0.55f}, {w + 0.1f, 0.55f}}, 7.5f,
+                         RectAround({w - 0.4f, 0}, {0.3f, 0.3f}), 8.1f, kYellow);
+        AddFlag(side, {w - 0.4f, 8.1f, 0}, 2.6f, kRed);
     }
+    // A board between the posts behind the sign's two faces, with a gold rim round them.
+    arch.Near().Box({0.8f - w, 4.85f, -0.06f}, {w - 0.8f, 7.15f, 0.06f}, kYellow);
 }
 
 /// A low landing stage. A gangway leads down to it from the quay at its back.
