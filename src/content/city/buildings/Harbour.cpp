@@ -101,7 +101,16 @@ void RaiseCrane(Site& site) {
     const Vec3 peak{0, top + 15, 0};
     for (float z : {-2.5f, 2.5f}) mason.Beam({0, top + 4.8f, z}, peak, 0.7f, paint);
     for (float z : {2 - kJib, 11.0f}) mason.Beam({0, top + 4.8f, z}, peak, 0.25f, kChalk);
-    mason.Beam({0, top + 3.4f, -24}, {0, top - 6, -24}, 0.18f, kInk);
+    // The driver's cab under the jib, and the trolley out on it, which lowers the spreader on
+    // four ropes.
+    mason.Box({-1.3f, top + 1.1f, -6.5f}, {1.3f, top + 3.4f, -3.5f}, {tiles::kSmallWindow, kChalk},
+              kSlate);
+    mason.Box({-1.4f, top + 2.7f, -25.4f}, {1.4f, top + 3.4f, -22.6f}, kSlate, kSlate);
+    for (float x : {-0.9f, 0.9f}) {
+        for (float z : {-1.0f, 1.0f}) {
+            mason.Beam({x, top + 2.7f, -24 + z}, {x * 3.4f, top - 6, -24 + z * 0.9f}, 0.08f, kInk);
+        }
+    }
     mason.Box({-4, top - 6.6f, -25.2f}, {4, top - 6, -22.8f}, tiles::kHazardStripes, kYellow);
 }
 
