@@ -39,6 +39,19 @@ void RaiseHangar(Site& site) {
         front.Box({x, 0, -0.2f}, {x + 8.9f, site.top, 0}, {facades::kShed, kKhaki}, kSteel);
     front.Sheet({-9.5f, site.top, -0.22f}, kRight * 19.0f, kUp * 0.6f, tiles::kHazardStripes);
     front.Sign({0, site.top + 2.4f, -kProud}, {2, 2}, {tiles::kVent, kKhaki});
+
+    // A bay painted on the apron in front of the doors, with a line to lead a tank in.
+    constexpr float kBay = 13;
+    constexpr float kLine = 0.35f;
+    const Mason paint = site.mason.Markings();
+    const float y = kLandHeight + 0.008f;
+    const float near = -d - 1;
+    const float far = near - kBay;
+    for (float x : {-9.0f, 9.0f}) paint.Floor({{x - kLine, far}, {x + kLine, near}}, y, kChalk);
+    paint.Floor({{-9 - kLine, far - kLine}, {9 + kLine, far + kLine}}, y, kChalk);
+    paint.Floor({{-kLine / 2, far + 1}, {kLine / 2, near}}, y + 0.002f, kYellow);
+    for (float x : {-9.0f, 9.0f})
+        paint.Floor({{x * 0.5f - 1.6f, near - 1.2f}, {x * 0.5f + 1.6f, near - 0.8f}}, y, kYellow);
 }
 
 void RaiseBarracks(Site& site) {
