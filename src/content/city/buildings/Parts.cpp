@@ -1,5 +1,7 @@
 #include "content/city/buildings/Parts.h"
 
+#include "content/city/Places.h"
+
 namespace content::city {
 namespace {
 
@@ -11,6 +13,22 @@ constexpr float kEavesDrop = 0.14f;
 constexpr float kLedgeRise = 0.08f;
 constexpr std::array kFelts{Color::Hex(0xC4BDB2), Color::Hex(0xA8B0BA), Color::Hex(0xD6A88C),
                             Color::Hex(0xD8CBAE), Color::Hex(0xA2BCA6)};
+
+/// Whether plant set down here leaves each secret target, and the line to it from where the hero
+/// stands to shoot it, clear.
+bool ClearOfTargets(const Mason& mason) {
+    constexpr float kReach = 3.5f;
+    const Vec3 at = mason.ToWorld(Vec3{0});
+    for (size_t i = 0; i < std::size(places::kSecretTargets); ++i) {
+        const Vec3 target = places::kSecretTargets[i].position;
+        const Vec3 vantage = places::kSecretTargetVantages[i].position;
+        if (std::abs(at.y - target.y) > 4) continue;
+        const Vec3 line = Level(vantage - target);
+        const float along = std::clamp(Dot(Level(at - target), line) / Dot(line, line), 0.0f, 1.0f);
+        if (Length(Level(at - target - line * along)) < kReach) return false;
+    }
+    return true;
+}
 
 void AddStairHut(const Mason& mason, Color color) {
     mason.Solid({-1.3f, 0, -1.3f}, {1.3f, 2.6f, 1.3f});
@@ -103,6 +121,7 @@ void AddRoofPlant(Site& site, int first) {
 
 /// Two condensers on a steel frame, each with a fan in its lid, and a pipe down into the roof.
 void AddCondensers(const Mason& mason) {
+    if (!ClearOfTargets(mason)) return;
     mason.Solid({-1.7f, 0, -0.6f}, {1.7f, 1.25f, 0.6f});
     mason.Box({-1.75f, 0, -0.65f}, {1.75f, 0.15f, 0.65f}, kSteel.Shaded(0.8f));
     for (float x : {-0.85f, 0.85f}) {
@@ -117,6 +136,7 @@ void AddCondensers(const Mason& mason) {
 
 /// A dish on a short mast, tilted up towards the sky.
 void AddDish(const Mason& mason) {
+    if (!ClearOfTargets(mason)) return;
     mason.Solid({-0.4f, 0, -0.4f}, {0.4f, 1.6f, 0.4f});
     mason.Box({-0.35f, 0, -0.35f}, {0.35f, 0.12f, 0.35f}, kSlate);
     mason.Beam({0, 0, 0}, {0, 1.2f, 0}, 0.09f, kSteel);
