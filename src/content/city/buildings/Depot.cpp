@@ -113,7 +113,7 @@ void RaiseCrates(Site& site) {
     site.mason.Solid({-1, half, -site.d}, {1, site.top, site.d});
 }
 
-/// A ridge tent of canvas on a pole, pegged out by guy ropes, with its door flap rolled up.
+/// A ridge tent of canvas on a pole, held out by guy ropes, with its door flap rolled up.
 void RaiseTent(Site& site) {
     constexpr float kEaves = 0.35f;
     constexpr float kRise = 1.6f;
@@ -142,8 +142,7 @@ void RaiseTent(Site& site) {
         for (float x = -length + 0.6f; x < length; x += std::max(1.4f, length - 0.6f)) {
             const Vec3 hem{x, top - 0.2f, side * (width + kEaves)};
             const Vec3 peg{x, 0, side * (width + 1.4f)};
-            near.Beam(hem, peg + kUp * 0.15f, 0.035f, kRope);
-            near.Box(peg - Vec3{0.06f, 0, 0.06f}, peg + Vec3{0.06f, 0.18f, 0.06f}, kDarkWood);
+            near.Beam(hem, peg, 0.035f, kRope);
         }
     }
     // The door, with its flap rolled up over it.

@@ -38,10 +38,9 @@ void AddStairHut(const Mason& mason, Color color) {
                {tiles::kRoofTiles, kTerracotta});
     mason.Sign({0, 1.05f, -1.3f - kProud}, {1.1f, 2.1f}, tiles::kDoor);
     // A plinth of concrete, a hood over the door and a lamp beside it.
-    mason.Box({-1.4f, 0, -1.4f}, {1.4f, 0.3f, 1.4f}, kSlate.Shaded(1.2f));
+    mason.Walls(RectAround(Vec2{0}, Vec2{2.8f}), 0, 0.3f, kSlate.Shaded(1.2f));
     mason.Box({-0.85f, 2.15f, -1.8f}, {0.85f, 2.27f, -1.3f}, kSlate);
-    mason.Box({0.72f, 1.45f, -1.44f}, {0.94f, 1.75f, -1.3f}, {tiles::kLampGlass, kCream});
-    mason.Beam({-0.9f, 0.3f, 1.32f}, {-0.9f, 3.4f, 1.32f}, 0.14f, kSteel);
+    mason.Sign({0.85f, 1.6f, -1.3f - kProud}, {0.24f, 0.3f}, {tiles::kLampGlass, kCream});
 }
 
 void AddVents(const Mason& mason) {
@@ -119,31 +118,25 @@ void AddRoofPlant(Site& site, int first) {
     if (site.random.Chance(0.5f)) AddCondensers(side(2));
 }
 
-/// Two condensers on a steel frame, each with a fan in its lid, and a pipe down into the roof.
+/// Two condensers side by side, each with a fan in its lid.
 void AddCondensers(const Mason& mason) {
     if (!ClearOfTargets(mason)) return;
     mason.Solid({-1.7f, 0, -0.6f}, {1.7f, 1.25f, 0.6f});
-    mason.Box({-1.75f, 0, -0.65f}, {1.75f, 0.15f, 0.65f}, kSteel.Shaded(0.8f));
     for (float x : {-0.85f, 0.85f}) {
-        mason.Box({x - 0.78f, 0.15f, -0.55f}, {x + 0.78f, 1.2f, 0.55f}, {tiles::kVent, kChalk},
+        mason.Box({x - 0.8f, 0, -0.58f}, {x + 0.8f, 1.2f, 0.58f}, {tiles::kVent, kChalk},
                   kChalk.Shaded(0.95f));
-        mason.At({x, 1.2f, 0}).Lathe(10, {{0.42f, 0, kSlate}, {0.42f, 0.04f, kInk}, {0, 0.04f}});
-        mason.At({x, 1.24f, 0}).Lathe(4, {{0.1f, 0, kSteel}, {0.1f, 0.05f, kSteel}, {0, 0.05f}});
+        mason.At({x, 1.2f, 0}).Lathe(6, {{0.45f, 0, kInk}, {0, 0.04f}});
     }
-    mason.Beam({1.7f, 0.9f, 0.3f}, {2.2f, 0.9f, 0.3f}, 0.1f, kSteel);
-    mason.Beam({2.2f, 0.9f, 0.3f}, {2.2f, 0, 0.3f}, 0.1f, kSteel);
 }
 
 /// A dish on a short mast, tilted up towards the sky.
 void AddDish(const Mason& mason) {
     if (!ClearOfTargets(mason)) return;
     mason.Solid({-0.4f, 0, -0.4f}, {0.4f, 1.6f, 0.4f});
-    mason.Box({-0.35f, 0, -0.35f}, {0.35f, 0.12f, 0.35f}, kSlate);
     mason.Beam({0, 0, 0}, {0, 1.2f, 0}, 0.09f, kSteel);
     const Mason dish = mason.At({0, 1.2f, 0}, Euler(-55, 0, 0));
-    dish.Lathe(12, {{0.1f, 0, kSteel}, {0.75f, 0.22f, kWhite}, {0.7f, 0.25f, kWhite}, {0, 0.12f}});
+    dish.Lathe(8, {{0.1f, 0, kSteel}, {0.75f, 0.22f, kWhite}, {0, 0.12f}});
     dish.Beam({0, 0.12f, 0}, {0, 0.8f, 0}, 0.04f, kSteel);
-    dish.Box({-0.08f, 0.8f, -0.08f}, {0.08f, 0.95f, 0.08f}, kSlate);
 }
 
 void AddRoofTerrace(const Mason& mason) {

@@ -19,8 +19,8 @@ void AddRoofClutter(Site& site, Color hut);
 void AddRoofPlant(Site& site, int first);
 
 /// A deck 6 m square under a pergola, round the frame's origin.
-/// Two condensers on a frame, 3.4 m along x and 1.2 m deep, with the pipe off their +x end. This
-/// and the dish stay away from the secret targets and the lines that they are shot along.
+/// Two condensers side by side, 3.4 m along x and 1.2 m deep. These and the dish stay away from the
+/// secret targets and the lines that they are shot along.
 void AddCondensers(const Mason& mason);
 /// A dish on a short mast, facing -z.
 void AddDish(const Mason& mason);
