@@ -1,5 +1,7 @@
 #include "content/city/buildings/Parts.h"
 
+#include <algorithm>
+
 #include "content/city/Places.h"
 
 namespace content::city {
@@ -113,6 +115,25 @@ void AddRoofPlant(Site& site, int first) {
                                 : Vec3{0, site.top, sign * (site.d - kInset)};
         return site.mason.Near().At(at, acrossX ? 90 : 0);
     };
+    // A roof with a pickup of its own is walked and climbed onto from every side, and the diamond
+    // hunt sets its stone down in the roof's +x, +z quarter: such a roof keeps one set of
+    // condensers, on the side farthest from that quarter.
+    const Vec3 middle = site.mason.ToWorld({0, site.top, 0});
+    const bool played = std::ranges::any_of(places::kTowerRoofs, [&](const Place& roof) {
+        return Length(Level(roof.position - middle)) < 3 &&
+               std::abs(roof.position.y - middle.y) < 2;
+    });
+    if (played) {
+        const Vec3 stone = middle + Vec3{4, 0, 4};
+        int farthest = 0;
+        for (int index = 1; index < 4; ++index) {
+            const auto away = [&](int i) {
+                return Length(Level(side(i).ToWorld(Vec3{0}) - stone));
+            };
+            if (away(index) > away(farthest)) farthest = index;
+        }
+        return AddCondensers(side(farthest));
+    }
     AddCondensers(side(0));
     if (site.random.Chance(0.6f)) AddDish(side(1));
     if (site.random.Chance(0.5f)) AddCondensers(side(2));
