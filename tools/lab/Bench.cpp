@@ -183,6 +183,12 @@ void PrintProfile(const std::vector<FrameRecord>& frames) {
                median([](const FrameRecord& f) { return f.cost.triangles; }),
                median([](const FrameRecord& f) { return f.cost.shadowDraws; }),
                median([](const FrameRecord& f) { return f.cost.shadowTriangles; }));
+    const auto redrawn = std::ranges::count_if(
+        frames, [](const FrameRecord& f) { return f.cost.stillShadowMaps > 0; });
+    if (redrawn > 0) {
+        fmt::print(stderr, "the shadow map of what stands still was drawn in {} of {} frames\n",
+                   redrawn, frames.size());
+    }
     constexpr std::size_t kSlowest = 8;
     std::vector<std::size_t> order(frames.size());
     std::iota(order.begin(), order.end(), 0);
