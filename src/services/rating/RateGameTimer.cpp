@@ -2,6 +2,8 @@
 
 #include "game/Show.h"
 #include "game/flow/Connectivity.h"
+#include "game/hub/GameManager.h"
+#include "game/menus/GameMenu.h"
 #include "game/profile/SaveKeys.h"
 #include "platform/core/Calendar.h"
 #include "services/ads/AdsManager.h"
@@ -45,7 +47,6 @@ void RateGameTimer::ShowPanel(bool online) {
     if (!online) return;
     rateTime = false;
     Corvane::save::kRatePromptDay.Set(Today());
-    scaleBefore = Clock::Scale();
     Clock::SetScale(0);
     Show(ratePause);
 }
@@ -53,5 +54,11 @@ void RateGameTimer::ShowPanel(bool online) {
 void RateGameTimer::ClosePanel() {
     if (!ratePause->IsActiveSelf()) return;
     Hide(ratePause);
-    Clock::SetScale(scaleBefore);
+    // An advert that ended while the panel was up has set the time going already; only the
+    // pause menu may still hold it.
+    const Ref<Corvane::GameMenu> menu =
+        Corvane::GameManager::instance
+            ? Corvane::GameManager::instance->Owner().Get<Corvane::GameMenu>()
+            : Ref<Corvane::GameMenu>{};
+    Clock::SetScale(menu && menu->menu_UI && menu->menu_UI->IsActiveSelf() ? 0 : 1);
 }

@@ -18,7 +18,8 @@ public:
 
     /// A good moment: the end of a won mission, the pause menu closing, cash from a machine.
     void StartRatePanel();
-    /// Both of the panel's buttons: takes it down and gives back the time that it stopped.
+    /// Both of the panel's buttons: takes it down and sets the time going, unless the pause menu
+    /// is up.
     void ClosePanel();
 
     void OnCreate() override;
@@ -28,6 +29,4 @@ private:
     void ShowPanel(bool online);
 
     SequenceHandle rate;
-    /// The time scale from before the panel showed.
-    float scaleBefore = 1;
 };
