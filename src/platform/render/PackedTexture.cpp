@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <limits>
 
 #include "platform/core/Parallel.h"
@@ -167,7 +168,7 @@ ColourFit ChooseIndices(const BlockPixels& pixels, Rgb565 first, Rgb565 second) 
 
 Rgb565 Rounded(Vec3 colour) {
     const auto to = [](float value, int top) {
-        return std::clamp(static_cast<int>(value / 255.0f * top + 0.5f), 0, top);
+        return std::clamp(static_cast<int>(std::lround(value / 255.0f * top)), 0, top);
     };
     return {to(colour.r, 31), to(colour.g, 63), to(colour.b, 31)};
 }
