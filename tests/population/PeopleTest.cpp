@@ -339,6 +339,22 @@ TEST_F(People, OnceTheChaseIsOverThePoliceInCarsLeaveThePlayerAlone) {
     EXPECT_THAT(late.Occupants(), testing::SizeIs(4));
 }
 
+TEST_F(People, ACarWhoseDriverDiesRollsOnToAStandstill) {
+    AIVehicle& vehicle = SpawnTraffic();
+    const auto speed = [&] { return Length(vehicle.rb->Velocity()); };
+    ASSERT_TRUE(RunUntil([&] { return speed() > 6; }, 10));
+    AIManager& driver = *vehicle.Occupants().at(0)->Get<AIManager>();
+    driver.states->ExplosionHit(999, Fraction::Enemy, StatesManager::ExplosFrom::Ground, true);
+    const float before = speed();
+    RunSeconds(1);
+    EXPECT_LT(speed(), before - 0.5f) << "it drives on";
+    EXPECT_GT(speed(), 1) << "it stops as if braked";
+    EXPECT_TRUE(RunUntil([&] { return speed() < 0.3f; }, 15));
+    const Vec3 rest = vehicle.Owner().Position();
+    RunSeconds(2);
+    EXPECT_LT(Distance(vehicle.Owner().Position(), rest), 0.3f);
+}
+
 TEST_F(People, ACarFasterThanAJogKillsAndTheKillIsThePlayersOnlyWhenHeDrives) {
     Object& car = Object::Spawn(content::fleet::Car(CarKind::Saloon, Use::Pooled), Ahead(30));
     AIVehicle& vehicle = *car.Get<AIVehicle>();

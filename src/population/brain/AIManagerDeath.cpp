@@ -75,7 +75,9 @@ void AIManager::AlertPolice() {
 }
 
 void AIManager::FallOutOfSeat() {
+    // Nobody drives it any more: it rolls on by itself.
     m_AIVehicle->vehicleStatus = VehicleStatus::EmptyOn;
+    m_AIVehicle->AIActive = false;
     if (gettingOnCar) Owner().Move(-Owner().Right());
     dgo->RestartWait();
     Owner().SetParent({});
