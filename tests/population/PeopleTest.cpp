@@ -339,6 +339,22 @@ TEST_F(People, OnceTheChaseIsOverThePoliceInCarsLeaveThePlayerAlone) {
     EXPECT_THAT(late.Occupants(), testing::SizeIs(4));
 }
 
+TEST_F(People, APoliceCarThatWasPullingUpAsTheChaseEndedJoinsTheNextOne) {
+    PoliceManager& police = *PoliceManager::inst;
+    police.PlusStar(1);
+    AIVehicle& vehicle = CrewedPoliceCar(Ahead(45), -90);
+    ASSERT_TRUE(RunUntil([&] { return vehicle.stop; }, 8));
+    ASSERT_GT(vehicle.carCon->Speed(), 3);
+    police.MinusStar(1, false);
+    EXPECT_TRUE(RunUntil([&] { return vehicle.carCon->Speed() < 0.5f; }, 5));
+    EXPECT_THAT(vehicle.Occupants(), testing::SizeIs(4));
+
+    player.PlaceAt({kSpot.position - kRight * 40.0f, 90});
+    const float away = street::MetresFromPlayer(vehicle);
+    police.PlusStar(1);
+    EXPECT_TRUE(RunUntil([&] { return street::MetresFromPlayer(vehicle) < away - 15; }, 8));
+}
+
 TEST_F(People, ACarWhoseDriverDiesRollsOnToAStandstill) {
     AIVehicle& vehicle = SpawnTraffic();
     const auto speed = [&] { return Length(vehicle.rb->Velocity()); };
