@@ -81,16 +81,18 @@ Leg FromTheStreet(Leg leg, const Pose& at) {
 }
 
 /// From `from` the foot steps from `moving` to `spot`, where it stands once he is off, and it stays
-/// there from `down` on while the rules carry him past it.
+/// there from `down` on while the rules carry him past it. It is over the spot before it touches.
 Leg SteppingTo(const Leg& moving, const Leg& spot, float progress, float from, float down) {
     const Leg held = FromTheStreet(spot, OffTheSaddle(progress));
-    const float share = SmoothStep(0, 1, InverseLerp(from, down, progress));
+    const float over = Lerp(from, down, 0.75f);
+    const float share = SmoothStep(0, 1, InverseLerp(from, over, progress));
+    const float lift = InverseLerp(from, down, progress);
     Leg leg = moving;
     leg.ankle = Lerp(moving.ankle, held.ankle, share);
     leg.yaw = Lerp(moving.yaw, held.yaw, share);
     leg.pitch = Lerp(moving.pitch, held.pitch, share);
     leg.toes = Lerp(moving.toes, held.toes, share);
-    leg.ankle.y += 0.1f * std::sin(kPi * share);
+    leg.ankle.y += 0.1f * std::sin(kPi * Clamp01(lift));
     return leg;
 }
 
