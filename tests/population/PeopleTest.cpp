@@ -355,6 +355,18 @@ TEST_F(People, APoliceCarThatWasPullingUpAsTheChaseEndedJoinsTheNextOne) {
     EXPECT_TRUE(RunUntil([&] { return street::MetresFromPlayer(vehicle) < away - 15; }, 8));
 }
 
+TEST_F(People, APoliceCarWhoseOfficerInTheBackDiesDrivesOnWithItsDriver) {
+    PoliceManager::inst->PlusStar(1);
+    AIVehicle& vehicle = CrewedPoliceCar(Ahead(45), -90);
+    ASSERT_TRUE(RunUntil([&] { return vehicle.carCon->Speed() > 3; }, 4));
+    AIManager& back = *Crew(vehicle).at(2);
+    back.states->ExplosionHit(999, Fraction::Enemy, StatesManager::ExplosFrom::Ground, true);
+    ASSERT_TRUE(back.dead);
+    const float away = street::MetresFromPlayer(vehicle);
+    EXPECT_TRUE(RunUntil([&] { return street::MetresFromPlayer(vehicle) < away - 15; }, 6))
+        << "it rolls to a stop as if nobody drove it";
+}
+
 TEST_F(People, ACarWhoseDriverDiesRollsOnToAStandstill) {
     AIVehicle& vehicle = SpawnTraffic();
     const auto speed = [&] { return Length(vehicle.rb->Velocity()); };
