@@ -170,13 +170,26 @@ TEST_F(Boarding, GettingOutHeSetsHisFeetOnTheStreetAndTheyStayThere) {
         RunSeconds(GameManager::instance->drivingTimer + 0.2f);
         hands.Press(Key::F);
         std::array<std::vector<Vec3>, 2> toes;
+        int backwardKnees = 0;
         for (int frame = 0; frame < 90; ++frame) {
             RunFrames();
-            for (const platform::Side side : {platform::Side::Left, platform::Side::Right})
+            const Vec3 forward = YawOnly(Hero().Owner().Rotation()) * kForward;
+            for (const platform::Side side : {platform::Side::Left, platform::Side::Right}) {
+                const auto bone = [&](platform::Bone left) {
+                    return Hero().anim->GetBone(OnSide(side, left))->Position();
+                };
                 toes[side == platform::Side::Left ? 0 : 1].push_back(
-                    Hero().anim->GetBone(OnSide(side, platform::Bone::LeftToes))->Position());
+                    bone(platform::Bone::LeftToes));
+                // A bent knee lies ahead of the line from hip to ankle, never behind it.
+                const Vec3 hip = bone(platform::Bone::LeftThigh);
+                const Vec3 along = Normalize(bone(platform::Bone::LeftFoot) - hip);
+                const Vec3 knee = bone(platform::Bone::LeftShin) - hip;
+                const Vec3 out = knee - along * Dot(knee, along);
+                if (Length(out) > 0.02f && Dot(out, forward) < -0.5f * Length(out)) ++backwardKnees;
+            }
         }
         ASSERT_NE(Hero().curState, CharState::car);
+        EXPECT_EQ(backwardKnees, 0) << "frames of a knee bent backwards";
         for (const std::vector<Vec3>& path : toes) {
             // Down on the street, or on a footing just above it, a foot that neither rises nor
             // falls keeps still while the rest of him comes out.

@@ -65,10 +65,16 @@ Pose OffTheSaddle(float progress) {
     return {-kRight * (seats::kMountFromSaddle * moved), Euler(0, turned, 0)};
 }
 
+/// The yaw of `rotation` either way from straight ahead, so that a foot turned a little to the
+/// right is not taken for one turned almost all the way round, whose knee would bend backwards.
+float Turn(const Quat& rotation) {
+    return DeltaAngle(0, ToEuler(rotation).y);
+}
+
 /// A leg of his stance at `at`, as it stands in the frame in which he sat.
 Leg OnTheStreet(Leg leg, const Pose& at) {
     leg.ankle = at.position + at.rotation * leg.ankle;
-    leg.yaw += ToEuler(at.rotation).y;
+    leg.yaw += Turn(at.rotation);
     return leg;
 }
 
@@ -76,7 +82,7 @@ Leg OnTheStreet(Leg leg, const Pose& at) {
 Leg FromTheStreet(Leg leg, const Pose& at) {
     const Quat back = Inverse(at.rotation);
     leg.ankle = back * (leg.ankle - at.position);
-    leg.yaw += ToEuler(back).y;
+    leg.yaw += Turn(back);
     return leg;
 }
 
