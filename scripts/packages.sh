@@ -1,5 +1,7 @@
 # Sourced by ./play and ./check: the Debian 12 packages that they need, and how to get them.
 
+# The build's libraries and tools; Mesa's software renderer; the one font, which has the Chinese
+# labels; the certificates for the connectivity check; and the opener of web pages, for "Rate".
 play_packages=(
     g++ cmake ninja-build ccache mold pkgconf
     libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri
@@ -7,9 +9,14 @@ play_packages=(
     libfreetype-dev libfontconfig-dev fonts-wqy-microhei libcairo2-dev
     libsqlite3-dev libcurl4-openssl-dev ca-certificates
     libglm-dev libfmt-dev libcli11-dev
+    xdg-utils
 )
 
+# Besides: the format check, the test framework, and for the tests of the real program a display
+# of its own (Xvfb), the hands on it (xdotool) and a second window to take the focus (xmessage).
 check_packages=("${play_packages[@]}" clang-format libgtest-dev libgmock-dev xvfb xauth xdotool x11-utils)
+# For "./check tidy": clang-tidy 16 reads the ranges of GCC 12's library, where 14 fails.
+tidy_packages=("${check_packages[@]}" clang-tidy-16)
 
 is_debian() {
     [[ -r /etc/os-release ]] && grep -qx 'ID=debian' /etc/os-release

@@ -40,7 +40,7 @@ IVec2 ParseSize(std::string_view text) {
 
 void Describe(CLI::App& command, Host::Options& options) {
     const auto add = [&](const char* name, const char* value, const char* help,
-                         std::function<void(const std::string&)> take) {
+                         const std::function<void(const std::string&)>& take) {
         command.add_option_function<std::string>(name, take, help)->type_name(value);
     };
     command.set_version_flag("--version", "Corvane " CORVANE_VERSION);

@@ -1,7 +1,10 @@
 #include "character/hud/AmmoMelee.h"
+#include "character/hud/AnimationWeapon.h"
 #include "character/hud/BloodScreen.h"
 #include "character/hud/Crosshair.h"
+#include "content/weapons/WeaponIcons.h"
 #include "missions/repeat/RepeatMissionManager.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiGroup.h"
 #include "platform/ui/UiRect.h"
@@ -54,6 +57,28 @@ TEST_F(WeaponHudTest, ThePanelIsReportedOnceAndGivesOnlyWhatHeOwnsAndCanHold) {
     Choose("Pistols", "Pistol");
     EXPECT_EQ(WeaponInHand(), weapon_id::kFists);
     EXPECT_TRUE(FindOnScreen("Weapon panel"));
+}
+
+TEST_F(WeaponHudTest, TheCardShowsTheWeaponInHandHoweverItGotThere) {
+    const Image& card = *FindByType<AnimationWeapon>()->curWeap;
+    const auto shows = [&card](int weapon) {
+        return card.GetSprite() == content::WeaponIcon(weapon);
+    };
+    Choose("Pistols", "Pistol");
+    ASSERT_TRUE(shows(weapon_id::kPistol));
+
+    // Climbing puts the gun away, and stepping off the wall takes it out again.
+    player.PlaceAt(content::places::kHotelWall);
+    RunSeconds(0.5f);
+    hands.Press(Key::Q);
+    ASSERT_EQ(Hero().curState, CharState::climb);
+    RunSeconds(0.5f);
+    Photograph("card-while-climbing");
+    EXPECT_TRUE(shows(weapon_id::kFists));
+    hands.Press(Key::LeftControl);
+    RunSeconds(0.5f);
+    ASSERT_EQ(WeaponInHand(), weapon_id::kPistol);
+    EXPECT_TRUE(shows(weapon_id::kPistol));
 }
 
 TEST_F(WeaponHudTest, TheCrosshairAndTheRedFlashRelaxAndFistsShowNoRounds) {

@@ -110,7 +110,7 @@ TEST_F(ProfileTest, BelongingsReplaceTheirCopiesUnlessThePlayerSitsInOne) {
     profile->tankPref = Empty("Tank");
     profile->jetpacks = {Empty("Small"), Empty("Large")};
     profile->respOurCar = profile->tankPos = profile->jetPos = city->savePoints[0];
-    const auto countAfterRespawn = [this](std::string name) {
+    const auto countAfterRespawn = [this](const std::string& name) {
         profile->Init(true, false);
         RunFrames();
         return std::ranges::count(Scenes::Roots(), name, &Object::Name);

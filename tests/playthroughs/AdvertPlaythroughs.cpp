@@ -56,16 +56,6 @@ void AskForFreeMoney(Hands& hands, const RunUntilFn& runUntil) {
         runUntil([] { return OnScreen("Watch") || OnScreen("No video. Try again later."); }, 5));
 }
 
-/// From the course's start to its goal.
-void CrossTheCourse(Player& player) {
-    for (const Vec3 pad :
-         {Vec3{27, 0.1f, -506}, Vec3{44, 0.6f, -506}, Vec3{52, 2, -520}, Vec3{70, 2, -520},
-          Vec3{78, 4, -506}, Vec3{78, 4, -490}, Vec3{94, 6, -482}, Vec3{110, 6, -494}}) {
-        ASSERT_TRUE(player.HeadFor(pad, 20, 0.5f)) << "stuck short of " << pad.x;
-    }
-    player.HeadFor({110, 8, -512}, 20, 1);
-}
-
 /// Free money in the main menu and in the city, and a doubled reward, on each network in turn.
 TEST_F(Playthrough, RewardedVideo) {
     const RunUntilFn runUntil = [this](const auto& done, float seconds) {
@@ -105,7 +95,7 @@ TEST_F(Playthrough, RewardedVideo) {
         ASSERT_TRUE(VideoReadySoon([this] { RunFrames(); }));
         const int beforeMission = Money();
         EXPECT_EQ(TakeMission(places::kCourseStart), 3);
-        CrossTheCourse(player);
+        ASSERT_NO_FATAL_FAILURE(CrossTheCourse());
         ASSERT_TRUE(RunUntil([] { return OnScreen("Double reward"); }, 10));
         hands.TapText("Watch");
         EXPECT_TRUE(RunUntil([&] { return Money() == beforeMission + 2 * kCourseReward; }, 15));
@@ -135,7 +125,7 @@ TEST_F(Playthrough, Offline) {
 
     const int before = Money();
     EXPECT_EQ(TakeMission(places::kCourseStart), 3);
-    CrossTheCourse(player);
+    ASSERT_NO_FATAL_FAILURE(CrossTheCourse());
     EXPECT_TRUE(RunUntil([&] { return Money() == before + kCourseReward; }, 10))
         << "the reward waits for something";
     EXPECT_FALSE(OnScreen("Double reward"));

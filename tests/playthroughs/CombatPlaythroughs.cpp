@@ -1,5 +1,10 @@
+#include <map>
+
+#include "character/control/CameraHandler.h"
+#include "character/projectiles/Bullet.h"
 #include "content/vehicles/Fleet.h"
 #include "content/weapons/Catalogue.h"
+#include "game/hub/GameManager.h"
 #include "platform/physics/Body.h"
 #include "platform/render/ParticleSystem.h"
 #include "playthroughs/Bystander.h"
@@ -112,6 +117,36 @@ TEST_F(Playthrough, ShotsLandUnderTheCrosshair) {
     hands.Press(Key::R);
     EXPECT_EQ(Hero().curWeapon->curAmmo, 6);
     EXPECT_EQ(Hero().curWeapon->curCarrying, 3);
+}
+
+// It leaves from the launcher on his shoulder, beside the sight line, and keeps to it.
+TEST_F(Playthrough, TheRocketFliesWhereTheCrosshairPoints) {
+    Own(kRpg, 1);
+    EnterCity();
+    player.PlaceAt(kRange);
+    Hero().EquipRuntimeWeapon(kRpg);
+    RunSeconds(0.5f);
+    const Vec3 aimed = DownRange(60, 1.5f);
+    player.AimAt(aimed);
+    const Vec3 eye = GameManager::instance->playerCamera->camObst->Position();
+    const Vec3 sight = Normalize(aimed - eye);
+    // How far the rocket is from the sight line, at each distance along it that it passes.
+    std::map<int, float> off;
+    hands.Hold(Key::MouseLeft);
+    const auto flown = [&off] { return off.empty() ? 0 : off.rbegin()->first; };
+    for (int frame = 0; frame < 120 && flown() < 50; ++frame) {
+        RunFrames();
+        for (const Ref<Bullet>& rocket : FindAllByType<Bullet>()) {
+            const Vec3 from = rocket->Owner().Position() - eye;
+            off.emplace(RoundToInt(Dot(from, sight)), Length(from - sight * Dot(from, sight)));
+        }
+        if (frame == 40) Photograph("rocket-in-flight");
+    }
+    hands.Lift(Key::MouseLeft);
+    ASSERT_GE(flown(), 50) << "No rocket came so far";
+    const float atLaunch = off.begin()->second;
+    EXPECT_LT(atLaunch, 0.5f);
+    EXPECT_NEAR(off.rbegin()->second, atLaunch, 0.05f) << "It falls away from the sight line";
 }
 
 TEST_F(Playthrough, CarsAreKickedAwayHookedCloserAndBlownUp) {

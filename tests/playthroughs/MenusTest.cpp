@@ -13,6 +13,8 @@
 #include "platform/ui/Slider.h"
 #include "playthroughs/Playthrough.h"
 #include "services/ads/AdsManager.h"
+#include "services/rating/RateGameTimer.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -278,6 +280,26 @@ TEST_F(Playthrough, PauseMapAndSettings) {
     ASSERT_TRUE(RunUntil([] { return Shows("No video. Try again later."); }, 5));
     EXPECT_FALSE(Shows("Watch"));
     hands.Press(Key::Enter);
+    EXPECT_EQ(Clock::Scale(), 1);
+}
+
+// The rate panel covers the controls, so the city must not go on under it.
+TEST_F(Playthrough, TheRatePanelHoldsTheGameUntilItIsAnswered) {
+    const LoopbackServer server;
+    options.probeAddress = server.Address();
+    Relaunch();
+    EnterCity();
+    RateGameTimer::inst->timer = 0;
+    RunFrames(2);
+    hands.Press(Key::M);
+    RunSeconds(0.3f);
+    hands.TapText("Resume");
+    ASSERT_TRUE(RunUntil([] { return OnScreen("Enjoying Corvane?"); }, 5));
+    EXPECT_EQ(Clock::Scale(), 0);
+
+    hands.TapText("Not now");
+    RunSeconds(0.3f);
+    EXPECT_FALSE(OnScreen("Enjoying Corvane?"));
     EXPECT_EQ(Clock::Scale(), 1);
 }
 

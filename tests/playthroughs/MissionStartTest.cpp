@@ -45,6 +45,7 @@ TEST_F(Playthrough, AStartPointTalksToWhoeverWalksInAndTapsAndEnterReadOn) {
     // He is held still as soon as the talk begins, so he never gets there.
     EXPECT_FALSE(player.HeadFor(places::kDiamondsStart.position, 12));
     ASSERT_TRUE(Talking()) << "the start point is 35 m east of home";
+    EXPECT_FALSE(OnScreen("LMB")) << "The controls show under the talk";
     const Vec3 stood = player.Position();
     RunSeconds(1);
     Photograph("start-point-talk");
@@ -64,6 +65,7 @@ TEST_F(Playthrough, AStartPointTalksToWhoeverWalksInAndTapsAndEnterReadOn) {
     ASSERT_TRUE(RunUntil([&] { return !Talking() && panel.shootPanel->IsActive(); }, 2));
     hands.Press(Key::Enter);
     EXPECT_FALSE(panel.missionPanel->IsActive());
+    EXPECT_TRUE(OnScreen("LMB")) << "The controls did not come back after the talk";
 }
 
 }  // namespace

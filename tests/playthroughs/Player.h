@@ -10,7 +10,7 @@
 /// Plays the hero with the keyboard and the mouse, watching the game as a person would.
 class Player {
 public:
-    explicit Player(std::function<void()> runFrame) : runFrame(runFrame), hands(runFrame) {}
+    explicit Player(const std::function<void()>& runFrame) : runFrame(runFrame), hands(runFrame) {}
 
     Corvane::StatesManager& Hero() const;
     Vec3 Position() const { return Hero().Owner().Position(); }

@@ -72,17 +72,37 @@ void Player::GetOut() {
 void Player::DriveTo(Vec3 point, float metresPerSecond, float withinMetres) {
     constexpr float kSteersBeyondDegrees = 3;
     constexpr float kLookAheadSeconds = 0.25f;
+    // Nose against a wall or a kerb, he backs away on the opposite lock before he tries again.
+    constexpr float kStalledSeconds = 1.5f;
+    constexpr float kReversingSeconds = 1.5f;
+    constexpr float kStalledMetresPerSecond = 0.5f;
     const Ref<Object> vehicle = Hero().Owner().Root();
     const auto left = [&] { return Level(point - Position()); };
+    float stalled = 0;
+    float reversing = 0;
     const bool arrived = WaitUntil(
         [&] {
             const float turning = Degrees(vehicle->Get<Body>()->AngularVelocity().y);
             const float heading = vehicle->EulerAngles().y + turning * kLookAheadSeconds;
             const float error = DeltaAngle(heading, ToEuler(LookRotation(left())).y);
+            const float speed = SpeedAhead(*vehicle);
+            if (reversing > 0) {
+                reversing -= Clock::kStepSeconds;
+                InputFeed::SetKey(Key::A, error > kSteersBeyondDegrees);
+                InputFeed::SetKey(Key::D, error < -kSteersBeyondDegrees);
+                InputFeed::SetKey(Key::W, false);
+                InputFeed::SetKey(Key::S, true);
+                return false;
+            }
+            stalled = std::abs(speed) < kStalledMetresPerSecond ? stalled + Clock::kStepSeconds : 0;
+            if (stalled > kStalledSeconds) {
+                stalled = 0;
+                reversing = kReversingSeconds;
+            }
             InputFeed::SetKey(Key::A, error < -kSteersBeyondDegrees);
             InputFeed::SetKey(Key::D, error > kSteersBeyondDegrees);
-            InputFeed::SetKey(Key::W, SpeedAhead(*vehicle) < metresPerSecond);
-            InputFeed::SetKey(Key::S, SpeedAhead(*vehicle) > metresPerSecond + 2);
+            InputFeed::SetKey(Key::W, speed < metresPerSecond);
+            InputFeed::SetKey(Key::S, speed > metresPerSecond + 2);
             return Length(left()) <= withinMetres || Hero().curState != CharState::car;
         },
         8 + 2 * Length(left()) / metresPerSecond);

@@ -3,6 +3,7 @@
 #include "game/profile/PlayerManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "playthroughs/Playthrough.h"
 #include "services/ads/AdsManager.h"
 #include "services/shop/GunShop.h"
@@ -41,11 +42,7 @@ TEST_F(Playthrough, Shops) {
     const AnalyticsWatch analytics;
     const auto make = [&](const Purchase& purchase) {
         SCOPED_TRACE(fmt::format("{} / {}", purchase.tab, purchase.entry));
-        ASSERT_TRUE(FindOnScreen(purchase.tab)) << "No tab";
-        hands.Tap(*FindOnScreen(purchase.tab));
-        ASSERT_TRUE(FindOnScreen(purchase.entry)) << "No entry";
-        hands.Tap(*FindOnScreen(purchase.entry));
-        hands.Tap(*FindOnScreen(purchase.button));
+        ASSERT_NO_FATAL_FAILURE(Shop(purchase.tab, purchase.entry, purchase.button));
         RunSeconds(0.3f);
         if (purchase.message) {
             EXPECT_TRUE(OnScreen(purchase.message));
@@ -171,6 +168,70 @@ TEST_F(Playthrough, ShopBundleLeavesAnOwnedTankAlone) {
     EXPECT_TRUE(Hero().godMod);
     EXPECT_TRUE(tank) << "The tank was taken away and put back at home";
     EXPECT_EQ(FindByName("Own tank"), tank);
+}
+
+class MenuShopTest : public Playthrough {
+protected:
+    MenuShopTest() {
+        save::kPrivacyAnswered.Set(true);
+        save::kFirstPlay.Set(true);
+        save::kMoney.Set(500);
+        StartGame();
+        EXPECT_TRUE(RunUntil([] { return OnScreen("继续"); }, kShopLoadSeconds));
+    }
+};
+
+// The menu's bundle offer gives it all at once, as the shop's entry does.
+TEST_F(MenuShopTest, TheBundleOfferGrantsAtOnce) {
+    hands.Tap(*FindOnScreen("Everything"));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(OnScreen("Take it all")) << "The offer opened the shop";
+    EXPECT_EQ(save::kMoney.Get(), 1'000'500);
+    EXPECT_TRUE(OnScreen("1000500"));
+    EXPECT_TRUE(save::kGodMode.Get());
+    EXPECT_TRUE(save::kTank.Get());
+    Photograph("menu-bundle-taken");
+    hands.Tap(*FindOnScreen("Everything"));
+    RunSeconds(0.5f);
+    EXPECT_EQ(save::kMoney.Get(), 1'000'500) << "The offer is still there once taken";
+}
+
+// Every page shows all of its entries without scrolling.
+TEST_F(MenuShopTest, EveryPageShowsWhole) {
+    hands.TapText("Shop");
+    for (const char* tab : {"Pistols", "Rifles", "Heavy", "Gear", "Outfits", "Specials"}) {
+        SCOPED_TRACE(tab);
+        hands.Tap(*FindOnScreen(tab));
+        RunSeconds(0.2f);
+        const Ref<Object> view = FindOnScreen("View");
+        ASSERT_TRUE(view);
+        const Rect shown = UiRect::Of(*view).ScreenRect();
+        int entries = 0;
+        for (Object* page : view->FindChild("Pages")->Children()) {
+            if (!page->IsActive()) continue;
+            for (Object* entry : page->Children()) {
+                const Rect rect = UiRect::Of(*entry).ScreenRect();
+                EXPECT_GE(rect.min.y, shown.min.y - 0.5f) << entry->Name() << " is cut off";
+                EXPECT_LE(rect.max.y, shown.max.y + 0.5f) << entry->Name() << " is cut off";
+                ++entries;
+            }
+        }
+        EXPECT_GT(entries, 0);
+    }
+}
+
+// A weapon bought in the city is put in his hand without the weapon panel, which stays shut and
+// leaves the keys to the street.
+TEST_F(Playthrough, AWeaponBoughtInTheCityLeavesThePanelShut) {
+    save::kMoney.Set(1000);
+    EnterCity();
+    ASSERT_NO_FATAL_FAILURE(BuyInCity("Pistols", "Pistol"));
+    EXPECT_EQ(Hero().curWeapon->w_actual->id, wid::kPistol);
+    Photograph("bought-in-city");
+    EXPECT_THAT(VisibleTexts(), testing::Not(testing::Contains("Weapons")));
+    // And the menu opens again for a refill.
+    ASSERT_NO_FATAL_FAILURE(BuyInCity("Pistols", "Pistol"));
+    EXPECT_EQ(Money(), 660);
 }
 
 }  // namespace

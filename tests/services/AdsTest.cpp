@@ -207,6 +207,26 @@ TEST_F(AdsTest, TheAmazonMarketNeverUsesNetworkA) {
     EXPECT_FALSE(AdNetworks::Placements().IsInitialized());
 }
 
+/// The player's answer to the privacy question reaches each network, and a refusal gives them
+/// nothing to go on.
+TEST_F(AdsTest, EachNetworkIsToldOfConsentOnlyWhenItWasGiven) {
+    const auto& placements = dynamic_cast<const LocalPlacementAds&>(AdNetworks::Placements());
+    const auto& zones = dynamic_cast<const LocalZoneAds&>(AdNetworks::Zones());
+    const auto& caches = dynamic_cast<const LocalCacheAds&>(AdNetworks::Caches());
+    for (const bool consent : {false, true}) {
+        SCOPED_TRACE(consent ? "given" : "refused");
+        Start({Network::Placements, Network::Zones, Network::Caches}, consent);
+        EXPECT_EQ(placements.MetaData("gdpr", "consent"), consent ? "true" : "");
+        EXPECT_EQ(placements.IsInitialized(), consent);
+        ASSERT_EQ(zones.Options().has_value(), consent);
+        if (consent) {
+            EXPECT_TRUE(zones.Options()->gdprRequired);
+            EXPECT_EQ(zones.Options()->gdprConsent, "1");
+        }
+        EXPECT_EQ(caches.IsDataRestricted(), !consent);
+    }
+}
+
 /// A rewarded video, for free money or for a doubled reward, on each network and however it ends.
 TEST_F(AdsTest, EveryEndOfARewardedVideoGivesTimeBackAndClearsFreeMoney) {
     const AnalyticsWatch analytics;

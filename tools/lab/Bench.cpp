@@ -20,6 +20,7 @@
 #include "game/hub/GameManager.h"
 #include "game/profile/SaveKeys.h"
 #include "lab/CitySet.h"
+#include "lab/Driver.h"
 #include "platform/host/Host.h"
 #include "platform/input/InputFeed.h"
 #include "platform/physics/Body.h"
@@ -131,6 +132,12 @@ struct Stage {
         }
         return done();
     }
+    /// Presses and lets go of a key, one frame apart.
+    void Press(Key key) {
+        InputFeed::KeyDown(key);
+        Run();
+        InputFeed::KeyUp(key);
+    }
 
     /// With CORVANE_PICTURES set to a folder, some timed frames are written there as well, to
     /// compare how a change looks in the very frames that it speeds up.
@@ -176,6 +183,12 @@ void PrintProfile(const std::vector<FrameRecord>& frames) {
                median([](const FrameRecord& f) { return f.cost.triangles; }),
                median([](const FrameRecord& f) { return f.cost.shadowDraws; }),
                median([](const FrameRecord& f) { return f.cost.shadowTriangles; }));
+    const auto redrawn = std::ranges::count_if(
+        frames, [](const FrameRecord& f) { return f.cost.stillShadowMaps > 0; });
+    if (redrawn > 0) {
+        fmt::print(stderr, "the shadow map of what stands still was drawn in {} of {} frames\n",
+                   redrawn, frames.size());
+    }
     constexpr std::size_t kSlowest = 8;
     std::vector<std::size_t> order(frames.size());
     std::iota(order.begin(), order.end(), 0);
@@ -235,21 +248,11 @@ void FillTheStreets(Stage& stage) {
                Hub().currentVehicles, Hub().maxHumans, Hub().maxVehicles);
 }
 
-void PressKey(Stage& stage, Key key) {
-    InputFeed::KeyDown(key);
-    stage.Run();
-    InputFeed::KeyUp(key);
-}
-
 /// Walks into the car's driving door and presses F, as a player does.
 void GetInto(Stage& stage, Object& car) {
     const Object& handle = *car.Get<CarComponents>()->doors[0].exit;
-    SetDown(stage, {handle.Position() - handle.Forward(), handle.EulerAngles().y});
-    const auto offered = [] { return Hub().getInVehicle->IsActive() && Hub().drivingTimer == 0; };
-    if (!stage.RunUntil(offered, 4)) throw std::runtime_error{"No ride was offered"};
-    PressKey(stage, Key::F);
-    if (!stage.RunUntil([] { return !Hub().TPS_UI->IsActive(); }, 8))
-        throw std::runtime_error{"The hero never got into the car"};
+    SetDown(stage, {DrivingDoorStep(car), handle.EulerAngles().y});
+    TakeTheWheel(stage);
 }
 
 /// A round of downtown, on the right of each street, turning right at every corner: north on the
@@ -263,20 +266,8 @@ constexpr float kReachedWithinMetres = 6;
 /// A bump into traffic may leave him stuck; then he gives up on that corner.
 constexpr float kSecondsForACorner = 40;
 
-/// Holds the keys that steer the car for `point` at about that speed, as the player would.
-void Steer(const Object& car, Vec3 point, float metresPerSecond) {
-    constexpr float kSteersBeyondDegrees = 3;
-    constexpr float kLookAheadSeconds = 0.25f;
-    const Body& body = *car.Get<Body>();
-    const float turning = Degrees(body.AngularVelocity().y);
-    const float heading = car.EulerAngles().y + turning * kLookAheadSeconds;
-    const float error = DeltaAngle(heading, ToEuler(LookRotation(Level(point - car.Position()))).y);
-    const float speed = Dot(body.Velocity(), car.Forward());
-    InputFeed::SetKey(Key::A, error < -kSteersBeyondDegrees);
-    InputFeed::SetKey(Key::D, error > kSteersBeyondDegrees);
-    InputFeed::SetKey(Key::W, speed < metresPerSecond);
-    InputFeed::SetKey(Key::S, speed > metresPerSecond + 2);
-}
+/// Reads the car's heading a little ahead, so that it does not weave through the straights.
+constexpr float kLookAheadSeconds = 0.25f;
 
 /// The hero drives a car from a downtown car park round the blocks of towers, at these caps.
 Samples Street(int quality) {
@@ -300,8 +291,8 @@ Samples Street(int quality) {
             framesOnCorner = 0;
             continue;
         }
-        Steer(car, point,
-              left < kSlowsWithinMetres ? kCorneringMetresPerSecond : kCruiseMetresPerSecond);
+        HoldKeysFor(car, TurnTo(car, point, kLookAheadSeconds),
+                    left < kSlowsWithinMetres ? kCorneringMetresPerSecond : kCruiseMetresPerSecond);
         samples.push_back(stage.TimedFrame());
         ++framesOnCorner;
     }

@@ -1,5 +1,6 @@
 #include "lab/Gallery.h"
 
+#include "game/profile/SaveKeys.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Painter.h"
 #include "platform/ui/Canvas.h"
@@ -79,12 +80,14 @@ Subject::Subject(std::string name, std::function<void(Studio&)> shoot, IVec2 siz
     Subjects().push_back(this);
 }
 
-void ShootGallery(const std::filesystem::path& folder, std::string_view filter) {
+void ShootGallery(const std::filesystem::path& folder, std::string_view filter,
+                  std::optional<int> quality) {
     std::filesystem::create_directories(folder);
     std::ranges::sort(Subjects(), {}, &Subject::name);
     for (const Subject* subject : Subjects()) {
         if (subject->name.find(filter) == std::string::npos) continue;
         Studio studio{folder, subject->size};
+        if (quality) Corvane::save::kQuality.Set(*quality);
         subject->shoot(studio);
     }
 }

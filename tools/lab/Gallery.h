@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,7 @@ private:
     std::filesystem::path folder;
 };
 
-/// A set of pictures. Each file of this folder adds its own: `const Subject kName{"name", ...}`.
+/// A set of pictures. Each file of `shots/` adds its own: `const Subject kName{"name", ...}`.
 struct Subject {
     Subject(std::string name, std::function<void(Studio&)> shoot,
             IVec2 size = Screen::kDefaultSize);
@@ -44,7 +45,9 @@ struct Subject {
     IVec2 size;
 };
 
-/// Shoots every subject whose name contains `filter`. Throws if a picture cannot be written.
-void ShootGallery(const std::filesystem::path& folder, std::string_view filter);
+/// Shoots every subject whose name contains `filter`, at the quality of the settings or at
+/// `quality`. Throws if a picture cannot be written.
+void ShootGallery(const std::filesystem::path& folder, std::string_view filter,
+                  std::optional<int> quality = {});
 
 }  // namespace lab

@@ -14,6 +14,7 @@
 #include "game/hub/GameManager.h"
 #include "game/profile/SaveKeys.h"
 #include "lab/CitySet.h"
+#include "lab/Driver.h"
 #include "missions/jobs/MissionController.h"
 #include "missions/route/CarLine.h"
 #include "platform/audio/Mixer.h"
@@ -113,10 +114,6 @@ Vec3 HeroAt() {
     return Hub().player->Position();
 }
 
-bool Driving() {
-    return !Hub().TPS_UI->IsActive();
-}
-
 /// A returning player on a summer's day, with the traffic and people of a fresh install.
 void EnterCity(Recording& recording) {
     save::kFirstPlay.Set(true);
@@ -150,41 +147,26 @@ bool RunTo(Recording& recording, Vec3 point, float withinMetres, float seconds) 
 /// one is set down beside the door.
 void Board(Recording& recording, Object& car) {
     const Object& handle = *car.Get<CarComponents>()->doors[0].exit;
-    const Vec3 door = handle.Position() - handle.Forward();
+    const Vec3 door = DrivingDoorStep(car);
     if (!RunTo(recording, door, 1, 12)) {
         Hub().MovePlayer({door, Euler(0, handle.EulerAngles().y, 0)});
         recording.RunSeconds(0.5f);
     }
-    const auto offered = [] { return Hub().getInVehicle->IsActive() && Hub().drivingTimer == 0; };
-    if (!recording.RunUntil(offered, 4)) throw std::runtime_error{"No ride was offered"};
-    recording.Press(Key::F);
-    if (!recording.RunUntil(Driving, 8))
-        throw std::runtime_error{"The hero never got into the car"};
+    TakeTheWheel(recording);
 }
 
 /// Holds the keys that steer the car for `point` at about that speed.
 void SteerFor(const Object& car, Vec3 point, float metresPerSecond) {
-    constexpr float kSteersBeyondDegrees = 3;
     constexpr float kLookAheadSeconds = 0.25f;
-    const Body& body = *car.Get<Body>();
-    const float heading =
-        car.EulerAngles().y + Degrees(body.AngularVelocity().y) * kLookAheadSeconds;
-    const float error = DeltaAngle(heading, ToEuler(LookRotation(Level(point - car.Position()))).y);
-    const float speed = Dot(body.Velocity(), car.Forward());
+    constexpr float kSharpDegrees = 30;
+    const float turn = TurnTo(car, point, kLookAheadSeconds);
     // Into a sharp corner he slows down.
-    const float wanted = std::abs(error) > 30 ? metresPerSecond * 0.5f : metresPerSecond;
-    InputFeed::SetKey(Key::A, error < -kSteersBeyondDegrees);
-    InputFeed::SetKey(Key::D, error > kSteersBeyondDegrees);
-    InputFeed::SetKey(Key::W, speed < wanted);
-    InputFeed::SetKey(Key::S, speed > wanted + 2);
+    HoldKeysFor(car, turn,
+                std::abs(turn) > kSharpDegrees ? metresPerSecond * 0.5f : metresPerSecond);
 }
 
 void LetGoOfThePedals() {
     for (const Key key : {Key::W, Key::A, Key::S, Key::D}) InputFeed::SetKey(key, false);
-}
-
-bool Shown(const Ref<Object>& control) {
-    return control && control->IsActive();
 }
 
 /// Follows the job's ribbon through the traffic, and sounds the horn if he gets to the fare. He
@@ -306,7 +288,7 @@ void Street(Recording& recording) {
     if (recording.RunUntil(AHornSounds, 5)) recording.Note("A car behind sounds its horn");
     recording.RunSeconds(1);
     recording.Press(Key::F);
-    recording.RunUntil([] { return !Driving(); }, 6);
+    recording.RunUntil([] { return !AtTheWheel(); }, 6);
     recording.Note("Out of the taxi");
     recording.RunSeconds(1);
 

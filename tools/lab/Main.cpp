@@ -1,9 +1,10 @@
 #include <CLI/CLI.hpp>
 
+#include "game/profile/SaveKeys.h"
 #include "lab/Bench.h"
 #include "lab/Gallery.h"
 #include "lab/Listen.h"
-#include "lab/Soak.h"
+#include "lab/soak/Soak.h"
 
 int main(int argc, char** argv) {
     CLI::App command{"Looks at the real game, and measures it, with no display.", "corvane-lab"};
@@ -14,7 +15,10 @@ int main(int argc, char** argv) {
     CLI::App& shots = *command.add_subcommand("shots", "Write a gallery of PNG files");
     shots.add_option("DIR", folder, "Where the pictures go")->required();
     shots.add_option("FILTER", filter, "Only the subjects whose name contains this");
-    shots.callback([&] { lab::ShootGallery(folder, filter); });
+    std::optional<int> quality;
+    shots.add_option("--quality", quality, "Instead of the settings' own")
+        ->check(CLI::Range(0, Corvane::save::kHighestQuality));
+    shots.callback([&] { lab::ShootGallery(folder, filter, quality); });
 
     std::string scenario;
     CLI::App& bench = *command.add_subcommand("bench", "Time the real game");

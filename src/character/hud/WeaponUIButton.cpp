@@ -31,7 +31,8 @@ void WeaponUIButton::OnCreate() {
 void WeaponUIButton::Equip() {
     if (player->states.isFlying || player->states.harpooned || player->states.isClimbing) return;
     player->EquipRuntimeWeapon(weaponID);
-    animWeapon->WeaponType(0);
+    // A purchase presses the button with the panel closed, and it stays closed.
+    if (animWeapon->IsOpen()) animWeapon->WeaponType(0);
     animWeapon->SpriteWeapon(sprite);
     if (weaponID == weapon_id::kFists) {
         AudioManager::inst->Click();
@@ -41,7 +42,7 @@ void WeaponUIButton::Equip() {
 }
 
 void WeaponUIButton::OfferInShop() {
-    animWeapon->WeaponType(0);
+    if (animWeapon->IsOpen()) animWeapon->WeaponType(0);
     if (RepeatMissionManager::IsMissionOn()) return;
     FindByType<GameMenu>()->MenuUp();
     if (const auto shop = FindByType<GunShop>(Inactive::Include)) shop->OnOffGunShop(true);

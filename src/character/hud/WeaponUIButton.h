@@ -17,6 +17,8 @@ public:
     Ref<Button> shopBtn;
 
     void Click();
+    /// The button's own picture, which the HUD shows while this weapon is in hand.
+    const Sprite& Picture() const { return sprite; }
 
     void OnCreate() override;
 

@@ -19,7 +19,7 @@ void RuntimeWeapon::PlayAudio() {
     w_hook->PlayAudio(w_actual->audio.firing, WeaponHook::kFlat);
 }
 
-RuntimeWeapon& RuntimeReferences::WeaponToRuntimeWeapon(WeaponPtr w, Object& model,
+RuntimeWeapon& RuntimeReferences::WeaponToRuntimeWeapon(const WeaponPtr& w, Object& model,
                                                         const Animator& animator) {
     model.SetActive(false);
     model.SetParent(animator.GetBone(Bone::RightHand));

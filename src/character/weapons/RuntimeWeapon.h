@@ -32,7 +32,8 @@ struct RuntimeReferences {
 
     void Init() { runtime_weapons.clear(); }
     /// Puts `model`, hidden, into the right hand.
-    RuntimeWeapon& WeaponToRuntimeWeapon(WeaponPtr w, Object& model, const Animator& animator);
+    RuntimeWeapon& WeaponToRuntimeWeapon(const WeaponPtr& w, Object& model,
+                                         const Animator& animator);
 };
 
 /// Remembers one chosen weapon.

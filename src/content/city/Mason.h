@@ -49,7 +49,7 @@ public:
     /// An upright picture that faces -z.
     void Sign(Vec3 centre, Vec2 size, const Skin& skin) const;
     /// A flat, convex face, anticlockwise from the front, that starts with its bottom edge.
-    void Face(std::initializer_list<Vec3> corners, const Skin& skin) const;
+    void Face(std::initializer_list<Vec3> given, const Skin& skin) const;
     void Floor(const Rect& rect, float y, const Skin& skin) const;
     void Ceiling(const Rect& rect, float y, const Skin& skin) const;
     void Walls(const Rect& rect, float bottom, float top, const Skin& skin) const;

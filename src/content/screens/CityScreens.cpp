@@ -119,7 +119,7 @@ void AddCityScreens(Scene& scene, const CityRules& rules) {
     rules.profile.blackPanel = AddHidden(fades, "Black").Add<Image>(kClear);
 
     UiRect& menus = AddCanvas(scene, "Menus", kMenuOrder);
-    AddDialogueBox(menus, *rules.hub.Owner().Get<DialogeSystem>());
+    AddDialogueBox(menus, *rules.hub.Owner().Get<DialogeSystem>(), *rules.hub.TPS_UI);
     AddMissionPanel(menus, *rules.hub.Owner().Get<MissionDialogManager>());
     AddRetryPanel(menus, rules.profile);
     AddPauseMenu(menus, rules);

@@ -47,10 +47,10 @@ struct CarChassis {
     Object& wheels;
 };
 
-CarChassis AddCarChassis(Object& root, const CarMeasures& measures);
+CarChassis AddCarChassis(Object& root, const CarMeasures& car);
 /// The sports car with nitro: it runs on VehicleControl, beside a controller with no wheels. It
 /// needs no `CarEnable`, and ignores `handling`.
-CarChassis AddNitroChassis(Object& root, const CarMeasures& measures);
+CarChassis AddNitroChassis(Object& root, const CarMeasures& car);
 
 struct BikeMeasures {
     float wheelRadius = 0.32f;
@@ -67,6 +67,6 @@ struct BikeMeasures {
     std::vector<Ref<Light>> brakeLights;
 };
 
-BikeControl& AddBikeChassis(Object& root, const BikeMeasures& measures);
+BikeControl& AddBikeChassis(Object& root, const BikeMeasures& bike);
 
 }  // namespace content

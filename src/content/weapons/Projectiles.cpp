@@ -69,10 +69,11 @@ Corvane::BulletObject Grenade() {
             .centerDamage = 200};
 }
 
+/// A rocket holds its line, so that it keeps to the sight line that it leaves beside.
 Corvane::BulletObject Rocket() {
     return {.name = "Rocket",
             .velocity = 62,
-            .gravity = 2,
+            .gravity = 0,
             .step = 1.0f / 30,
             .destroyTime = 4,
             .explosionRadius = 7.5f,

@@ -118,7 +118,7 @@ Recipe Nothing(std::string name) {
     return {std::move(name), [](Object& root) { AddHook(root); }};
 }
 
-Recipe Gun(std::string name, int id, grips::Grip grip, Discharge discharge) {
+Recipe Gun(std::string name, int id, const grips::Grip& grip, Discharge discharge) {
     return {std::move(name), [=](Object& root) { AddGun(root, id, grip, discharge); }};
 }
 

@@ -15,7 +15,7 @@ struct Discharge {
 
 /// The fists and the eye laser: only a source of sounds.
 Recipe Nothing(std::string name);
-Recipe Gun(std::string name, int id, grips::Grip grip, Discharge discharge);
+Recipe Gun(std::string name, int id, const grips::Grip& grip, Discharge discharge);
 Recipe SniperRifle();
 Recipe Grenade();
 Recipe RocketLauncher();

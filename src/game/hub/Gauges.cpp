@@ -40,7 +40,7 @@ Reading ReadingOf(const AIVehicle& vehicle) {
 GearLabel LabelOf(const Reading& vehicle) {
     const GearLabel forward{std::to_string(vehicle.currentGear), {0, 1, 0, 1}};
     const GearLabel reverse{"R", {1, 0, 0, 1}};
-    const GearLabel neutral{"N", kWhite};
+    GearLabel neutral{"N", kWhite};
     if (vehicle.automaticGear) {
         if (vehicle.vehicleSpeed <= kStandingKmh) return neutral;
         return vehicle.currentGear > 0 ? forward : reverse;

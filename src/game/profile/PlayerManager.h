@@ -141,7 +141,7 @@ public:
 
     /// Pays and saves after a mission, and puts the player, and a copy of his car, at its end. An
     /// empty `point` leaves him where he is.
-    Sequence MissionSuccessIE(int money, RepeatMissions mission, int id, Ref<Object> point,
+    Sequence MissionSuccessIE(int reward, RepeatMissions mission, int id, Ref<Object> point,
                               Ref<Object> carPoint, bool outCar);
     /// A success with no reward, at the first save point.
     void FastSuccess();

@@ -76,7 +76,7 @@ public:
     Ref<MeshCollider> mc;
     Ref<SoundSource> source;
 
-    void Init(float speedMove, Vec3 dir, float time);
+    void Init(float speed, Vec3 to, float seconds);
     void Hit();
 
     void OnFrame() override;

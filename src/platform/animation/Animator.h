@@ -24,7 +24,7 @@ public:
 
     static constexpr int Id(std::string_view parameter) { return ParameterId::Of(parameter); }
 
-    explicit Animator(ControllerPtr controller);
+    explicit Animator(ControllerPtr shared);
 
     /// Runs on while the game is paused or slowed.
     bool realTime = false;
@@ -60,7 +60,6 @@ public:
     bool IsIn(std::string_view state, int layer = 0) const { return StateName(layer) == state; }
     /// Of the current state: 1 for each play. It keeps growing, whether or not the clip loops.
     float Progress(int layer = 0) const { return layers.at(layer).Progress(); }
-    void SetLayerWeight(int layer, float weight) { layers.at(layer).weight = Clamp01(weight); }
 
     // Targets hold for one pass, so they are given in `OnAnimationReach`.
     void LookAt(Vec3 point, const LookWeights& weights) { look = {point, weights}; }

@@ -17,7 +17,7 @@ public:
     float Progress() const { return static_cast<float>(playing.back().progress); }
 
     /// False when the layer has no such state.
-    bool Enter(std::string_view state, float fadeSeconds, float progress,
+    bool Enter(std::string_view name, float fadeSeconds, float progress,
                const Parameters& parameters);
     /// Takes a transition if one applies, moves on, and appends the events that were passed.
     void Advance(float seconds, const Parameters& parameters,

@@ -49,6 +49,8 @@ struct Rgba8 {
 
 constexpr Rgba8 ToBytes(Color color) {
     const auto toByte = [](float channel) {
+        // Never negative, so adding a half and truncating rounds to the nearest byte.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
     };
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};

@@ -23,7 +23,6 @@ public:
     explicit Keyed(std::vector<Key> keys) : keys(std::move(keys)) {}
 
     bool IsEmpty() const { return keys.empty(); }
-    float EndTime() const { return keys.empty() ? 0 : keys.back().time; }
 
     /// Without keys: 0, or white.
     Value Evaluate(float time) const {

@@ -55,7 +55,7 @@ public:
 
     void PressKey(Key key);
     void ReleaseKey(Key key);
-    void MoveMouse(Vec2 position, Vec2 movement);
+    void MoveMouse(Vec2 position, Vec2 pixels);
     void TurnWheel(float notches) { changes.wheelNotches += notches; }
     void PutFinger(int finger, Vec2 position);
     void MoveFinger(int finger, Vec2 position);

@@ -31,7 +31,6 @@ public:
     static float Wheel();
     /// In the order in which they came down.
     static const std::vector<Touch>& Touches();
-    static int TouchCount() { return static_cast<int>(Touches().size()); }
 
     /// "Horizontal" and "Vertical": -1, 0 or 1 from W A S D and the arrows. "Mouse X" and
     /// "Mouse Y", also called "Camera X" and "Camera Y": 0.1 for each pixel that the mouse or the

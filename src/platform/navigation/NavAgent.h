@@ -35,7 +35,6 @@ public:
     /// The path is pending until a later frame, as only a few are planned in each. Returns false,
     /// and does nothing, off the mesh.
     bool SetDestination(Vec3 point);
-    Vec3 Destination() const { return destination; }
     bool IsPathPending() const { return pending; }
     bool HasPath() const;
     void ClearPath();

@@ -62,7 +62,7 @@ bool LocalAds::Take(const std::string& slot) {
     return true;
 }
 
-void LocalAds::Present(AdKind kind, std::function<void(AdEnd)> ended) {
+void LocalAds::Present(AdKind kind, const std::function<void(AdEnd)>& ended) {
     const auto answer = [this, ended](AdEnd end) {
         if (ended) Later([ended, end] { ended(end); });
     };

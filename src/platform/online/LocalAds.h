@@ -31,7 +31,7 @@ public:
     virtual ~LocalAds() = default;
 
     /// From the program's connectivity check.
-    void SetReachable(bool reachable);
+    void SetReachable(bool value);
     bool IsReachable() const { return reachable; }
     void SetTrouble(AdTrouble value) { trouble = value; }
     AdTrouble Trouble() const { return trouble; }
@@ -52,7 +52,7 @@ protected:
     bool Take(const std::string& slot);
     /// Shows a card, and tells `ended` how it went, as the trouble allows. `ended` always hears
     /// later than this call.
-    void Present(AdKind kind, std::function<void(AdEnd)> ended);
+    void Present(AdKind kind, const std::function<void(AdEnd)>& ended);
     /// Runs `call` at the next tick.
     void Later(std::function<void()> call);
 

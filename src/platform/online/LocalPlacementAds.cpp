@@ -31,7 +31,7 @@ void LocalPlacementAds::Show(const std::string& placement, std::function<void(Ad
     }
     const AdKind kind = KindOf(name);
     Load(name, kind);
-    Present(kind, std::move(result));
+    Present(kind, result);
 }
 
 const std::string& LocalPlacementAds::NameOf(const std::string& placement) const {

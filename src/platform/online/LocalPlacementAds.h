@@ -15,7 +15,7 @@ public:
     /// Empty when it was never set.
     std::string MetaData(const std::string& category, const std::string& key) const;
 
-    void Initialize(const std::string& gameId, std::vector<Placement> placements) override;
+    void Initialize(const std::string& gameId, std::vector<Placement> offered) override;
     bool IsInitialized() const override { return !placements.empty(); }
     bool IsReady(const std::string& placement = {}) const override;
     void Show(const std::string& placement, std::function<void(AdEnd)> result = {}) override;

@@ -12,8 +12,8 @@ class LocalZoneAds final : public ZoneAds, public LocalAds {
 public:
     static constexpr const char* kRewardName = "reward";
 
-    void Configure(const std::string& appId, std::optional<AppOptions> options,
-                   std::vector<Zone> zones) override;
+    void Configure(const std::string& appId, std::optional<AppOptions> given,
+                   std::vector<Zone> offered) override;
     bool IsConfigured() const override { return configured; }
     const std::optional<AppOptions>& Options() const { return options; }
     void RequestInterstitial(const std::string& zoneId) override;

@@ -53,10 +53,8 @@ public:
     bool IsKinematic() const { return kinematic; }
     void SetKinematic(bool on);
     /// The object's own axes, about which the simulation does not turn it.
-    Axes FrozenRotation() const { return frozenRotation; }
     void FreezeRotation(Axes axes);
     /// The world's axes, along which the simulation does not move it.
-    Axes FrozenPosition() const { return frozenPosition; }
     void FreezePosition(Axes axes);
     /// No body tunnels through scenery. A continuous one does not pass through moving bodies
     /// either.

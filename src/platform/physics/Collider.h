@@ -22,11 +22,9 @@ public:
     /// In the object's own space.
     Vec3 Centre() const { return centre; }
     void SetCentre(Vec3 value) { Reshape(centre, value); }
-    /// A contact takes the lower friction of its two sides, and the higher bounce.
+    /// A contact takes the lower friction of its two sides. Nothing bounces.
     float Friction() const { return friction; }
     void SetFriction(float value) { friction = value; }
-    float Bounce() const { return bounce; }
-    void SetBounce(float value) { bounce = value; }
 
     /// Also right while the collider is switched off.
     Bounds WorldBounds() const;
@@ -61,7 +59,6 @@ private:
 
     Vec3 centre;
     float friction = 0.6f;
-    float bounce = 0;
     bool trigger = false;
     /// Present from the first time that the collider is live.
     std::unique_ptr<Fixture> fixture;

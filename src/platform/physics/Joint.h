@@ -19,8 +19,6 @@ struct JointRange {
     static constexpr JointRange Locked() { return {}; }
     static constexpr JointRange Free() { return {1, -1}; }
     static constexpr JointRange Within(float limit) { return {-limit, limit}; }
-
-    bool IsFree() const { return low > high; }
 };
 
 struct JointSettings {

@@ -11,7 +11,6 @@ class MeshCollider final : public Collider {
 public:
     explicit MeshCollider(MeshPtr mesh = {}) : mesh(std::move(mesh)) {}
 
-    const MeshPtr& GetMesh() const { return mesh; }
     void SetMesh(const MeshPtr& value) { Reshape(mesh, value); }
 
     Shape ScaledShape() const override;

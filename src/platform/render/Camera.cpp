@@ -46,14 +46,6 @@ Vec3 Camera::WorldToScreen(Vec3 point) const {
     return WorldToViewport(point) * Vec3{Vec2{PixelSize()}, 1};
 }
 
-Ray Camera::ScreenRay(Vec2 screenPoint) const {
-    const Vec2 offCentre = screenPoint / Vec2{PixelSize()} * 2.0f - 1.0f;
-    const Vec3 onNearPlane =
-        Owner().ToWorldDirection({offCentre * HalfExtentsAt(nearPlane), nearPlane});
-    return {Owner().Position() + onNearPlane,
-            projection == Projection::Perspective ? Normalize(onNearPlane) : Owner().Forward()};
-}
-
 bool Camera::Sees(const Bounds& bounds) const {
     return View{*this}.InFrustum(bounds);
 }

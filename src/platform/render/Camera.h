@@ -42,7 +42,6 @@ public:
     Vec3 WorldToViewport(Vec3 point) const;
     /// The same in pixels.
     Vec3 WorldToScreen(Vec3 point) const;
-    Ray ScreenRay(Vec2 screenPoint) const;
     /// Whether the box reaches into the frustum. Masks and layer distances play no part.
     bool Sees(const Bounds& bounds) const;
 

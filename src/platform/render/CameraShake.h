@@ -15,8 +15,6 @@ public:
     /// degree or two; `roughness` is how fast it trembles.
     static void Once(float magnitude, float roughness, float fadeInSeconds, float fadeOutSeconds);
 
-    bool IsShaking() const { return !shakes.empty(); }
-
     void OnEnable() override;
     void OnLateFrame() override;
     void OnDisable() override;

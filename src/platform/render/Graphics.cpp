@@ -90,8 +90,11 @@ private:
         smoother->Bind();
     }
 
-    /// Readies the shaders, meshes and textures of new renderers, seen or not, and after a change
-    /// of quality those of all live ones.
+    /// Readies the meshes and textures of new renderers, seen or not, and the shaders of those that
+    /// are live; after a change of quality, all those of the live ones. The shaders of a renderer
+    /// made asleep, as those of a pool are, wait until it first goes live: each form that the
+    /// driver readies holds memory of its own for as long as it runs, and most renderers that wake
+    /// share their forms with others already drawn.
     void WarmUp() {
         if (warmQuality != &Quality::Current()) {
             warmQuality = &Quality::Current();
@@ -101,6 +104,7 @@ private:
                 scenePass.WarmUp(*material, false);
             }
         }
+        WakeAsleep();
         for (const Ref<const Renderer>& renderer : expected) {
             if (!renderer || !renderer->SharedMaterial()) continue;
             ++gpu.statistics.readied;
@@ -108,9 +112,25 @@ private:
             const MeshPtr mesh = meshRenderer ? meshRenderer->SharedMesh() : nullptr;
             if (mesh) gpu.meshes.Get(mesh);
             if (meshRenderer && meshRenderer->FarMesh()) gpu.meshes.Get(meshRenderer->FarMesh());
-            scenePass.WarmUp(*renderer->SharedMaterial(), mesh && !mesh->skin.empty());
+            const Material& material = *renderer->SharedMaterial();
+            if (!renderer->IsLive()) {
+                if (material.texture) gpu.textures.Get(material.texture);
+                asleep.emplace_back(renderer);
+                continue;
+            }
+            scenePass.WarmUp(material, mesh && !mesh->skin.empty());
         }
         expected.clear();
+    }
+
+    /// Hands the renderers that have gone live since the last frame back to be readied.
+    void WakeAsleep() {
+        std::erase_if(asleep, [this](const Ref<const Renderer>& renderer) {
+            if (!renderer) return true;
+            if (!renderer->IsLive()) return false;
+            expected.push_back(renderer);
+            return true;
+        });
     }
 
     Gpu gpu;
@@ -119,6 +139,7 @@ private:
     std::optional<EdgeSmoother> smoother;
     std::vector<const Camera*> targetCameras;
     std::vector<Ref<const Renderer>> expected;
+    std::vector<Ref<const Renderer>> asleep;
     const Quality* warmQuality = nullptr;
     std::int64_t frames = 0;
 };

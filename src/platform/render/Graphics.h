@@ -17,6 +17,8 @@ public:
         /// Of those, drawn into the sun's shadow map.
         int shadowTriangles = 0;
         int shadowDraws = 0;
+        /// Whether the shadow map of what stands still was drawn again, 1 if so.
+        int stillShadowMaps = 0;
         /// Renderers readied before their first draw, and shader variants compiled.
         int readied = 0;
         int compiled = 0;

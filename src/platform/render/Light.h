@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Color.h"
+#include "platform/core/LayerMask.h"
 #include "platform/scene/Component.h"
 
 namespace platform {
@@ -19,6 +20,10 @@ public:
     float intensity = 1;
     /// The sun's, from quality level 2 on. The size of the shadow map follows the level.
     bool castsShadows = true;
+    /// The sun's: what casts shadows on these layers stands still, so that its shadows are kept
+    /// from frame to frame. A caster there that moves all the same is drawn each frame from then
+    /// on.
+    LayerMask stillLayers = 0;
     float range = 3;        ///< A lamp's, in metres.
     float glowSize = 0.8f;  ///< Metres across; 0 for no glow.
 

@@ -27,6 +27,9 @@ struct Material {
     /// that of its vertices is below 1, fully at 0: lit windows cost no second texture.
     float emission = 0;
     Color emissionColor = kWhite;
+    /// Set where `emission` goes on and off in play: both forms are then readied in advance, where
+    /// others ready only the one they have.
+    bool glowsAtTimes = false;
     /// Among blended or backdrop surfaces, a higher order is drawn later.
     int order = 0;
 

@@ -6,6 +6,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Geometry.h"
+#include "platform/render/PackedTexture.h"
 
 namespace platform {
 
@@ -18,8 +19,14 @@ struct Texture {
     /// Alpha is not multiplied in. Empty for a texture that a camera draws into, and for one that
     /// hands its pixels over.
     std::vector<Rgba8> pixels;
-    /// Gives the pixels to a renderer that needs them, for a texture that keeps none itself.
-    std::function<std::vector<Rgba8>()> handOver;
+    /// What a texture that keeps no pixels itself gives to a renderer that needs them: the pixels,
+    /// or the same packed.
+    struct Handed {
+        std::vector<Rgba8> pixels;
+        PackedTexture packed;
+    };
+
+    std::function<Handed()> handOver;
     Wrap wrap = Wrap::Clamp;
     bool mipmaps = true;
     /// Raised by whoever changes a texture that has been drawn.
@@ -33,8 +40,17 @@ using TexturePtr = std::shared_ptr<const Texture>;
 
 /// For a picture that only renderers look at. It is painted at once, on the calling thread; the
 /// first renderer to draw it takes the pixels, so that only the graphics card holds them, and a
-/// renderer that comes later has it painted again.
-TexturePtr HandedToRenderer(std::function<Texture()> paint);
+/// renderer that comes later has it painted again. `Packed` keeps it packed from the start, for
+/// a large picture whose fine detail can take the small changes that packing makes.
+enum class Keeping { Pixels, Packed };
+TexturePtr HandedToRenderer(std::function<Texture()> paint, Keeping keeping = Keeping::Pixels);
+
+/// Whether any pixel is black and wholly transparent, as a camera's target and an unpainted
+/// picture start.
+bool HasBlanks(const std::vector<Rgba8>& pixels);
+/// Gives each blank pixel the colour of a painted one nearby, and keeps it transparent. Filtering
+/// mixes the two, and would otherwise draw a dark rim round every shape.
+void BleedIntoBlanks(std::vector<Rgba8>& pixels, int width);
 
 /// A picture: a texture, or a piece of one.
 struct Sprite {

@@ -23,7 +23,6 @@ public:
 
     bool IsInWorld() const { return inWorld; }
     int Order() const { return order; }
-    void SetOrder(int value) { order = value; }
     /// Screen pixels to a unit of the canvases on screen.
     static float ScreenScale();
 

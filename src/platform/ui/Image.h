@@ -27,7 +27,7 @@ public:
     Image& SetFillAmount(float amount);
 
 private:
-    void Paint(UiPainter& painter, const Rect& rect) const override;
+    void Paint(UiPainter& painter, const Rect& whole) const override;
     Rect Fitted(const Rect& rect) const;
     void PaintSector(UiPainter& painter, const Rect& rect) const;
     void PaintSprite(UiPainter& painter, const Rect& rect) const;

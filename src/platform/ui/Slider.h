@@ -20,7 +20,6 @@ public:
     Slider& SetParts(Ref<UiRect> fill, Ref<UiRect> handle = {}, Direction way = Direction::Right);
     Slider& SetWholeNumbers(bool whole = true);
     Slider& SetRange(float low, float high);
-    float Min() const { return min; }
     float Max() const { return max; }
     void SetMax(float high) { SetRange(min, high); }
 

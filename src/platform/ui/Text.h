@@ -18,7 +18,6 @@ public:
 
     const std::string& GetText() const { return text; }
     Text& SetText(std::string value);
-    float FontSize() const { return size; }
     Text& SetFontSize(float value);
     Text& SetBold(bool value = true);
     /// One of the `anchor` places.

@@ -77,11 +77,6 @@ Vec2 UiRect::ScreenToLocal(Vec2 screenPoint) const {
     return ToScreen().Undo(screenPoint);
 }
 
-Vec2 UiRect::LocalToScreen(Vec2 localPoint) const {
-    Update();
-    return ToScreen().Apply(localPoint);
-}
-
 Rect UiRect::ScreenRect() const {
     Update();
     return ToScreen().Around(rect);

@@ -62,10 +62,8 @@ public:
     UiRect& SetAnchoredPosition(Vec2 position);
     Vec2 Size() const { return LocalRect().Size(); }
     UiRect& SetSize(Vec2 size);
-    UiRect& SetWidth(float width) { return SetSize({width, Size().y}); }
     UiRect& SetHeight(float height) { return SetSize({Size().x, height}); }
     /// How much larger it is than the space between its anchors.
-    Vec2 ExtraSize() const { return extraSize; }
     UiRect& SetExtraSize(Vec2 size);
     /// From each anchor to its corner: bottom left, top right.
     UiRect& SetOffsets(Vec2 min, Vec2 max);
@@ -73,7 +71,6 @@ public:
     /// In the object's own space.
     Rect LocalRect() const;
     Vec2 ScreenToLocal(Vec2 screenPoint) const;
-    Vec2 LocalToScreen(Vec2 localPoint) const;
     /// The upright box round it, in screen points.
     Rect ScreenRect() const;
 

@@ -113,9 +113,10 @@ void AdsManager::Init(bool g) {
         networkB.Configure(networkBAppId, options, std::move(zones));
         networkB.rewardGranted.RemoveAll(*this);
         networkB.adLoaded.Add(*this, &AdsManager::OnNetworkBLoaded);
-        networkB.rewardGranted.Add(*this, [this](std::string zone, bool success, std::string name) {
-            OnNetworkBReward(std::move(zone), success, std::move(name), 0);
-        });
+        networkB.rewardGranted.Add(
+            *this, [this](const std::string& zone, bool success, const std::string& name) {
+                OnNetworkBReward(zone, success, name, 0);
+            });
         networkB.adExpiring.Add(*this, &AdsManager::OnNetworkBExpiring);
         networkB.adClosed.Add(*this, &AdsManager::OnNetworkBClosed);
     }
@@ -378,14 +379,14 @@ void AdsManager::OnNetworkBLoaded(ZoneAdPtr ad) {
     }
 }
 
-void AdsManager::OnNetworkBReward(std::string /*zoneId*/, bool success, std::string /*rewardName*/,
-                                  int /*amount*/) {
+void AdsManager::OnNetworkBReward(const std::string& /*zoneId*/, bool success,
+                                  const std::string& /*rewardName*/, int /*amount*/) {
     if (success) RewardUser();
     EndRewardedVideo();
 }
 
 /// Asks for a fresh advert, and leaves the game's time alone: nobody saw this one.
-void AdsManager::OnNetworkBExpiring(ZoneAdPtr ad) {
+void AdsManager::OnNetworkBExpiring(const ZoneAdPtr& ad) {
     if (ad == _adRegular) _adRegular = nullptr;
     if (ad == _adReward) _adReward = nullptr;
     if (ad->zoneId == networkBZone || ad->zoneId == networkBRewardZone) {
@@ -393,7 +394,7 @@ void AdsManager::OnNetworkBExpiring(ZoneAdPtr ad) {
     }
 }
 
-void AdsManager::OnNetworkBClosed(ZoneAdPtr ad) {
+void AdsManager::OnNetworkBClosed(const ZoneAdPtr& ad) {
     const bool rewarded = ad == _adReward || ad->zoneId == networkBRewardZone;
     if (ad == _adRegular) _adRegular = nullptr;
     if (ad == _adReward) _adReward = nullptr;
@@ -414,22 +415,22 @@ void AdsManager::TimeScale() {
     death = false;
 }
 
-void AdsManager::didCompleteRewardedVideo(std::string /*location*/, int /*reward*/) {
+void AdsManager::didCompleteRewardedVideo(const std::string& /*location*/, int /*reward*/) {
     RewardUser();
     EndRewardedVideo();
 }
 
-void AdsManager::didDismissInterstitial(std::string location) {
+void AdsManager::didDismissInterstitial(const std::string& location) {
     AdNetworks::Caches().CacheInterstitial(location);
 }
 
-void AdsManager::didDismissRewardedVideo(std::string location) {
+void AdsManager::didDismissRewardedVideo(const std::string& location) {
     AdNetworks::Caches().CacheRewardedVideo(location);
     // Watched or not, the video is over.
     EndRewardedVideo();
 }
 
-void AdsManager::didCloseNetworkC(std::string /*location*/) {
+void AdsManager::didCloseNetworkC(const std::string& /*location*/) {
     Log::Info("Advert C closed");
     Clock::SetScale(1);
     StopPanels(false);

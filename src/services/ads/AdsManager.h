@@ -103,15 +103,16 @@ private:
 
     void HandleShowResult(AdEnd result);
     void OnNetworkBLoaded(ZoneAdPtr ad);
-    void OnNetworkBReward(std::string zoneId, bool success, std::string rewardName, int amount);
-    void OnNetworkBExpiring(ZoneAdPtr ad);
-    void OnNetworkBClosed(ZoneAdPtr ad);
+    void OnNetworkBReward(const std::string& zoneId, bool success, const std::string& rewardName,
+                          int amount);
+    void OnNetworkBExpiring(const ZoneAdPtr& ad);
+    void OnNetworkBClosed(const ZoneAdPtr& ad);
     /// Gives game time back after network B's advert between play.
     void TimeScale();
-    void didCompleteRewardedVideo(std::string location, int reward);
-    void didDismissInterstitial(std::string location);
-    void didDismissRewardedVideo(std::string location);
-    void didCloseNetworkC(std::string location);
+    void didCompleteRewardedVideo(const std::string& location, int reward);
+    void didDismissInterstitial(const std::string& location);
+    void didDismissRewardedVideo(const std::string& location);
+    void didCloseNetworkC(const std::string& location);
     Sequence CheckAdsIE();
 
     void BeginRewardedVideo();

@@ -38,7 +38,7 @@ public:
     Ref<Object> closeButton;
     std::vector<AdvertFace> faces;
 
-    void Open(AdKind kind, std::function<void(AdEnd)> ended) override;
+    void Open(AdKind shownKind, std::function<void(AdEnd)> onEnd) override;
     bool IsOpen() const { return bool{ended}; }
     /// The rewarded video's button: it ends unwatched.
     void Skip();

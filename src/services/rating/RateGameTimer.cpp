@@ -45,5 +45,13 @@ void RateGameTimer::ShowPanel(bool online) {
     if (!online) return;
     rateTime = false;
     Corvane::save::kRatePromptDay.Set(Today());
+    scaleBefore = Clock::Scale();
+    Clock::SetScale(0);
     Show(ratePause);
+}
+
+void RateGameTimer::ClosePanel() {
+    if (!ratePause->IsActiveSelf()) return;
+    Hide(ratePause);
+    Clock::SetScale(scaleBefore);
 }

@@ -3,7 +3,7 @@
 #include "game/Prelude.h"
 
 /// Asks the player, at most once a day, to rate the game in the store: once `timer` has run out,
-/// at the next good moment that finds the game online.
+/// at the next good moment that finds the game online. The game stands still while it asks.
 class RateGameTimer : public Component {
 public:
     static inline Ref<RateGameTimer> inst;
@@ -18,6 +18,8 @@ public:
 
     /// A good moment: the end of a won mission, the pause menu closing, cash from a machine.
     void StartRatePanel();
+    /// Both of the panel's buttons: takes it down and gives back the time that it stopped.
+    void ClosePanel();
 
     void OnCreate() override;
     void OnFrame() override;
@@ -26,4 +28,6 @@ private:
     void ShowPanel(bool online);
 
     SequenceHandle rate;
+    /// The time scale from before the panel showed.
+    float scaleBefore = 1;
 };

@@ -124,13 +124,16 @@ void MotorControl::ReadInputs() {
 void MotorControl::ShiftAutomatically(float reverseBelowSpeed) {
     const Setting& setting = GetSetting();
     if (!setting.automaticGear) return;
-    if (currentGear == 1 && accel < 0 && speed < reverseBelowSpeed) {
-        ShiftDown();
-    } else if (currentGear == 0 && accel > 0 && speed < kLeaveReverseBelowSpeed) {
+    // Into reverse from first and out of it again at a crawl; between the forward gears by the
+    // engine's speed.
+    const bool up =
+        (currentGear == 0 && accel > 0 && speed < kLeaveReverseBelowSpeed) ||
+        (motorRPM > setting.shiftUpRPM && accel > 0 && speed > kUpshiftAboveSpeed && !brake);
+    const bool down = (currentGear == 1 && accel < 0 && speed < reverseBelowSpeed) ||
+                      (motorRPM < setting.shiftDownRPM && currentGear >= 2);
+    if (up) {
         ShiftUp();
-    } else if (motorRPM > setting.shiftUpRPM && accel > 0 && speed > kUpshiftAboveSpeed && !brake) {
-        ShiftUp();
-    } else if (motorRPM < setting.shiftDownRPM && currentGear >= 2) {
+    } else if (down) {
         ShiftDown();
     }
 }

@@ -12,7 +12,8 @@ ClipPtr Slide(float from, float to, float seconds = 1, bool loops = false,
               std::vector<AnimationClip::Event> events = {}) {
     const Track track =
         Track::Position("Panel", {{0, {from, 0, 0}}, {seconds, {to, 0, 0}}}, Track::Motion::Linear);
-    return MakeClip({.seconds = seconds, .loops = loops, .tracks = {track}, .events = events});
+    return MakeClip(
+        {.seconds = seconds, .loops = loops, .tracks = {track}, .events = std::move(events)});
 }
 
 ClipPtr Hold(float x) {

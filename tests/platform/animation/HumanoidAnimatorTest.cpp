@@ -24,7 +24,7 @@ protected:
     void Use(std::vector<AnimatorLayer> layers) {
         Build([&](Object& root) {
             Skeleton bones;
-            const auto chain = [&](Object* parent, Bone first, std::vector<Vec3> offsets) {
+            const auto chain = [&](Object* parent, Bone first, const std::vector<Vec3>& offsets) {
                 int index = IndexOf(first);
                 for (const Vec3& offset : offsets) {
                     bones[index++] = parent = &parent->AddChild("Bone", offset);
@@ -59,17 +59,16 @@ protected:
 
 TEST_F(HumanoidAnimatorTest, LayersKeepToTheirMasksAndWeightsAndAnEmptyStateLetsThrough) {
     Use({{.states = {{"Base", Bent(10)}}},
-         {.states = {{"Empty"}, {"Arm", Bent(50)}}, .mask = kRightArm},
+         {.states = {{"Empty"}, {"Arm", Bent(50)}}, .mask = kRightArm, .weight = 0.5f},
          {.states = {{"Empty"}, {"Jolt", Bent(5)}}, .mask = kUpperBody, .additive = true}});
     RunFrames();
     EXPECT_NEAR(Pitch(Bone::RightForearm), 10, 0.1f);
 
     animator->Play("Arm");
     RunFrames();
-    EXPECT_NEAR(Pitch(Bone::RightForearm), 50, 0.1f);
+    EXPECT_NEAR(Pitch(Bone::RightForearm), 30, 0.1f);
     EXPECT_NEAR(Pitch(Bone::LeftForearm), 10, 0.1f);
 
-    animator->SetLayerWeight(1, 0.5f);
     animator->Play("Jolt");
     RunFrames();
     EXPECT_NEAR(Pitch(Bone::RightForearm), 35, 0.1f);

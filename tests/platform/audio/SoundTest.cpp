@@ -75,7 +75,7 @@ protected:
         }
         Heard heard;
         for (std::size_t i = 2; i < samples.size(); ++i) {
-            heard.level[i % 2] += std::pow(samples[i] / 32768.f, 2.f) / (samples.size() / 2);
+            heard.level[i % 2] += std::pow(samples[i] / 32768.f, 2.f) / (samples.size() / 2.0f);
             heard.waves += i % 2 == 0 && samples[i - 2] < 0 && samples[i] >= 0;
         }
         heard.level = glm::sqrt(heard.level);

@@ -46,7 +46,7 @@ TEST_F(InputTest, MouseAsAFingerIsNothingElse) {
     InputFeed::MouseMove({40, 30}, {40, 30});
     InputFeed::KeyDown(Key::MouseLeft);
     RunFrames();
-    ASSERT_EQ(Input::TouchCount(), 1);
+    ASSERT_EQ(Input::Touches().size(), 1u);
     EXPECT_EQ(Input::Touches()[0].position, Vec2(40, 30));
     EXPECT_FALSE(Input::Held(Key::MouseLeft));
     EXPECT_EQ(Input::Axis("Mouse X"), 0);
@@ -54,7 +54,7 @@ TEST_F(InputTest, MouseAsAFingerIsNothingElse) {
 
     InputFeed::KeyUp(Key::MouseLeft);
     RunFrames();
-    EXPECT_EQ(Input::TouchCount(), 0);
+    EXPECT_TRUE(Input::Touches().empty());
 }
 
 }  // namespace

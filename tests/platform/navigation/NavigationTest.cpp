@@ -134,16 +134,18 @@ TEST_F(NavigationTest, AWalkerCrossesKerbsRoundsTheBuildingAndArrives) {
 
 TEST_F(NavigationTest, ACrowdAllArrivesAcrossTilesAndKerbs) {
     std::vector<NavAgent*> crowd;
+    std::vector<Vec3> goals;
     for (int i = 0; i < 20; ++i) {
         crowd.push_back(&Walker({-45 + i % 5 * 7, 0, -45 + i * 4.6f}));
-        crowd.back()->SetDestination({45 - i % 3 * 4, 0, 45 - i * 4.6f});
+        goals.push_back({45 - i % 3 * 4, 0, 45 - i * 4.6f});
+        crowd.back()->SetDestination(goals.back());
     }
     for (int frame = 0; frame < 60 * 60; ++frame) {
         for (NavAgent* agent : crowd) Drive(*agent);
         RunFrames();
     }
-    for (const NavAgent* agent : crowd) {
-        EXPECT_THAT(agent->Owner().Position(), IsNear(agent->Destination(), 1));
+    for (std::size_t i = 0; i < crowd.size(); ++i) {
+        EXPECT_THAT(crowd[i]->Owner().Position(), IsNear(goals[i], 1)) << "walker " << i;
     }
 }
 

@@ -12,7 +12,7 @@ class LocalServices : public WorldTest {
 protected:
     LocalServices() { Restart(); }
 
-    void Restart(std::filesystem::path where = {}) {
+    void Restart(const std::filesystem::path& where = {}) {
         client = std::make_shared<LocalGameServices>(where.empty() ? folder.Path() : where);
         GameServices::SetClient(client);
     }
@@ -78,7 +78,7 @@ TEST_F(LocalServices, KeepsTheBestOfEachAcrossRuns) {
 
 TEST_F(LocalServices, RefusesNamesThatWouldBreakItsFile) {
     ASSERT_EQ(SignIn(), true);
-    for (const std::string name :
+    for (const std::string& name :
          {std::string{}, std::string{"two words"}, std::string{"a\nscore ruthless 999"},
           std::string(LocalGameServices::kLongestName + 1, 'a'), std::string{"../up"}}) {
         EXPECT_EQ(Outcome([&](auto done) { client->ReportScore(name, 999, done); }), false) << name;

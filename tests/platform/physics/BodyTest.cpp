@@ -70,18 +70,18 @@ TEST_F(BodyTest, DragSlowsAndAHugeDragStops) {
 TEST_F(BodyTest, FastBallHitsAThinWallOnceAndReportsTheImpact) {
     Block({20, 0, 0}, {0.05f, 10, 10}, "Wall");
     Object& ball = At({0, 0, 0});
-    ball.Add<SphereCollider>(0.1f).SetBounce(0.5f);
+    ball.Add<SphereCollider>(0.1f);
     Witness& witness = ball.Add<Witness>();
     Body& body = ball.Add<Body>();
     body.SetGravity(false);
     body.SetVelocity({170, 0, 0});
     RunSeconds(0.5f);
 
-    EXPECT_THAT(witness.Take(), ElementsAre("hit Wall", "part"));
+    EXPECT_THAT(witness.Take(), ElementsAre("hit Wall"));
     EXPECT_THAT(witness.lastHit.normal, IsNear(-kRight, 0.01f));
     EXPECT_THAT(witness.lastHit.relativeVelocity, IsNear(Vec3{-170, 0, 0}, 0.1f));
-    EXPECT_NEAR(witness.lastHit.impulse.x, -255, 5);
-    EXPECT_NEAR(body.Velocity().x, -85, 5);
+    EXPECT_NEAR(witness.lastHit.impulse.x, -170, 5);
+    EXPECT_NEAR(body.Velocity().x, 0, 5);
 }
 
 TEST_F(BodyTest, AContinuousShotDoesNotPassAMovingBody) {

@@ -9,6 +9,7 @@
 #include "platform/render/LineRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/gl/ShadowPass.h"
 
 namespace platform {
 namespace {
@@ -130,27 +131,55 @@ TEST_F(GraphicsTest, TextureAlphaCutsOutOrGlows) {
 }
 
 TEST_F(GraphicsTest, HandedOverPixelsArePaintedAgainOnlyForAnotherRenderer) {
-    int paintings = 0;
-    const TexturePtr texture = HandedToRenderer([&] {
-        ++paintings;
-        return *Pixels({2, 1}, {kRed, kGreen});
-    });
-    EXPECT_TRUE(texture->pixels.empty());
-    AddSquare({0, 0, 10}, 20).OwnMaterial().texture = texture;
-    const auto expectHalves = [this] {
-        EXPECT_THAT(Pixel(10, 64), LooksLike(kRed));
-        EXPECT_THAT(Pixel(118, 64), LooksLike(kGreen));
-    };
-    Draw();
-    Draw();
-    expectHalves();
-    EXPECT_EQ(paintings, 1);
+    // Kept packed, they reach the driver as blocks and are drawn from them.
+    for (const Keeping keeping : {Keeping::Pixels, Keeping::Packed}) {
+        SCOPED_TRACE(keeping == Keeping::Packed ? "packed" : "pixels");
+        int paintings = 0;
+        const TexturePtr texture = HandedToRenderer(
+            [&] {
+                ++paintings;
+                Texture halves{.size = {8, 4}};
+                for (int i = 0; i < 32; ++i)
+                    halves.pixels.push_back(ToBytes(i % 8 < 4 ? kRed : kGreen));
+                return halves;
+            },
+            keeping);
+        EXPECT_TRUE(texture->pixels.empty());
+        Renderer& square = AddSquare({0, 0, 10}, 20);
+        square.OwnMaterial().texture = texture;
+        const auto expectHalves = [this] {
+            EXPECT_THAT(Pixel(10, 64), LooksLike(kRed));
+            EXPECT_THAT(Pixel(118, 64), LooksLike(kGreen));
+        };
+        Draw();
+        Draw();
+        expectHalves();
+        EXPECT_EQ(paintings, 1);
 
-    Graphics another;
-    another.DrawFrame(overlay);
-    frame = another.ReadFrame();
-    expectHalves();
-    EXPECT_EQ(paintings, 2);
+        Graphics another;
+        another.DrawFrame(overlay);
+        frame = another.ReadFrame();
+        expectHalves();
+        EXPECT_EQ(paintings, 2);
+        square.Owner().DestroyNow();
+    }
+}
+
+TEST_F(GraphicsTest, ASleepingRendererHasItsShadersReadiedWhenItGoesLiveAndNotBefore) {
+    camera->background = kBlue;
+    Renderer& sleeper = AddSquare({0, 0, 10}, 20, kRed);
+    // A form that nothing else here is drawn in.
+    sleeper.OwnMaterial().blend = Material::Blend::Cutout;
+    sleeper.Owner().SetActive(false);
+    Draw();
+    Draw();
+    EXPECT_EQ(graphics.LastFrame().compiled, 0);
+    EXPECT_THAT(Pixel(64, 64), LooksLike(kBlue));
+
+    sleeper.Owner().SetActive(true);
+    Draw();
+    EXPECT_EQ(graphics.LastFrame().compiled, 1);
+    EXPECT_THAT(Pixel(64, 64), LooksLike(kRed));
 }
 
 TEST_F(GraphicsTest, VerticesAreMadeOnlyWhenARendererNeedsThem) {
@@ -246,6 +275,40 @@ TEST_F(GraphicsTest, ShadowsComeWithQualityTwo) {
     caster.castsShadows = false;
     Draw();
     EXPECT_THAT(SeenAt({5, 0, 10}), LooksLike(lit));
+}
+
+TEST_F(GraphicsTest, StillShadowsAreKeptUntilTheSunTurnsOrTheirCasterMoves) {
+    Environment& environment = Environment::Current();
+    environment.quality = 2;
+    environment.skyLight = environment.groundLight = Color{0.2f, 0.2f, 0.2f};
+    environment.sunShare = 0.8f;
+    Object& sun = At({}, Euler(0, 45, 0));
+    sun.Add<Light>(Light::Kind::Sun).stillLayers = MaskOf(0);
+    At({0, 0, 10}).Add<MeshRenderer>(Square(20), MakeMaterial({}));
+    Object& caster = AddSquare({0, 0, 5}, 2).Owner();
+    const auto expectShadowAt = [&](float x, int stillMaps) {
+        Draw();
+        EXPECT_THAT(SeenAt({x, 0, 10}), LooksLike(environment.skyLight));
+        EXPECT_THAT(SeenAt({x > 0 ? -5.0f : 5.0f, 0, 10}),
+                    ::testing::Not(LooksLike(environment.skyLight)));
+        EXPECT_EQ(graphics.LastFrame().stillShadowMaps, stillMaps);
+    };
+    expectShadowAt(5, 1);
+    expectShadowAt(5, 0);
+    {
+        SCOPED_TRACE("a caster that moves is drawn again each frame from then on");
+        caster.SetPosition({-10, 0, 5});
+        expectShadowAt(-5, 1);
+        caster.SetPosition({0, 0, 5});
+        expectShadowAt(5, 0);
+    }
+    {
+        SCOPED_TRACE("the sun");
+        sun.Turn({0, ShadowPass::kSunStepDegrees / 2, 0});
+        expectShadowAt(5, 0);
+        sun.Turn({0, ShadowPass::kSunStepDegrees * 2, 0});
+        expectShadowAt(5, 1);
+    }
 }
 
 TEST_F(GraphicsTest, CastersBehindTheCameraCastOnlyIfTheirShadowsComeIntoView) {
@@ -358,7 +421,7 @@ TEST_F(GraphicsTest, ChangedAndReplacedMeshesAreNeverDrawnStale) {
 
 TEST_F(GraphicsTest, FarMeshStandsInWhereTheRendererLooksSmall) {
     const auto painted = [](Color color) {
-        const auto mesh = Square(4);
+        auto mesh = Square(4);
         for (Vertex& vertex : mesh->vertices) vertex.color = ToBytes(color);
         return mesh;
     };

@@ -15,13 +15,13 @@ TEST_F(CameraTest, ProjectsToTheScreenAndBack) {
     EXPECT_THAT(camera->WorldToScreen(aheadRightAndUp), IsNear(Vec3{1000, 540, 10}, 0.01f));
     EXPECT_LT(camera->WorldToViewport({0, 0, 0}).z, 0);
 
-    for (const auto projection :
-         {Camera::Projection::Perspective, Camera::Projection::Orthographic}) {
-        camera->projection = projection;
-        const Ray ray = camera->ScreenRay(Vec2{camera->WorldToScreen(aheadRightAndUp)});
-        EXPECT_THAT(ray.PointAt(Distance(ray.origin, aheadRightAndUp)),
-                    IsNear(aheadRightAndUp, 0.01f));
-    }
+    // Looking straight on, a point further ahead lands on the same pixel only without perspective.
+    const Vec3 further = aheadRightAndUp + Vec3{10, 0, 0};
+    EXPECT_THAT(camera->WorldToScreen(further), testing::Not(IsNear(Vec3{1000, 540, 20}, 1)));
+    camera->projection = Camera::Projection::Orthographic;
+    EXPECT_THAT(Vec2{camera->WorldToScreen(further)},
+                IsNear(Vec2{camera->WorldToScreen(aheadRightAndUp)}, 0.01f));
+    EXPECT_NEAR(camera->WorldToScreen(further).z, 20, 0.01f);
 }
 
 TEST_F(CameraTest, MainIsTheLiveScreenCameraOfHighestOrder) {

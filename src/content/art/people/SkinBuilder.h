@@ -74,7 +74,7 @@ public:
     void UseSide(Side value) { side = value; }
     void Add(const Tube& tube, const Profile& profile);
     /// A tube of any form: `sample(row, degrees)` gives its rows from the bottom up.
-    void Add(const Tube& tube, int rows, const std::function<Sample(int, float)>& sample);
+    void Add(const Tube& given, int rows, const std::function<Sample(int, float)>& sample);
     /// A rounded block, or an egg where `tube` is not boxy, around the origin of the placement.
     void AddLump(const Tube& tube, Vec3 halfSize);
 

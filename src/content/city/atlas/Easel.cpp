@@ -121,7 +121,9 @@ void Easel::CopyInto(Texture& atlas) const {
 }
 
 TexturePtr Atlas() {
-    static const TexturePtr atlas = HandedToRenderer(PaintAtlas);
+    // Its many small tiles lose nothing that shows to packing, which takes three quarters of it
+    // off what the graphics card keeps.
+    static const TexturePtr atlas = HandedToRenderer(PaintAtlas, Keeping::Packed);
     return atlas;
 }
 

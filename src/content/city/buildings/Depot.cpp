@@ -39,6 +39,19 @@ void RaiseHangar(Site& site) {
         front.Box({x, 0, -0.2f}, {x + 8.9f, site.top, 0}, {facades::kShed, kKhaki}, kSteel);
     front.Sheet({-9.5f, site.top, -0.22f}, kRight * 19.0f, kUp * 0.6f, tiles::kHazardStripes);
     front.Sign({0, site.top + 2.4f, -kProud}, {2, 2}, {tiles::kVent, kKhaki});
+
+    // A bay painted on the apron in front of the doors, with a line to lead a tank in.
+    constexpr float kBay = 13;
+    constexpr float kLine = 0.35f;
+    const Mason paint = site.mason.Markings();
+    const float y = kLandHeight + 0.008f;
+    const float near = -d - 1;
+    const float far = near - kBay;
+    for (float x : {-9.0f, 9.0f}) paint.Floor({{x - kLine, far}, {x + kLine, near}}, y, kChalk);
+    paint.Floor({{-9 - kLine, far - kLine}, {9 + kLine, far + kLine}}, y, kChalk);
+    paint.Floor({{-kLine / 2, far + 1}, {kLine / 2, near}}, y + 0.002f, kYellow);
+    for (float x : {-9.0f, 9.0f})
+        paint.Floor({{x * 0.5f - 1.6f, near - 1.2f}, {x * 0.5f + 1.6f, near - 0.8f}}, y, kYellow);
 }
 
 void RaiseBarracks(Site& site) {
@@ -100,13 +113,46 @@ void RaiseCrates(Site& site) {
     site.mason.Solid({-1, half, -site.d}, {1, site.top, site.d});
 }
 
+/// A ridge tent of canvas on a pole, held out by guy ropes, with its door flap rolled up.
 void RaiseTent(Site& site) {
+    constexpr float kEaves = 0.35f;
+    constexpr float kRise = 1.6f;
+    constexpr Color kRope = Color::Hex(0xD9CCA4);
     const Color canvas = kOlive.Shaded(site.random.Float(0.85f, 1.15f));
+    const Skin cloth{tiles::kRoofFelt, canvas};
     site.MakeSolid();
-    site.mason.Walls(site.Footprint(), 0, site.top, canvas.Shaded(0.92f));
-    AddHipRoof(site.mason, site.w, site.d, {site.top, {tiles::kRoofFelt, canvas}, 0.7f});
-    site.Wall(0).Near().Face({{-0.9f, 0, -kProud}, {0.9f, 0, -kProud}, {0, site.top, -kProud}},
-                             kInk);
+    // The ridge runs along the longer side, so that the door is under a slope or in a gable.
+    const bool alongX = site.w >= site.d;
+    const Mason frame = alongX ? site.mason : site.mason.At(Vec3{0}, 90);
+    const float length = alongX ? site.w : site.d;
+    const float width = alongX ? site.d : site.w;
+    const float top = site.top;
+    const Rect floor{{-length, -width}, {length, width}};
+    frame.Walls(floor, 0, top, cloth);
+    frame.Near().Walls(Grown(floor, 0.02f), 0, 0.3f, canvas.Shaded(0.7f));
+    const Rect eaves{{-length, -width - kEaves}, {length, width + kEaves}};
+    const Rect ridge{{-length, -0.02f}, {length, 0.02f}};
+    frame.Loft(eaves, top - 0.2f, ridge, top + kRise, {tiles::kRoofFelt, canvas.Shaded(1.08f)});
+    frame.Hull().Loft(eaves, top - 0.2f, ridge, top + kRise, kWhite);
+    const Mason near = frame.Near();
+    near.Beam({-length - 0.3f, top + kRise, 0}, {length + 0.3f, top + kRise, 0}, 0.12f, kDarkWood);
+    for (float x : {-length, length})
+        near.Beam({x * 1.01f, 0, 0}, {x * 1.01f, top + kRise, 0}, 0.12f, kDarkWood);
+    for (float side : {-1.0f, 1.0f}) {
+        for (float x = -length + 0.6f; x < length; x += std::max(1.4f, length - 0.6f)) {
+            const Vec3 hem{x, top - 0.2f, side * (width + kEaves)};
+            const Vec3 peg{x, 0, side * (width + 1.4f)};
+            near.Beam(hem, peg, 0.035f, kRope);
+        }
+    }
+    // The door, with its flap rolled up over it.
+    const Mason door = site.Wall(0).Near();
+    const float high = std::min(top - 0.15f, 1.9f);
+    door.Sign({0, high / 2, -kProud}, {1.3f, high}, kInk);
+    door.Beam({-0.8f, high + 0.1f, -0.14f}, {0.8f, high + 0.1f, -0.14f}, 0.24f,
+              canvas.Shaded(0.85f));
+    for (float x : {-0.5f, 0.5f})
+        door.Beam({x, high + 0.22f, -0.28f}, {x, high - 0.1f, -0.28f}, 0.03f, kRope);
 }
 
 void RaiseSandbags(Site& site) {

@@ -105,11 +105,17 @@ void RaiseHelipad(Site& site) {
     const float y = kPaintHeight + 0.012f;
     for (float x : {-3.6f, 2.2f}) paint.Floor({{x, -5}, {x + 1.4f, 5}}, y, kChalk);
     paint.Floor({{-2.2f, -0.7f}, {2.2f, 0.7f}}, y, kChalk);
+    // Edge lights: a glass dome on a squat steel can.
     for (float yaw = 0; yaw < 360; yaw += 45) {
+        const Skin glass{tiles::kLampGlass, kOrange};
         site.mason.Near()
             .At(Vec3{0}, yaw)
-            .Box({-0.2f, 0, site.w + 0.4f}, {0.2f, 0.3f, site.w + 0.8f},
-                 {tiles::kLampGlass, kOrange});
+            .At({0, kLandHeight, site.w + 0.6f})
+            .Lathe(8, {{0.24f, 0, kSlate},
+                       {0.24f, 0.14f, kSteel},
+                       {0.15f, 0.16f, glass},
+                       {0.13f, 0.34f, glass},
+                       {0, 0.4f}});
     }
     AddFlag(site.mason, {-site.w - 5, 0, -site.d - 4}, 6, kOrange);
 }

@@ -101,7 +101,16 @@ void RaiseCrane(Site& site) {
     const Vec3 peak{0, top + 15, 0};
     for (float z : {-2.5f, 2.5f}) mason.Beam({0, top + 4.8f, z}, peak, 0.7f, paint);
     for (float z : {2 - kJib, 11.0f}) mason.Beam({0, top + 4.8f, z}, peak, 0.25f, kChalk);
-    mason.Beam({0, top + 3.4f, -24}, {0, top - 6, -24}, 0.18f, kInk);
+    // The driver's cab under the jib, and the trolley out on it, which lowers the spreader on
+    // four ropes.
+    mason.Box({-1.3f, top + 1.1f, -6.5f}, {1.3f, top + 3.4f, -3.5f}, {tiles::kSmallWindow, kChalk},
+              kSlate);
+    mason.Box({-1.4f, top + 2.7f, -25.4f}, {1.4f, top + 3.4f, -22.6f}, kSlate, kSlate);
+    for (float x : {-0.9f, 0.9f}) {
+        for (float z : {-1.0f, 1.0f}) {
+            mason.Beam({x, top + 2.7f, -24 + z}, {x * 3.4f, top - 6, -24 + z * 0.9f}, 0.08f, kInk);
+        }
+    }
     mason.Box({-4, top - 6.6f, -25.2f}, {4, top - 6, -22.8f}, tiles::kHazardStripes, kYellow);
 }
 
@@ -206,9 +215,19 @@ void RaisePier(Site& site) {
     for (float yaw : {0.0f, 180.0f}) {
         const Mason side = arch.At(Vec3{0}, yaw);
         side.Sign({0, 6, -0.1f}, {2 * w - 1, 2}, tiles::kPierSign);
+        // Stone at the foot, bands of the sign's blue and a capped head on each post.
         side.SolidBox({w - 0.8f, 0, -0.4f}, {w, 7.2f, 0.4f}, kChalk);
-        AddFlag(side, {w - 0.4f, 7.2f, 0}, 2.6f, kRed);
+        side.Near().Box({w - 0.95f, 0, -0.55f}, {w + 0.1f, 1.1f, 0.55f}, {tiles::kMasonry, kStone},
+                        kStone.Shaded(0.9f));
+        for (float y : {3.6f, 4.4f})
+            side.Near().Box({w - 0.84f, y, -0.44f}, {w + 0.04f, y + 0.22f, 0.44f}, kNavy);
+        side.Near().Box({w - 0.95f, 7.2f, -0.55f}, {w + 0.1f, 7.5f, 0.55f}, kNavy);
+        side.Near().Loft(Rect{{w - 0.95f, -0.55f}, {w + 0.1f, 0.55f}}, 7.5f,
+                         RectAround({w - 0.4f, 0}, {0.3f, 0.3f}), 8.1f, kYellow);
+        AddFlag(side, {w - 0.4f, 8.1f, 0}, 2.6f, kRed);
     }
+    // A board between the posts behind the sign's two faces, with a gold rim round them.
+    arch.Near().Box({0.8f - w, 4.85f, -0.06f}, {w - 0.8f, 7.15f, 0.06f}, kYellow);
 }
 
 /// A low landing stage. A gangway leads down to it from the quay at its back.

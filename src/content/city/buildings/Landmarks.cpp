@@ -98,7 +98,8 @@ void RaiseLighthouse(Site& site) {
     mason.SolidDrum(kSides, 2, top, top + 4);
     const auto radiusAt = [&](int band) { return radius + 0.3f - 0.55f * band / kBands; };
     for (int band = 0; band < kBands; ++band) {
-        mason.Lathe(kSides, {{radiusAt(band), (top - 1) * band / kBands, band % 2 ? kRed : kChalk},
+        const Skin paint{tiles::kMasonry, band % 2 ? kRed : kChalk};
+        mason.Lathe(kSides, {{radiusAt(band), (top - 1) * band / kBands, paint},
                              {radiusAt(band + 1), (top - 1) * (band + 1) / kBands}});
         if (band == 0) continue;
         mason.Near().Sign({0, (top - 1) * (band + 0.5f) / kBands, -radiusAt(band)}, {0.9f, 1.3f},
@@ -113,7 +114,20 @@ void RaiseLighthouse(Site& site) {
                          {2.7f, top + 3.8f, kRed},
                          {1.4f, top + 5.4f, kRed},
                          {0, top + 6.6f}});
-    mason.Near().Sign({0, 1.4f, -radiusAt(0)}, {1.6f, 2.6f}, tiles::kDoor);
+    // A ring of stone at the foot, a step up to the door and a hood with a lamp over it.
+    constexpr float kPlinth = 0.3f;
+    const float door = -radiusAt(0);
+    mason.SolidDrum(kSides, radius + 0.7f, 0, kPlinth);
+    mason.Lathe(kSides, {{radius + 0.7f, 0, {tiles::kMasonry, kStone}},
+                         {radius + 0.7f, kPlinth, kStone.Shaded(0.92f)},
+                         {0, kPlinth}});
+    const Mason near = mason.Near();
+    near.Box({-1.2f, 0, door - 1.3f}, {1.2f, kPlinth / 2, door - 0.7f}, kStone);
+    near.Sign({0, kPlinth + 1.35f, door - 0.03f}, {1.8f, 2.8f}, kNavy);
+    near.Sign({0, kPlinth + 1.3f, door - 0.06f}, {1.5f, 2.6f}, tiles::kDoor);
+    near.Box({-1.3f, kPlinth + 2.85f, door - 1}, {1.3f, kPlinth + 3.05f, door}, kNavy);
+    near.Box({-0.15f, kPlinth + 2.5f, door - 0.95f}, {0.15f, kPlinth + 2.85f, door - 0.65f},
+             {tiles::kLampGlass, kWindowLight});
 }
 
 void RaiseBigWheel(Site& site) {

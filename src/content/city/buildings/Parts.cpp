@@ -1,5 +1,9 @@
 #include "content/city/buildings/Parts.h"
 
+#include <algorithm>
+
+#include "content/city/Places.h"
+
 namespace content::city {
 namespace {
 
@@ -12,6 +16,22 @@ constexpr float kLedgeRise = 0.08f;
 constexpr std::array kFelts{Color::Hex(0xC4BDB2), Color::Hex(0xA8B0BA), Color::Hex(0xD6A88C),
                             Color::Hex(0xD8CBAE), Color::Hex(0xA2BCA6)};
 
+/// Whether plant set down here leaves each secret target, and the line to it from where the hero
+/// stands to shoot it, clear.
+bool ClearOfTargets(const Mason& mason) {
+    constexpr float kReach = 3.5f;
+    const Vec3 at = mason.ToWorld(Vec3{0});
+    for (size_t i = 0; i < std::size(places::kSecretTargets); ++i) {
+        const Vec3 target = places::kSecretTargets[i].position;
+        const Vec3 vantage = places::kSecretTargetVantages[i].position;
+        if (std::abs(at.y - target.y) > 4) continue;
+        const Vec3 line = Level(vantage - target);
+        const float along = std::clamp(Dot(Level(at - target), line) / Dot(line, line), 0.0f, 1.0f);
+        if (Length(Level(at - target - line * along)) < kReach) return false;
+    }
+    return true;
+}
+
 void AddStairHut(const Mason& mason, Color color) {
     mason.Solid({-1.3f, 0, -1.3f}, {1.3f, 2.6f, 1.3f});
     const Rect walls = RectAround(Vec2{0}, Vec2{2.6f});
@@ -19,6 +39,10 @@ void AddStairHut(const Mason& mason, Color color) {
     mason.Loft(Grown(walls, 0.25f), 2.35f, Grown(walls, -1.3f), 3.1f,
                {tiles::kRoofTiles, kTerracotta});
     mason.Sign({0, 1.05f, -1.3f - kProud}, {1.1f, 2.1f}, tiles::kDoor);
+    // A plinth of concrete, a hood over the door and a lamp beside it.
+    mason.Walls(RectAround(Vec2{0}, Vec2{2.8f}), 0, 0.3f, kSlate.Shaded(1.2f));
+    mason.Box({-0.85f, 2.15f, -1.8f}, {0.85f, 2.27f, -1.3f}, kSlate);
+    mason.Sign({0.85f, 1.6f, -1.3f - kProud}, {0.24f, 0.3f}, {tiles::kLampGlass, kCream});
 }
 
 void AddVents(const Mason& mason) {
@@ -78,6 +102,62 @@ void AddRoofClutter(Site& site, Color hut) {
     if (site.random.Chance(0.7f)) AddVents(corner(1));
     if (site.random.Chance(0.3f)) AddWaterTank(corner(2));
     if (site.random.Chance(0.6f)) AddSkylight(corner(3));
+    AddRoofPlant(site, first);
+}
+
+void AddRoofPlant(Site& site, int first) {
+    constexpr float kInset = 3;
+    if (std::min(site.w, site.d) < 7.5f) return;
+    const auto side = [&](int index) {
+        const bool acrossX = (first + index) % 2;
+        const float sign = (first + index) / 2 % 2 ? 1.0f : -1.0f;
+        const Vec3 at = acrossX ? Vec3{sign * (site.w - kInset), site.top, 0}
+                                : Vec3{0, site.top, sign * (site.d - kInset)};
+        return site.mason.Near().At(at, acrossX ? 90 : 0);
+    };
+    // A roof with a pickup of its own is walked and climbed onto from every side, and the diamond
+    // hunt sets its stone down in the roof's +x, +z quarter: such a roof keeps one set of
+    // condensers, on the side farthest from that quarter.
+    const Vec3 middle = site.mason.ToWorld({0, site.top, 0});
+    const bool played = std::ranges::any_of(places::kTowerRoofs, [&](const Place& roof) {
+        return Length(Level(roof.position - middle)) < 3 &&
+               std::abs(roof.position.y - middle.y) < 2;
+    });
+    if (played) {
+        const Vec3 stone = middle + Vec3{4, 0, 4};
+        int farthest = 0;
+        for (int index = 1; index < 4; ++index) {
+            const auto away = [&](int i) {
+                return Length(Level(side(i).ToWorld(Vec3{0}) - stone));
+            };
+            if (away(index) > away(farthest)) farthest = index;
+        }
+        return AddCondensers(side(farthest));
+    }
+    AddCondensers(side(0));
+    if (site.random.Chance(0.6f)) AddDish(side(1));
+    if (site.random.Chance(0.5f)) AddCondensers(side(2));
+}
+
+/// Two condensers side by side, each with a fan in its lid.
+void AddCondensers(const Mason& mason) {
+    if (!ClearOfTargets(mason)) return;
+    mason.Solid({-1.7f, 0, -0.6f}, {1.7f, 1.25f, 0.6f});
+    for (float x : {-0.85f, 0.85f}) {
+        mason.Box({x - 0.8f, 0, -0.58f}, {x + 0.8f, 1.2f, 0.58f}, {tiles::kVent, kChalk},
+                  kChalk.Shaded(0.95f));
+        mason.At({x, 1.2f, 0}).Lathe(6, {{0.45f, 0, kInk}, {0, 0.04f}});
+    }
+}
+
+/// A dish on a short mast, tilted up towards the sky.
+void AddDish(const Mason& mason) {
+    if (!ClearOfTargets(mason)) return;
+    mason.Solid({-0.4f, 0, -0.4f}, {0.4f, 1.6f, 0.4f});
+    mason.Beam({0, 0, 0}, {0, 1.2f, 0}, 0.09f, kSteel);
+    const Mason dish = mason.At({0, 1.2f, 0}, Euler(-55, 0, 0));
+    dish.Lathe(8, {{0.1f, 0, kSteel}, {0.75f, 0.22f, kWhite}, {0, 0.12f}});
+    dish.Beam({0, 0.12f, 0}, {0, 0.8f, 0}, 0.04f, kSteel);
 }
 
 void AddRoofTerrace(const Mason& mason) {

@@ -11,10 +11,19 @@ inline constexpr float kProud = 0.06f;
 /// A band that juts out round the top of a wall, and rises a little above the roof.
 void AddCornice(const Mason& mason, const Rect& walls, float top, float jut, Color color);
 void AddFlatRoof(Site& site, Color trim, float jut = 0.4f);
-/// Stair huts, vents and tanks, which leave the middle and the edges of the roof free.
+/// Stair huts, vents, tanks and, on big roofs, plant, which leave the middle and the edges of the
+/// roof free.
 void AddRoofClutter(Site& site, Color hut);
+/// Condensers and a dish half-way along the sides of a big roof, well clear of its middle.
+/// `first` picks the side that they start from.
+void AddRoofPlant(Site& site, int first);
 
 /// A deck 6 m square under a pergola, round the frame's origin.
+/// Two condensers side by side, 3.4 m along x and 1.2 m deep. These and the dish stay away from the
+/// secret targets and the lines that they are shot along.
+void AddCondensers(const Mason& mason);
+/// A dish on a short mast, facing -z.
+void AddDish(const Mason& mason);
 void AddRoofTerrace(const Mason& mason);
 
 struct PitchedRoof {

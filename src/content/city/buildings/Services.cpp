@@ -158,6 +158,17 @@ void RaiseGarage(Site& site) {
                              tiles::kLampGlass);
     mason.Near().Sign({0, 2.3f, d - kWall - kProud}, {5, 2.5f}, tiles::kPosters[2]);
     FurnishWorkshop(mason.Near(), w - kWall, d - kWall);
+
+    // On the roof: a ridge of roof lights, the workshop's condensers, and a ladder up the side.
+    const Mason roof = mason.Near().At(kUp * site.top);
+    const Rect lights{{-2.5f, -d + 2}, {-1, d - 4}};
+    roof.Walls(lights, 0, 0.3f, kChalk);
+    roof.Loft(lights, 0.3f, Grown(lights, -0.6f), 0.8f, {tiles::kLampGlass, kGlassHigh});
+    AddCondensers(roof.At({w - 2.5f, 0, d - 1.8f}, 180));
+    const Mason ladder = site.Wall(3).Near().At({site.WallLength(3) / 2 - 1.5f, 0, -0.3f});
+    for (float x : {-0.35f, 0.35f}) ladder.Beam({x, 0, 0}, {x, site.top + 1, 0}, 0.08f, kSteel);
+    for (float y = 0.4f; y < site.top + 0.6f; y += 0.4f)
+        ladder.Sign({0, y, 0}, {0.7f, 0.06f}, kSteel);
 }
 
 /// A canopy on posts, in front of a workshop.

@@ -74,8 +74,10 @@ void RaiseTower(Site& site) {
     if (!site.topmost) return;
     const TowerLook& look = LookOf(site);
     const Mason roof = site.mason.At(kUp * site.top);
-    if (look.facade.design == Facade::Design::StonePiers)
-        return AddPinnacles(site, look.facade.wall, kCopper);
+    if (look.facade.design == Facade::Design::StonePiers) {
+        AddPinnacles(site, look.facade.wall, kCopper);
+        return AddRoofPlant(site, site.random.Int(0, 4));
+    }
     AddRoofClutter(site, look.trim);
     if (site.top > 55) return AddMast(roof.At({0, 0, site.d - 2.5f}), site.random.Float(10, 17));
     AddBillboard(roof.At(Vec3{0}, 90).At({0, 0, 1.6f - site.w}), {13, 6.5f}, 1.5f,
@@ -119,6 +121,10 @@ void RaiseGrandHotel(Site& site) {
                  tiles::kGrandHotelSign);
     AddPinnacles(site, kPeach, kCopper);
     AddRoofTerrace(site.mason.At({8, site.top, 3}));
+    const Mason roof = site.mason.Near().At(kUp * site.top);
+    AddCondensers(roof.At({3 - site.w, 0, -1}, 90));
+    AddCondensers(roof.At({-2, 0, site.d - 3}));
+    AddDish(roof.At({site.w - 3, 0, -3.5f}, 180));
     for (float x : {1.2f - site.w, site.w - 1.2f}) {
         AddFlag(site.mason, {x, site.top + 5.5f, 1.2f - site.d}, 3, kRed);
     }

@@ -33,7 +33,7 @@ constexpr int kPlayerOrder = 20;
 
 const Quat kFacingDown = Euler(90, 0, 0);
 
-Recipe Icon(Sprite sprite, float size = kIconSize, int order = kIconOrder) {
+Recipe Icon(const Sprite& sprite, float size = kIconSize, int order = kIconOrder) {
     return {"Map icon", [=](Object& root) {
                 root.SetLayer(layers::kMap);
                 root.SetLocalRotation(kFacingDown);

@@ -123,7 +123,7 @@ void PaintBuilding(Painter& painter, const Building& building) {
 
 Texture Paint(const Plan& plan) {
     Painter painter{IVec2{kPixels}, kMapSea};
-    painter.Translate(Vec2{kPixels / 2}).Scale(Vec2{kPixels / (2 * kMapReach)});
+    painter.Translate(Vec2{kPixels / 2.0f}).Scale(Vec2{kPixels / (2 * kMapReach)});
     PaintIsland(painter, plan);
     PaintStreets(painter, plan);
     for (const Road& road : plan.roads) PaintCentreLine(painter, road);

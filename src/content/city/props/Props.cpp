@@ -65,7 +65,7 @@ private:
     PropBatch& AddBatch(const PropCell& cell) {
         auto& batch = batches.AddChild("Batch").Add<PropBatch>(cell);
         const auto show = [&](PropLayer layer, Object& parent, const MaterialPtr& material,
-                              Renderer::DrawRange range) {
+                              const Renderer::DrawRange& range) {
             const MeshPtr& mesh = cell.layers[static_cast<int>(layer)].mesh;
             if (mesh->indices.empty()) return;
             auto& renderer = parent.AddChild("Layer").Add<MeshRenderer>(mesh, material);

@@ -22,12 +22,12 @@ constexpr float kCloudDegreesPerSecond = 0.25f;
 
 MaterialPtr ShowInSky(Object& object, MeshPtr mesh, TexturePtr texture, Material::Blend blend,
                       Depth depth) {
-    const MaterialPtr material = MakeMaterial({.texture = std::move(texture),
-                                               .blend = blend,
-                                               .lit = false,
-                                               .twoSided = true,
-                                               .backdrop = true,
-                                               .order = static_cast<int>(depth)});
+    MaterialPtr material = MakeMaterial({.texture = std::move(texture),
+                                         .blend = blend,
+                                         .lit = false,
+                                         .twoSided = true,
+                                         .backdrop = true,
+                                         .order = static_cast<int>(depth)});
     object.Add<MeshRenderer>(std::move(mesh), material);
     return material;
 }
@@ -45,12 +45,14 @@ Light& BuildSky(Scene& scene, NightLights nightLights) {
     ShowInSky(sky, art.dome, art.gradient, Opaque, Depth::Dome);
     auto& cycle = sky.Add<SkyCycle>();
     auto& daylight = sky.Add<Daylight>();
+    for (const MaterialPtr& material : nightLights.materials) material->glowsAtTimes = true;
     cycle.builds = std::move(nightLights.materials);
     daylight.nightLights = std::move(nightLights.objects);
 
     const Quat high = Euler(kHighAngles);
     cycle.wayPoints = {sky.AddChild("Horizon"), sky.AddChild("High", Vec3{0}, high)};
     cycle.lightSun = sky.AddChild("Sunlight", Vec3{0}, high).Add<Light>(Light::Kind::Sun);
+    cycle.lightSun->stillLayers = MaskOf(layers::kDefault, layers::kProps, layers::kBack);
 
     cycle.sunTilt = sky.AddChild("Sun", Vec3{0}, high);
     ShowInSky(*cycle.sunTilt, art.sun, {}, Alpha, Depth::Disc);

@@ -155,7 +155,8 @@ void AddOffers(UiRect& canvas, MenuManager& menu, GunShopMenu& shop) {
 
     Button& everything = AddButton(canvas, {"Everything", Icon::Gift, Tone::Main},
                                    {anchor::kTopRight, {-theme::kMargin, -144}, kOfferSize});
-    everything.onClick.Add(shop, [&shop] { shop.OnOffGunShop(true); });
+    // Like the shop's own entry, but from the menu: the million goes straight into the purse.
+    everything.onClick.Add(shop, [&shop] { shop.UnlockAll(0); });
     shop.unlockInMenu = everything.Owner().Add<UiGroup>();
 }
 

@@ -44,7 +44,7 @@ Image& AddBand(UiRect& parent, std::string name, float radius, float width, Vec2
     constexpr int kPixels = 256;
     const float reach = radius + width / 2 + 1;
     Painter painter{IVec2{kPixels}};
-    painter.Translate(Vec2{kPixels / 2}).Scale(Vec2{kPixels / 2 / reach});
+    painter.Translate(Vec2{kPixels / 2.0f}).Scale(Vec2{kPixels / 2.0f / reach});
     painter.Arc({0, 0}, radius, degrees.x, degrees.y).Stroke(kWhite, width);
     return AddArea(parent, std::move(name), Circle(reach))
         .Add<Image>(Sprite{painter.Finish()}, color);

@@ -24,8 +24,9 @@ Spot SpotOfStar(int index) {
 /// The plate comes and goes with the first star, so nothing shows while he is not wanted.
 ControllerPtr StarStates(bool withPlate) {
     const auto clip = [&](Track::Keys<Vec3> star, Track::Keys<Vec3> plate) {
-        AnimationClip made{.seconds = kChangeSeconds, .tracks = {Track::Scale("Star", star)}};
-        if (withPlate) made.tracks.push_back(Track::Scale("Plate", plate));
+        AnimationClip made{.seconds = kChangeSeconds,
+                           .tracks = {Track::Scale("Star", std::move(star))}};
+        if (withPlate) made.tracks.push_back(Track::Scale("Plate", std::move(plate)));
         return MakeClip(std::move(made));
     };
     const ClipPtr dark = clip({{0, kGone}}, {{0, kFolded}});

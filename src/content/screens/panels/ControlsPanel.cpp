@@ -65,7 +65,7 @@ void AddDeviceMark(UiRect& heading, Icon icon, InputMode mode) {
 Dialog AddList(UiRect& canvas, const std::string& title) {
     const Vec2 size{kTilePitch.x * (kColumns - 1) + kTileSize.x,
                     kTilePitch.y * kRows + kDialogFootHeight};
-    const Dialog dialog = AddDialog(canvas, title, Icon::Help, size);
+    Dialog dialog = AddDialog(canvas, title, Icon::Help, size);
     for (int i = 0; i < std::ssize(kActions); ++i) AddTile(dialog.body, kActions[i], i);
     AddDeviceMark(dialog.heading, Icon::Keyboard, InputMode::Keyboard);
     AddDeviceMark(dialog.heading, Icon::Finger, InputMode::Touch);

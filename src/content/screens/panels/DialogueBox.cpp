@@ -5,6 +5,7 @@
 #include "missions/guidance/NavigationArrow.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/UiGroup.h"
 
 namespace content {
 namespace dialogue_box {
@@ -22,6 +23,16 @@ constexpr float kAwayHeight = -kBoxSize.y - kPortraitRise - 20;
 constexpr float kSlideSeconds = 0.35f;
 /// As long as the pause before a ringing page is typed.
 constexpr float kRingSeconds = 0.4f;
+
+/// On the dialogue: the play controls step aside while someone speaks. The box would lie over
+/// them on a narrow screen, and they take no taps while it is up.
+class ControlsAside : public Component {
+public:
+    Ref<UiGroup> controls;
+
+    void OnEnable() override { controls->SetAlpha(0); }
+    void OnDisable() override { controls->SetAlpha(1); }
+};
 
 void SetHeight(Object& box, float y) {
     UiRect& rect = UiRect::Of(box);
@@ -106,7 +117,7 @@ void AddArrow(UiRect& box, DialogeSystem& system) {
 }  // namespace
 }  // namespace dialogue_box
 
-void AddDialogueBox(UiRect& canvas, Corvane::DialogeSystem& system) {
+void AddDialogueBox(UiRect& canvas, Corvane::DialogeSystem& system, Object& controls) {
     using namespace dialogue_box;
     UiRect& root = AddHidden(canvas, "Dialogue");
     // It holds the player still while he listens, and frees the mouse for the taps.
@@ -126,6 +137,9 @@ void AddDialogueBox(UiRect& canvas, Corvane::DialogeSystem& system) {
     motion.realTime = true;
     system.dialogeUI = motion;
     system.ringPhone = Clip(Sound::PhoneRing);
+    Ref<UiGroup> group = controls.Get<UiGroup>();
+    if (!group) group = controls.Add<UiGroup>();
+    root.Add<ControlsAside>().controls = group;
 }
 
 }  // namespace content

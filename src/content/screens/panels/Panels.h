@@ -19,8 +19,8 @@ void AddBigMap(UiRect& sheet, const CityRules& rules);
 void AddDailyGifts(UiRect& canvas, Corvane::DailyGifts& gifts);
 void AddPartnerPanel(UiRect& canvas, Corvane::PartnerManager& manager);
 void AddRetryPanel(UiRect& canvas, Corvane::PlayerManager& profile);
-/// The box in which people speak before a mission.
-void AddDialogueBox(UiRect& canvas, Corvane::DialogeSystem& system);
+/// The box in which people speak before a mission. The `controls` make way for it.
+void AddDialogueBox(UiRect& canvas, Corvane::DialogeSystem& system, Object& controls);
 /// Its shooting-range page and its warning page.
 void AddMissionPanel(UiRect& canvas, Corvane::MissionDialogManager& manager);
 

@@ -31,13 +31,13 @@ void AddRatePanel(UiRect& canvas, RateGameTimer& timer) {
 
     auto& utils = dialog.root.Add<Utils>();
     utils.storeAddress = kStorePage;
-    CloseOnClick(dialog.AddBackButton({"Not now", Icon::Cross}), dialog.root);
+    dialog.AddBackButton({"Not now", Icon::Cross}).onClick.Add(timer, &RateGameTimer::ClosePanel);
     Button& rate = dialog.AddMainButton({"Rate", Icon::Star});
     rate.onClick.Add(utils, [&utils] {
         utils.Analytics(AnalyticsEvent::RATEGAME_BTN);
         utils.RateGame();
     });
-    CloseOnClick(rate, dialog.root);
+    rate.onClick.Add(timer, &RateGameTimer::ClosePanel);
     timer.ratePause = dialog.root;
 }
 

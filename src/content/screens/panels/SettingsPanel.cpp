@@ -56,8 +56,8 @@ Slider& AddSliderRow(UiRect& body, const std::string& name, Icon icon, Scale sca
 }  // namespace
 
 Dialog AddSettingsPanel(UiRect& canvas, Corvane::SettingsControls& controls) {
-    const Dialog dialog = AddDialog(canvas, "Settings", Icon::Gear,
-                                    {kRowSize.x, kRowCount * kRowPitch + kDialogFootHeight});
+    Dialog dialog = AddDialog(canvas, "Settings", Icon::Gear,
+                              {kRowSize.x, kRowCount * kRowPitch + kDialogFootHeight});
     UiRect& body = dialog.body;
     controls.graph =
         AddDropdown(AddRow(body, "Graphics", Icon::Picture), "Graphics",

@@ -30,8 +30,9 @@ constexpr float kTabGap = 10;
 constexpr float kItemsLeft = 232;
 constexpr Vec2 kItemsSize{470, 596};
 constexpr float kItemsPadding = 12;
-constexpr Vec2 kEntrySize{217, 150};
-constexpr float kEntryGap = 12;
+// Four rows fill the list, so the longest page (seven entries) shows whole without scrolling.
+constexpr Vec2 kEntrySize{217, 134};
+constexpr float kEntryGap = 10;
 constexpr float kPaneLeft = 718;
 constexpr float kPaneWidth = 542;
 constexpr float kNameHeight = 44;
@@ -83,7 +84,7 @@ Button& AddTab(UiRect& sheet, const Page& page, int index, ShopPanel& shop) {
 
 /// The weapon's picture, or the item's icon on a disc.
 void AddEntryPicture(UiRect& card, const Offer& offer) {
-    const Spot place{anchor::kTop, {0, -10}, {160, 80}};
+    const Spot place{anchor::kTop, {0, -8}, {140, 68}};
     if (offer.look == shop::Look::Weapon) {
         AddArea(card, "Picture", place).Add<Image>(WeaponIcon(offer.variant)).SetKeepAspect();
         return;
@@ -92,9 +93,9 @@ void AddEntryPicture(UiRect& card, const Offer& offer) {
                            ? theme::kGood
                            : theme::kEdge;
     const auto [badge, ink] = offer.colours.value_or(std::pair{disc, theme::kText});
-    AddBadge(card, offer.icon, {anchor::kTop, {0, -10}, {76, 76}}, badge, ink);
+    AddBadge(card, offer.icon, {anchor::kTop, {0, -8}, {66, 66}}, badge, ink);
     if (offer.item->id == item_id::kNoAds)
-        AddIcon(card, Icon::Cross, {anchor::kTop, {30, -12}, {34, 34}}, theme::kBad);
+        AddIcon(card, Icon::Cross, {anchor::kTop, {26, -9}, {30, 30}}, theme::kBad);
 }
 
 UiRect& AddEntry(UiRect& page, const Offer& offer, int index, ShopPanel& shop) {
@@ -106,11 +107,11 @@ UiRect& AddEntry(UiRect& page, const Offer& offer, int index, ShopPanel& shop) {
                            kEntrySize},
                           theme::kRaised);
     AddEntryPicture(card, offer);
-    AddLabel(card, offer.item->name, {anchor::kBottom, {0, 34}, {kEntrySize.x - 20, 28}}, 21);
+    AddLabel(card, offer.item->name, {anchor::kBottom, {0, 31}, {kEntrySize.x - 20, 28}}, 21);
     const std::string line = offer.item->cost > 0
                                  ? fmt::format("{}  ·  {}", offer.item->cost, offer.tagline)
                                  : offer.tagline;
-    AddLabel(card, line, {anchor::kBottom, {0, 10}, {kEntrySize.x - 20, 22}}, theme::kSmallSize,
+    AddLabel(card, line, {anchor::kBottom, {0, 8}, {kEntrySize.x - 20, 22}}, theme::kSmallSize,
              theme::kQuietText);
     auto& button = card.Add<Button>();
     button.look = {.normal = kWhite,
@@ -198,7 +199,7 @@ struct BarRow {
     Image& fill;
 };
 
-BarRow AddBarRow(UiRect& parent, std::string name, Icon icon, float top) {
+BarRow AddBarRow(UiRect& parent, const std::string& name, Icon icon, float top) {
     UiRect& row = AddArea(parent, name, {anchor::kTopLeft, {0, top}, {kPaneWidth, 40}});
     AddIcon(row, icon, {anchor::kLeft, {16, 0}, {26, 26}}, theme::kAccent);
     AddLabel(row, name, {anchor::kLeft, {52, 0}, {170, 30}}, theme::kBodySize);

@@ -54,7 +54,7 @@ MeshPtr BeamMesh() {
     return mesh;
 }
 
-Recipe Wreck(MeshPtr mesh, Vec3 engine, float fireSize) {
+Recipe Wreck(const MeshPtr& mesh, Vec3 engine, float fireSize) {
     return {"Wreck", [=](Object& root) {
                 root.SetLayer(layers::kVehicles);
                 root.Add<MeshRenderer>(mesh, finish::Paintwork());
@@ -145,9 +145,9 @@ void AddHeadlamps(Object& root, Object& body, MeshPtr glow, float nose, float be
     lamps.beam->SetActive(false);
 }
 
-void AddDamage(Object& root, Vec3 engine, MeshPtr wreck, float fireSize) {
+void AddDamage(Object& root, Vec3 engine, const MeshPtr& wreck, float fireSize) {
     AIVehicle& vehicle = *root.Get<AIVehicle>();
-    vehicle.destrBody = root.AddChild(Wreck(std::move(wreck), engine, fireSize));
+    vehicle.destrBody = root.AddChild(Wreck(wreck, engine, fireSize));
     vehicle.smokeParticle = root.AddChild(Recipe{
         "Smoke", [=](Object& smoke) { AddSmoke(smoke, engine, palette::kAsphalt, fireSize); }});
     vehicle.smokeParticle->SetActive(false);

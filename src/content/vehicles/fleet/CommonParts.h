@@ -33,6 +33,6 @@ void AddHeadlamps(Object& root, Object& body, MeshPtr glow, float nose, float be
 Light& AddBrakeLight(Object& root, Vec3 place);
 
 /// Gives the vehicle its smoke, at `engine`, and the wreck that replaces it.
-void AddDamage(Object& root, Vec3 engine, MeshPtr wreck, float fireSize);
+void AddDamage(Object& root, Vec3 engine, const MeshPtr& wreck, float fireSize);
 
 }  // namespace content::fleet

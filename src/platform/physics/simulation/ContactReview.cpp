@@ -40,7 +40,6 @@ void SetMaterial(const Touch& touch) {
     const btVector3& normal = touch.point.m_normalWorldOnB;
     const bool slips = Slips(touch.a, normal) || Slips(touch.b, -normal);
     touch.point.m_combinedFriction = slips ? 0 : std::min(a.Friction(), b.Friction());
-    touch.point.m_combinedRestitution = std::max(a.Bounce(), b.Bounce());
 }
 
 bool IsRoundOnScenery(const Fixture& fixture, const Fixture& other) {

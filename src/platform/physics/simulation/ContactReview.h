@@ -10,8 +10,8 @@ namespace platform {
 /// ones on a post would form a notch that holds him.
 void ForgetWalkersContacts(btDispatcher& dispatcher);
 
-/// Readies the contacts that a step has found for solving: gives them their friction and bounce,
-/// and disarms those between ignored layers and those with the seams of level ground.
+/// Readies the contacts that a step has found for solving: gives them their friction, and
+/// disarms those between ignored layers and those with the seams of level ground.
 void ReviewContacts(btDispatcher& dispatcher, const LayerMatrix& layers);
 
 }  // namespace platform

@@ -7,8 +7,6 @@ namespace {
 
 /// Resting things sink in this far, which keeps their contacts from coming and going.
 constexpr btScalar kRestingDepthMetres = 0.001;
-/// Slower impacts do not bounce.
-constexpr btScalar kBounceMetresPerSecond = 1;
 
 bool IsDynamic(const btBroadphaseProxy& proxy) {
     return !static_cast<const btCollisionObject*>(proxy.m_clientObject)
@@ -28,7 +26,6 @@ Dynamics::Dynamics(std::function<void()> reviewContacts)
     btContactSolverInfo& info = getSolverInfo();
     info.m_solverMode |= SOLVER_USE_2_FRICTION_DIRECTIONS;
     info.m_linearSlop = kRestingDepthMetres;
-    info.m_restitutionVelocityThreshold = kBounceMetresPerSecond;
     // Overlap is always undone by moving, never by speed, so that it throws nothing.
     info.m_splitImpulsePenetrationThreshold = 0;
 }

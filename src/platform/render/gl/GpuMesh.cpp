@@ -11,8 +11,9 @@ namespace {
 /// As the shaders number them.
 enum Attribute : GLuint { kPosition, kNormal, kUv, kColor, kBones, kSecondShare };
 
+/// GL takes the place of an attribute in the bound buffer as a pointer.
 const void* Offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
 }
 
 /// What the graphics card keeps of a vertex. A normal in bytes is finer than lighting can show,

@@ -1,36 +1,36 @@
 #include "platform/render/gl/GpuTexture.h"
 
 #include <bit>
+#include <string_view>
 
 namespace platform {
 namespace {
 
 constexpr Rgba8 kBlank{0, 0, 0, 0};
+/// Blocks of 4×4 pixels with the alpha apart, as `PackedTexture` makes them.
+constexpr GLenum kPackedFormat = 0x83F3;
 
-/// Gives each blank pixel the colour of a painted one nearby, and keeps it transparent. Filtering
-/// mixes the two, and would otherwise draw a dark rim round every shape.
-void BleedEdges(std::vector<Rgba8>& pixels, int width) {
-    const int count = static_cast<int>(pixels.size());
-    std::vector<char> coloured(count);
-    std::vector<int> queue;
-    queue.reserve(count);
-    for (int i = 0; i < count; ++i) {
-        coloured[i] = pixels[i] != kBlank;
-        if (coloured[i]) queue.push_back(i);
-    }
-    for (std::size_t next = 0; next < queue.size() && std::ssize(queue) < count; ++next) {
-        const int from = queue[next];
-        for (const int to : {from - 1, from + 1, from - width, from + width}) {
-            if (to < 0 || to >= count || coloured[to]) continue;
-            coloured[to] = true;
-            pixels[to] = {pixels[from].r, pixels[from].g, pixels[from].b, 0};
-            queue.push_back(to);
+bool SamplesPacked() {
+    static const bool samples = [] {
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        for (GLint i = 0; i < count; ++i) {
+            const std::string_view name{
+                reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i))};
+            if (name == "GL_EXT_texture_compression_s3tc" ||
+                name == "GL_ANGLE_texture_compression_dxt5") {
+                return true;
+            }
         }
-    }
+        return false;
+    }();
+    return samples;
 }
 
-bool HasBlanks(const std::vector<Rgba8>& pixels) {
-    return std::ranges::find(pixels, kBlank) != pixels.end();
+void SetWrap(Texture::Wrap wrap) {
+    const GLint mode = wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, mode);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, mode);
 }
 
 GLint ShrinkingFilter(GpuTexture::Filter filter, bool mipmaps) {
@@ -42,39 +42,61 @@ GLint ShrinkingFilter(GpuTexture::Filter filter, bool mipmaps) {
 }  // namespace
 
 /// All levels at once: adding the mipmaps later would make the driver copy the whole texture.
-void GpuTexture::Allocate(IVec2 newSize, bool withMipmaps) {
+void GpuTexture::Allocate(IVec2 newSize, bool withMipmaps, bool asPacked) {
     size = newSize;
     mipmaps = withMipmaps;
+    packed = asPacked;
     filter.reset();
     target.reset();
     name = GlTexture{};
     const auto longestSide = static_cast<unsigned>(std::max(size.x, size.y));
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexStorage2D(GL_TEXTURE_2D, mipmaps ? std::bit_width(longestSide) : 1, GL_RGBA8, size.x,
-                   size.y);
+    glTexStorage2D(GL_TEXTURE_2D, mipmaps ? std::bit_width(longestSide) : 1,
+                   packed ? kPackedFormat : GL_RGBA8, size.x, size.y);
 }
 
 void GpuTexture::Upload(const Texture& texture) {
     // Pixels that are handed over are ours to change; others are copied only if they must be.
-    std::vector<Rgba8> prepared = texture.handOver ? texture.handOver() : std::vector<Rgba8>{};
+    Texture::Handed handed = texture.handOver ? texture.handOver() : Texture::Handed{};
+    if (handed.packed && SamplesPacked()) {
+        UploadPacked(handed.packed);
+        SetWrap(texture.wrap);
+        return;
+    }
+    std::vector<Rgba8> prepared =
+        handed.packed ? handed.packed.Unpack(0) : std::move(handed.pixels);
     if (prepared.empty() && HasBlanks(texture.pixels)) prepared = texture.pixels;
     const bool isPainted = !prepared.empty() || !texture.pixels.empty();
     const bool withMipmaps = texture.mipmaps && isPainted;
-    if (texture.size != size || withMipmaps != mipmaps) Allocate(texture.size, withMipmaps);
+    if (texture.size != size || withMipmaps != mipmaps || packed) {
+        Allocate(texture.size, withMipmaps, false);
+    }
 
     if (!isPainted) {
         prepared.assign(size.x * size.y, kBlank);
-    } else if (HasBlanks(prepared)) {
-        BleedEdges(prepared, size.x);
+    } else {
+        BleedIntoBlanks(prepared, size.x);
     }
     glBindTexture(GL_TEXTURE_2D, name);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                     prepared.empty() ? texture.pixels.data() : prepared.data());
     if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    SetWrap(texture.wrap);
+}
 
-    const GLint wrap = texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+/// The levels go to the driver as they are, and it keeps them so.
+void GpuTexture::UploadPacked(const PackedTexture& blocks) {
+    const bool withMipmaps = blocks.levels.size() > 1;
+    if (blocks.size != size || withMipmaps != mipmaps || !packed) {
+        Allocate(blocks.size, withMipmaps, true);
+    }
+    glBindTexture(GL_TEXTURE_2D, name);
+    for (int level = 0; level < std::ssize(blocks.levels); ++level) {
+        const IVec2 levelSize = blocks.LevelSize(level);
+        const auto& bytes = blocks.levels[level];
+        glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, levelSize.x, levelSize.y,
+                                  kPackedFormat, static_cast<GLsizei>(bytes.size()), bytes.data());
+    }
 }
 
 void GpuTexture::Bind(Filter wanted) {

@@ -25,11 +25,13 @@ private:
         GlRenderbuffer depth;
     };
 
-    void Allocate(IVec2 newSize, bool withMipmaps);
+    void Allocate(IVec2 newSize, bool withMipmaps, bool asPacked);
+    void UploadPacked(const PackedTexture& blocks);
 
     GlTexture name;
     IVec2 size{0};
     bool mipmaps = false;
+    bool packed = false;
     std::optional<Filter> filter;
     std::optional<Target> target;
 };

@@ -35,7 +35,8 @@ void ScenePass::Prepare(const Camera& camera) {
     list.Gather(*view, !camera.target);
     const Quality& quality = Quality::Current();
     if (quality.shadowPixels > 0 && lighting.sunCastsShadows && !camera.target) {
-        shadows = shadowPass.Run(*view, lighting.towardsSun, quality, list.LowestLit());
+        shadows = shadowPass.Run(*view, lighting.towardsSun, quality, list.LowestLit(),
+                                 lighting.sunStillLayers);
         gpu.HandOver();
     }
     if (!list.Shapes().indices.empty()) shapes.Upload(list.Shapes());
@@ -56,7 +57,10 @@ void ScenePass::Run(const Camera& camera) {
 }
 
 void ScenePass::WarmUp(Material material, bool skinned) {
+    // Each form the driver readies holds memory of its own for as long as it runs.
+    const float now = material.emission;
     for (const float emission : {0.0f, 1.0f}) {
+        if (!material.glowsAtTimes && (emission > 0) != (now > 0)) continue;
         material.emission = emission;
         for (const bool shadowed : {false, shadows.has_value()}) {
             Dress(material, SwitchesFor(material, skinned, shadowed));

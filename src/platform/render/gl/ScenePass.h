@@ -18,7 +18,8 @@ public:
     void Prepare(const Camera& camera);
     /// Draws what has been prepared into the bound frame buffer.
     void Run(const Camera& camera);
-    /// Has the driver ready to draw in `material` into the bound frame buffer, by day and by night.
+    /// Has the driver ready to draw in `material` into the bound frame buffer, glowing and not if
+    /// it glows at times.
     /// A driver finishes compiling only at the first draw, which would make a frame stumble.
     void WarmUp(Material material, bool skinned);
 

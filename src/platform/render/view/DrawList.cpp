@@ -45,34 +45,6 @@ void DrawList::Gather(const View& view, bool withGizmos) {
     if (withGizmos) AddGizmos(view);
 }
 
-void DrawList::GatherShadowCasters(const View& sun, const View& view, float lowestReceiver) {
-    Clear();
-    const Vec3 shadowWay = sun.Forward();
-    // The shadow of a point runs down the sun's rays until it falls below every receiver, or out
-    // of the sun's depth.
-    const float steepness = std::max(-shadowWay.y, 0.0f);
-    const auto shadowOf = [&](Bounds bounds) {
-        const float drop = bounds.max.y - lowestReceiver;
-        const float length = std::clamp(
-            steepness * sun.Reach() > drop ? drop / steepness : sun.Reach(), 0.0f, sun.Reach());
-        bounds.Include(bounds.min + shadowWay * length);
-        bounds.Include(bounds.max + shadowWay * length);
-        return bounds;
-    };
-    for (const Renderer* renderer : RenderScene::Current().Renderers()) {
-        const MeshRenderer* meshRenderer = renderer->castsShadows ? renderer->AsMesh() : nullptr;
-        const Material* material = renderer->SharedMaterial().get();
-        if (!meshRenderer || !material || !view.HasLayer(renderer->Owner().Layer())) continue;
-        if (material->backdrop || material->decal || material->IsBlended()) continue;
-        const Bounds bounds = renderer->WorldBounds();
-        if (sun.InFrustum(bounds) && view.InDrawRange(*renderer, bounds) &&
-            view.InFrustum(shadowOf(bounds))) {
-            // Cast by the mesh that the view draws, so that a shadow fits its caster.
-            AddMesh(*meshRenderer, meshRenderer->MeshFor(view, bounds), bounds);
-        }
-    }
-}
-
 float DrawList::LowestLit() const {
     float lowest = std::numeric_limits<float>::infinity();
     for (const Draw& draw : draws) {

@@ -27,9 +27,11 @@ class DrawList {
 public:
     /// Everything that `view` shows.
     void Gather(const View& view, bool withGizmos);
-    /// The meshes that the `sun` sees, and that `view` would show if it were turned to them,
-    /// whose shadows may fall in `view`: onto what lies in it, no lower than `lowestReceiver`.
-    void GatherShadowCasters(const View& sun, const View& view, float lowestReceiver);
+    void Clear();
+    /// Draws `mesh` with the renderer's transforms and material, for a shadow map: in no order.
+    void AddCaster(const MeshRenderer& renderer, const MeshPtr& mesh, const Bounds& bounds) {
+        AddMesh(renderer, mesh, bounds);
+    }
     /// The lowest point of what is drawn lit.
     float LowestLit() const;
 
@@ -55,7 +57,6 @@ private:
 
     static Phase PhaseOf(const Material& material, const Bounds& bounds);
 
-    void Clear();
     void Nominate(const View& view, const Renderer& renderer, const Bounds& bounds);
     void AddMesh(const MeshRenderer& renderer, const MeshPtr& mesh, const Bounds& bounds);
     /// Draws the shapes from `firstIndex` on, together with those before them if they look alike.

@@ -44,6 +44,7 @@ void Lighting::GatherLights() {
             towardsSun = -light->Owner().Forward();
             sunLight = Rgb(light->color) * (light->intensity * environment.sunShare);
             sunCastsShadows = light->castsShadows;
+            sunStillLayers = light->stillLayers;
         } else {
             lamps.push_back({light->Owner().Position(),
                              Rgb(light->color) * (light->LampStrength() * kLampShare),

@@ -4,6 +4,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Geometry.h"
+#include "platform/core/LayerMask.h"
 
 namespace platform {
 
@@ -26,6 +27,7 @@ struct Lighting {
     Vec3 skyLight{1};
     Vec3 groundLight{1};
     bool sunCastsShadows = false;
+    LayerMask sunStillLayers = 0;
     std::vector<Lamp> lamps;
 
     Vec3 hazeColor{1};

@@ -35,8 +35,8 @@ std::u32string Decode(std::string_view utf8) {
 
 bool MayBreakBetween(char32_t before, char32_t after) {
     if (before == U' ' || after == U' ') return true;
-    if (kNeverFirst.find(after) != kNeverFirst.npos) return false;
-    if (kNeverLast.find(before) != kNeverLast.npos) return false;
+    if (kNeverFirst.find(after) != std::u32string_view::npos) return false;
+    if (kNeverLast.find(before) != std::u32string_view::npos) return false;
     return before >= kFirstChinese || after >= kFirstChinese;
 }
 

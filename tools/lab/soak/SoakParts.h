@@ -12,6 +12,7 @@
 
 #include "character/body/CharState.h"
 #include "game/Prelude.h"
+#include "lab/Driver.h"
 #include "platform/input/Key.h"
 
 namespace Corvane {
@@ -139,7 +140,6 @@ private:
 };
 
 /// The hero's states while he is in the city.
-Corvane::StatesManager* CityHero();
 std::string_view StateName(Corvane::CharState state);
 
 /// The state of the game that must not grow without end, sampled once a minute.

@@ -1,4 +1,4 @@
-#include "lab/Soak.h"
+#include "lab/soak/Soak.h"
 
 #include <unistd.h>
 
@@ -11,7 +11,7 @@
 #include "game/hub/GameManager.h"
 #include "game/profile/PlayerManager.h"
 #include "game/profile/SaveKeys.h"
-#include "lab/SoakParts.h"
+#include "lab/soak/SoakParts.h"
 #include "platform/core/Log.h"
 #include "platform/host/Application.h"
 #include "platform/host/Host.h"
@@ -22,6 +22,7 @@ namespace lab {
 namespace {
 
 using namespace soak;
+namespace save = Corvane::save;
 
 constexpr std::int64_t kFramesPerMinute = 60 * 60;
 

@@ -15,7 +15,9 @@ constexpr int kColumns = 4;
 constexpr Vec2 kCell{1.4f, 0.75f};
 
 Vec3 CellCentre(int index) {
-    return {kCell.x * (index % kColumns - 1.5f), kCell.y * (1.5f - index / kColumns), 0};
+    const int column = index % kColumns;
+    const int row = index / kColumns;
+    return {kCell.x * (column - 1.5f), kCell.y * (1.5f - row), 0};
 }
 
 void SetGearStage(Color background) {

@@ -71,7 +71,8 @@ void ShootEach(Studio& studio, const std::string& prefix, bool wrecks) {
             const auto at = [&](Vec3 point) {
                 return kStage.position + kStage.Rotation() * point * size;
             };
-            studio.ShootFrom(prefix + name + view, at(eye), at({0, 0.75f, 0}), 34);
+            studio.ShootFrom(fmt::format("{}{}{}", prefix, name, view), at(eye), at({0, 0.75f, 0}),
+                             34);
         };
         SeatDriver(vehicle);
         shoot("-front", {-4.4f, 2.1f, 5});

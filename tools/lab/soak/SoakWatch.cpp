@@ -6,7 +6,7 @@
 #include "content/city/plan/Measures.h"
 #include "game/hub/GameManager.h"
 #include "game/profile/PlayerManager.h"
-#include "lab/SoakParts.h"
+#include "lab/soak/SoakParts.h"
 #include "missions/dialogue/DialogeSystem.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Body.h"
@@ -24,7 +24,7 @@ using Corvane::StatesManager;
 
 constexpr int kFramesPerSecond = 60;
 /// Deeper than the sea bed, where nobody can stand.
-constexpr float kUnderTheWorld = city::kSeaLevel - 40;
+constexpr float kUnderTheWorld = content::city::kSeaLevel - 40;
 /// On foot with the keys down this long and no farther than a metre: he is stuck.
 constexpr int kStuckFrames = 90 * kFramesPerSecond;
 /// Of those frames, the share with a key down that walks.

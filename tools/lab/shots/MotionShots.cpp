@@ -137,9 +137,9 @@ private:
 class Reel {
 public:
     Reel(Studio& studio, std::string name, const Object& subject, Views views)
-        : studio(studio), name(std::move(name)), subject(subject), views(views) {
+        : studio(studio), name(std::move(name)), subject(subject), views(std::move(views)) {
         sheet.size = {kMoments * (kFrame.x + kGap) - kGap, 2 * kFrame.y + kGap};
-        sheet.pixels.assign(static_cast<size_t>(sheet.size.x * sheet.size.y), kGapColour);
+        sheet.pixels.assign(static_cast<size_t>(sheet.size.x) * sheet.size.y, kGapColour);
     }
 
     std::optional<FootWatch> feet;
@@ -216,7 +216,7 @@ void FilmFor(Reel& reel, float seconds) {
 
 /// A reel of a character on foot, that keeps watch on his feet.
 Reel OnFoot(Studio& studio, std::string name, const StatesManager& walker, Views views = {}) {
-    Reel reel{studio, std::move(name), walker.Owner(), views};
+    Reel reel{studio, std::move(name), walker.Owner(), std::move(views)};
     reel.feet.emplace(*walker.anim, walker.Owner());
     return reel;
 }

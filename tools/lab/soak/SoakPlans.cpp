@@ -2,12 +2,13 @@
 #include "character/control/CameraHandler.h"
 #include "content/city/Places.h"
 #include "game/hub/GameManager.h"
-#include "lab/SoakParts.h"
+#include "lab/soak/SoakParts.h"
 #include "missions/dialogue/DialogeSystem.h"
 #include "missions/jobs/MissionController.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "missions/route/CarLine.h"
 #include "missions/starts/QueueMissions.h"
+#include "platform/animation/Animator.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputFeed.h"
@@ -43,26 +44,6 @@ constexpr float kNearPlace = 10;
 
 /// A few steps from the handle, so that he walks into its volume.
 constexpr float kStepsFromHandle = 1.6f;
-
-bool Shown(const Ref<Object>& piece) {
-    return piece && piece->IsActive();
-}
-
-bool RideOffered() {
-    const Ref<GameManager> city = GameManager::instance;
-    return city && (Shown(city->getInVehicle) || Shown(city->getInHelic) ||
-                    Shown(city->getInTank) || Shown(city->getInBoat));
-}
-
-bool ButtonHeeded() {
-    return GameManager::instance && GameManager::instance->drivingTimer == 0;
-}
-
-bool AtTheWheel() {
-    const Ref<GameManager> city = GameManager::instance;
-    const StatesManager* hero = CityHero();
-    return city && hero && hero->curState == CharState::car && !Shown(city->TPS_UI);
-}
 
 bool TalkUp() {
     const Ref<Corvane::DialogeSystem> talk = Corvane::DialogeSystem::inst;
@@ -135,16 +116,10 @@ void RestlessPlayer::SteerFor(Vec3 point) {
     if (!hero || !city) return;
     steering = true;
     if (hero->curState == CharState::car) {
+        // He looks no further ahead than the wheel in his hands.
         const Object& vehicle = hero->Owner().Root();
-        const Ref<Body> body = vehicle.Get<Body>();
-        const float speed = body ? Dot(body->Velocity(), vehicle.Forward()) : 0;
         const float wanted = Distance(Level(point), Level(vehicle.Position())) < 14 ? 3.0f : 9.0f;
-        const float error = DeltaAngle(vehicle.EulerAngles().y,
-                                       ToEuler(LookRotation(point - vehicle.Position())).y);
-        InputFeed::SetKey(Key::A, error < -3);
-        InputFeed::SetKey(Key::D, error > 3);
-        InputFeed::SetKey(Key::W, speed < wanted);
-        InputFeed::SetKey(Key::S, speed > wanted + 2);
+        HoldKeysFor(vehicle, TurnTo(vehicle, point, 0), wanted);
         return;
     }
     // On foot he walks where the view looks, so he turns the view.
@@ -199,7 +174,7 @@ void RestlessPlayer::GoToHandle(const std::shared_ptr<Ref<Object>>& handle) {
         Vec3 outwards = Level((*handle)->Position() - vehicle.Position());
         outwards = Length(outwards) > 0.1f ? Normalize(outwards) : vehicle.Right();
         const Vec3 at = Level((*handle)->Position()) + outwards * kStepsFromHandle +
-                        Vec3{0, std::max(vehicle.Position().y, city::kSeaLevel) + 0.3f, 0};
+                        Vec3{0, std::max(vehicle.Position().y, content::city::kSeaLevel) + 0.3f, 0};
         const Pose pose{at, LookRotation(-outwards)};
         GameManager& city = *GameManager::instance;
         city.MovePlayer(pose);

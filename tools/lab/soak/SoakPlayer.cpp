@@ -2,7 +2,7 @@
 #include "character/control/CameraHandler.h"
 #include "content/city/Places.h"
 #include "game/hub/GameManager.h"
-#include "lab/SoakParts.h"
+#include "lab/soak/SoakParts.h"
 #include "missions/repeat/RepeatMissionManager.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
@@ -86,13 +86,6 @@ bool Held(const auto& keys, Key key) {
 }
 
 }  // namespace
-
-StatesManager* CityHero() {
-    const Ref<GameManager> city = GameManager::instance;
-    if (!city || !city->player) return nullptr;
-    const Ref<StatesManager> hero = city->player->Get<StatesManager>();
-    return hero ? hero.Get() : nullptr;
-}
 
 std::string_view StateName(CharState state) {
     switch (state) {

@@ -1,6 +1,6 @@
 #include <ranges>
 
-#include "lab/SoakParts.h"
+#include "lab/soak/SoakParts.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Widget.h"
