@@ -35,14 +35,6 @@ constexpr float kOpeningNearestVehicleSquared = 400;
 constexpr float kOpeningFarthestVehicleSquared = 8100;
 /// Attempts for each free place, since a point may be off the pavements or a waypoint taken.
 constexpr int kOpeningTriesEach = 4;
-/// Of each kind at most, whatever caps a damaged profile holds; any more come one by one.
-constexpr int kOpeningMost = 32;
-
-/// Places up to the cap, as far as the city opens with at once.
-int Free(int count, int cap) {
-    return static_cast<int>(
-        std::clamp<long long>(static_cast<long long>(cap) - count, 0, kOpeningMost));
-}
 
 /// Runs `timer` down, and then tries `spawn` in every frame until it succeeds.
 template <class Spawn>
@@ -90,16 +82,16 @@ bool CreateAI::PlacePerson(bool cit, float radius, Sight sight) {
 /// pavements and the traffic under way.
 void CreateAI::FillStreets() {
     if (createHumans) {
-        const int tries = kOpeningTriesEach * Free(gm->currentHumans, gm->maxHumans);
+        const int tries = kOpeningTriesEach * std::max(gm->maxHumans - gm->currentHumans, 0);
         // Half of them where he looks, the others all around.
-        const int seen = gm->currentHumans + Free(gm->currentHumans, gm->maxHumans) / 2;
+        const int seen = gm->currentHumans + (gm->maxHumans - gm->currentHumans) / 2;
         for (int attempt = 0; attempt < tries && gm->currentHumans < gm->maxHumans; ++attempt)
             PlacePerson(true,
                         Random().Float(kOpeningNearestWalkerMetres, kOpeningFarthestWalkerMetres),
                         gm->currentHumans < seen && attempt < tries / 2 ? Sight::Seen : Sight::Any);
     }
     if (createVehicles) {
-        const int tries = kOpeningTriesEach * Free(gm->currentVehicles, gm->maxVehicles);
+        const int tries = kOpeningTriesEach * std::max(gm->maxVehicles - gm->currentVehicles, 0);
         for (int attempt = 0; attempt < tries && gm->currentVehicles < gm->maxVehicles; ++attempt) {
             // Half of them in the street he looks along, where he sees them drive.
             const bool seen = gm->currentVehicles < gm->maxVehicles / 2 && attempt < tries / 2;
