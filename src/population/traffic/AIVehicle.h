@@ -146,10 +146,8 @@ private:
     /// Sounds the horn and starts a wait, unless the vehicle is blocked already.
     void Block(float leastSeconds, float mostSeconds);
     bool SparesPlayer() const;
-    /// Someone or something stands or moves in its lane too near to go on at this speed. After a
-    /// while at a standstill it gives up waiting, and leaves the block to the rays.
-    bool MakesWayAhead();
-    bool SeesLaneTaken(float speed) const;
+    /// Someone or something stands or moves in its lane too near to go on at this speed.
+    bool MakesWayAhead() const;
     /// Tells whether the block has just ended.
     bool WaitOutBlock();
     void TurnBackIfStuck(Pedal pedal);
@@ -193,8 +191,6 @@ private:
     float stopTimer = 0;
     float hittingTimer = 0;
     float stuckTimer = 0;
-    float heldSeconds = 0;     ///< At a standstill for what is in its lane.
-    float pushingSeconds = 0;  ///< Left before it heeds its lane again.
 
     // The driver on a mission's route.
     float ts = 1;   ///< Times the pulses of the brake.

@@ -52,10 +52,6 @@ constexpr float kStopShortMetres = 2;
 constexpr float kFollowSeconds = 0.4f;
 constexpr float kComfortableBraking = 5;  ///< In m/s each second.
 constexpr int kMostSeenAhead = 8;
-constexpr float kPatienceSeconds = 6;
-constexpr float kPushOnSeconds = 6;
-/// In m/s. Held back to this, it loses patience, but not behind what moves on at a walk.
-constexpr float kCreepingSpeed = 2;
 
 constexpr float kDegreesOfFullSteer = 40;
 constexpr float kWidestTargetAngle = 100;
@@ -151,27 +147,10 @@ bool AIVehicle::SparesPlayer() const {
            SqrDistance(raycastPoint->Position(), player->Position()) < kNearPlayerSquared;
 }
 
-bool AIVehicle::MakesWayAhead() {
+bool AIVehicle::MakesWayAhead() const {
     if (policeAI || missionMove || !raycastPoint) return false;
-    if (pushingSeconds > 0) {
-        pushingSeconds -= kStep;
-        return false;
-    }
-    const float speed = std::max(Dot(rb->Velocity(), Normalize(Level(Owner().Forward()))), 0.0f);
-    heldSeconds = speed < kCreepingSpeed ? heldSeconds + kStep : 0;
-    if (!SeesLaneTaken(speed)) return false;
-    if (heldSeconds < kPatienceSeconds) return true;
-    // As when it is stuck: it backs away, and for a while goes by its rays alone.
-    heldSeconds = 0;
-    pushingSeconds = kPushOnSeconds;
-    RearGear = true;
-    stopTimer = kBrakeSecondsBeforeReversing + kStep;
-    hittingTimer = kClearSecondsBeforeGoingOn - kBackOffSeconds;
-    return false;
-}
-
-bool AIVehicle::SeesLaneTaken(float speed) const {
     const Vec3 heading = Normalize(Level(Owner().Forward()));
+    const float speed = std::max(Dot(rb->Velocity(), heading), 0.0f);
     // The player is spared as long as the car is undamaged, as within his last few metres.
     const LayerMask mask = mHealth == health
                                ? MaskOf(layers::kHumans, layers::kPlayer, layers::kVehicles)
@@ -267,6 +246,6 @@ void AIVehicle::Steer() {
 void AIVehicle::ResetDriver() {
     RearGear = oneWay = AIBrake = false;
     RightHitDistance = LeftHitDistance = wR = raycastSteer = 0;
-    waitingTime = stopTimer = stuckTimer = heldSeconds = pushingSeconds = 0;
+    waitingTime = stopTimer = stuckTimer = 0;
     AISteer = targetAngle = widthDistance = maxWidthDistance = 0;
 }
