@@ -146,8 +146,6 @@ private:
     /// Sounds the horn and starts a wait, unless the vehicle is blocked already.
     void Block(float leastSeconds, float mostSeconds);
     bool SparesPlayer() const;
-    /// Someone or something stands or moves in its lane too near to go on at this speed.
-    bool MakesWayAhead() const;
     /// Tells whether the block has just ended.
     bool WaitOutBlock();
     void TurnBackIfStuck(Pedal pedal);

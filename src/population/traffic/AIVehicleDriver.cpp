@@ -1,8 +1,5 @@
 // The AI driver: what it sees, and what it does with the pedals and the wheel.
 
-#include <array>
-#include <span>
-
 #include "platform/audio/SoundSource.h"
 #include "platform/physics/Body.h"
 #include "platform/physics/Physics.h"
@@ -41,18 +38,6 @@ constexpr float kGasFade = 10;
 /// Held below this speed, in m/s, a bike's back pedal would drive it backwards.
 constexpr float kBikeRollingSpeed = 1.5f;
 
-// Traffic looks along its lane for people and vehicles, the farther the faster it goes, and
-// slows so as to stop short of them, or to follow what moves at a distance.
-constexpr float kLeastLookAheadMetres = 6;
-constexpr float kLookAheadSeconds = 1.6f;
-/// Half the width of what it looks for: its own half width and a person's.
-constexpr float kLaneHalfWidth = 1.2f;
-/// Under the distance of the wait at a block, so that what stands still is waited out.
-constexpr float kStopShortMetres = 2;
-constexpr float kFollowSeconds = 0.4f;
-constexpr float kComfortableBraking = 5;  ///< In m/s each second.
-constexpr int kMostSeenAhead = 8;
-
 constexpr float kDegreesOfFullSteer = 40;
 constexpr float kWidestTargetAngle = 100;
 
@@ -69,7 +54,7 @@ void AIVehicle::Drive() {
     }
 
     const bool hold = stop || (policeAI ? !Pursues() : !nextNode);
-    if (hold || SparesPlayer() || MakesWayAhead()) AIBrake = true;
+    if (hold || SparesPlayer()) AIBrake = true;
     const bool free = !RearGear || WaitOutBlock();
     const bool backwards = !hold && (missionMove || stopTimer >= kBrakeSecondsBeforeReversing);
     const Pedal pedal = free && !AIBrake ? Pedal::Gas : backwards ? Pedal::Reverse : Pedal::Brake;
@@ -145,31 +130,6 @@ void AIVehicle::Block(float leastSeconds, float mostSeconds) {
 bool AIVehicle::SparesPlayer() const {
     return player && mHealth == health && !missionMove &&
            SqrDistance(raycastPoint->Position(), player->Position()) < kNearPlayerSquared;
-}
-
-bool AIVehicle::MakesWayAhead() const {
-    if (policeAI || missionMove || !raycastPoint) return false;
-    const Vec3 heading = Normalize(Level(Owner().Forward()));
-    const float speed = std::max(Dot(rb->Velocity(), heading), 0.0f);
-    // The player is spared as long as the car is undamaged, as within his last few metres.
-    const LayerMask mask = mHealth == health
-                               ? MaskOf(layers::kHumans, layers::kPlayer, layers::kVehicles)
-                               : MaskOf(layers::kHumans, layers::kVehicles);
-    std::array<RayHit, kMostSeenAhead> hits;
-    const int count =
-        Physics::SphereCastAll(raycastPoint->Position(), kLaneHalfWidth, heading,
-                               kLeastLookAheadMetres + speed * kLookAheadSeconds, hits, mask);
-    const Object& self = Owner().Root();
-    for (const RayHit& hit : std::span(hits).first(count)) {
-        if (&hit.object->Root() == &self) continue;
-        const float away = hit.body ? Dot(hit.body->Velocity(), heading) : 0;
-        const float closing = speed - std::max(away, 0.0f);
-        const float room = hit.distance - kStopShortMetres - speed * kFollowSeconds;
-        if (room <= 0 ? speed > 0.1f || closing > 0
-                      : closing * closing > 2 * kComfortableBraking * room)
-            return true;
-    }
-    return false;
 }
 
 bool AIVehicle::WaitOutBlock() {

@@ -110,41 +110,6 @@ TEST_F(AIDriverTest, ItBacksAwayFromWhatItsRaysDoNotSee) {
     EXPECT_LT(RunUntil([&] { return Kmh() > 10; }), 4);
 }
 
-TEST_F(AIDriverTest, ItStopsShortOfSomeoneInItsLaneAndFollowsASlowerCar) {
-    const auto roads = LayRoads({-kForward, kForward});
-    Object& person = AddBlock({kLane, 0.9f, -40}, {0.5f, 1.8f, 0.5f});
-    person.SetLayer(layers::kHumans);
-    SetOff(models::kSaloon, *roads[0]);
-    float fastest = 0, nearest = 100;
-    for (float seconds = 0; seconds < 14; seconds += Clock::kStepSeconds) {
-        RunFrames();
-        fastest = std::max(fastest, Kmh());
-        nearest = std::min(nearest, -40.25f - vehicle->raycastPoint->Position().z);
-    }
-    EXPECT_GT(fastest, 25);
-    EXPECT_GT(nearest, 1);
-    EXPECT_LT(nearest, 4);
-    person.DestroyNow();
-    EXPECT_LT(RunUntil([&] { return Kmh() > 10; }), 5);
-
-    // One car behind another that keeps to a walking pace.
-    Object& slow = models::kSaloon.Spawn({roads[0]->Child(4)->Position() + kRight * kLane});
-    AIVehicle& ahead = *slow.Get<AIVehicle>();
-    ahead.currentNode = roads[0]->Child(4);
-    ahead.wayMove = WayMove::Right;
-    ahead.Init();
-    ahead.maxSpeed = 12;
-    SetOff(models::kSaloon, *roads[0]);
-    float closest = 100;
-    for (float seconds = 0; seconds < 14; seconds += Clock::kStepSeconds) {
-        RunFrames();
-        closest = std::min(closest, Distance(slow.Position(), car->Position()));
-    }
-    EXPECT_GT(closest, 7);
-    EXPECT_LT(closest, 14);
-    EXPECT_NEAR(Kmh(), Dot(slow.Get<Body>()->Velocity(), slow.Forward()) * 3.6f, 3);
-}
-
 TEST_F(AIDriverTest, PoliceDriveAtThePlayerAndSpareHimOnlyWhileUndamaged) {
     Object& player = Object::Create("Player");
     player.SetTag(tags::kPlayer);
