@@ -258,32 +258,6 @@ TEST_F(Playthrough, Traffic) {
     EXPECT_EQ(Stars(), 0);
 }
 
-TEST_F(Playthrough, TheFirstLookAtTheCityFindsPeopleAboutAndTrafficUnderWay) {
-    KeepTheStreetsBusy();
-    EnterCity();
-    const GameManager& hub = *GameManager::instance;
-    const auto seen = [](const Component& thing) {
-        return thing.Owner().Get<DestroyGameObject>()->myBody->IsVisible();
-    };
-    // Up to the caps, and with all the drivers in their seats.
-    EXPECT_EQ(hub.currentHumans, hub.maxHumans + hub.maxVehicles);
-    EXPECT_EQ(std::ssize(street::Walkers()), hub.maxHumans);
-    EXPECT_EQ(std::ssize(street::Traffic()), hub.maxVehicles);
-    EXPECT_GE(std::ranges::count_if(street::Walkers(), [&](const auto& one) { return seen(*one); }),
-              3);
-    EXPECT_TRUE(RunUntil(
-        [&] {
-            return std::ranges::any_of(street::Traffic(), [&](const Ref<AIVehicle>& car) {
-                return seen(*car) && Speed(*car) > 3;
-            });
-        },
-        2));
-    for (const Ref<AIVehicle>& car : street::Traffic()) {
-        EXPECT_GT(street::MetresFromPlayer(*car), 15);
-        EXPECT_EQ(car->Occupants().size(), 1u);
-    }
-}
-
 TEST_F(Playthrough, SomebodyIsAheadOfWhoeverKeepsWalking) {
     constexpr int kGlances = 60;
     KeepTheStreetsBusy();

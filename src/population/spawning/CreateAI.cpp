@@ -2,9 +2,6 @@
 
 #include "population/spawning/CreateAI.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "character/body/StatesManager.h"
 #include "game/hub/GameManager.h"
 #include "platform/navigation/NavAgent.h"
@@ -27,14 +24,6 @@ constexpr float kRingReachMetres = 30;
 constexpr float kChaseRoomSquared = 900;
 /// By the number of stars.
 constexpr int kForceOnFoot[]{0, 1, 1, 2, 3};
-// When the city opens, people stand about from this near to as far as the ring, and traffic is
-// under way on the waypoints from this near to as far as new vehicles come from.
-constexpr float kOpeningNearestWalkerMetres = 10;
-constexpr float kOpeningFarthestWalkerMetres = 39;
-constexpr float kOpeningNearestVehicleSquared = 400;
-constexpr float kOpeningFarthestVehicleSquared = 8100;
-/// Attempts for each free place, since a point may be off the pavements or a waypoint taken.
-constexpr int kOpeningTriesEach = 4;
 
 /// Runs `timer` down, and then tries `spawn` in every frame until it succeeds.
 template <class Spawn>
@@ -53,16 +42,12 @@ void CreateAI::CreateObjects(bool value) {
 }
 
 bool CreateAI::CreateAIHuman(bool cit) {
-    return PlacePerson(cit, cit ? static_cast<float>(Random().Int(31, 40)) : kOfficerRingMetres,
-                       Sight::Unseen);
-}
-
-bool CreateAI::PlacePerson(bool cit, float radius, Sight sight) {
-    const auto point = RingPoint(radius);
+    const auto point =
+        RingPoint(cit ? static_cast<float>(Random().Int(31, 40)) : kOfficerRingMetres);
     if (!point) return false;
     if (pm->stars > 1 && SqrDistance(*point, pl->Owner().Position()) < kChaseRoomSquared)
         return false;
-    if (sight != Sight::Any && IsPlaceInView(*point) != (sight == Sight::Seen)) return false;
+    if (IsPlaceInView(*point)) return false;
 
     PoolerForAI& pools = *PoolerForAI::instance;
     if (cit) {
@@ -75,32 +60,6 @@ bool CreateAI::PlacePerson(bool cit, float radius, Sight sight) {
         officer.Get<AIManager>()->InitPolice({}, force, -1);
     }
     return true;
-}
-
-/// Nothing of the streets has been seen yet when the city opens, so they are peopled at once, in
-/// view as well, rather than one by one from round the corners: the first look finds people on the
-/// pavements and the traffic under way.
-void CreateAI::FillStreets() {
-    if (createHumans) {
-        const int tries = kOpeningTriesEach * std::max(gm->maxHumans - gm->currentHumans, 0);
-        // Half of them where he looks, the others all around.
-        const int seen = gm->currentHumans + (gm->maxHumans - gm->currentHumans) / 2;
-        for (int attempt = 0; attempt < tries && gm->currentHumans < gm->maxHumans; ++attempt)
-            PlacePerson(true,
-                        Random().Float(kOpeningNearestWalkerMetres, kOpeningFarthestWalkerMetres),
-                        gm->currentHumans < seen && attempt < tries / 2 ? Sight::Seen : Sight::Any);
-    }
-    if (createVehicles) {
-        const int tries = kOpeningTriesEach * std::max(gm->maxVehicles - gm->currentVehicles, 0);
-        for (int attempt = 0; attempt < tries && gm->currentVehicles < gm->maxVehicles; ++attempt) {
-            // Half of them in the street he looks along, where he sees them drive.
-            const bool seen = gm->currentVehicles < gm->maxVehicles / 2 && attempt < tries / 2;
-            const Ref<Node> waypoint =
-                DrawWaypoint(kOpeningNearestVehicleSquared, kOpeningFarthestVehicleSquared,
-                             [&](const Collider& at) { return !seen || IsInView(at); });
-            if (waypoint) InstantiateVehicle(*waypoint);
-        }
-    }
 }
 
 void CreateAI::ChangeHumanTransorm(Object& tr) {
@@ -130,7 +89,6 @@ void CreateAI::OnStart() {
 }
 
 void CreateAI::OnFrame() {
-    if (!std::exchange(filled, true)) FillStreets();
     if (createHumans && gm->currentHumans < gm->maxHumans)
         Tick(humanTimer, humanTime, [this] { return CreateAIHuman(true); });
     if (createPolice && pm->curPolice < pm->maxPolice)

@@ -84,10 +84,6 @@ public:
     void OnFrame() override;
 
 private:
-    void FillStreets();
-    /// Where a newcomer may be put: out of the player's view, in it, or either.
-    enum class Sight { Unseen, Seen, Any };
-    bool PlacePerson(bool cit, float radius, Sight sight);
     bool SpawnTraffic();
     bool SpawnPoliceVehicle();
     std::optional<Vec3> RingPoint(float radius) const;
@@ -104,7 +100,6 @@ private:
     Ref<PoliceManager> pm;
     Ref<StatesManager> pl;
     float tvt = 0;  ///< Seconds until a vehicle may be brought back.
-    bool filled = false;
 };
 
 }  // namespace Corvane
