@@ -292,20 +292,32 @@ protected:
         return RunUntil([] { return static_cast<bool>(FindOnScreen("Retry")); }, 150);
     }
 
-    /// The pistol on the nearest walker, until the police want him.
+    /// The pistol on the nearest walker, until the police want him. One who runs off beyond
+    /// reach and out of sight is given up for whoever is then the nearest.
     void ShootAPasserBy() {
+        constexpr float kGivesUpMetres = 25;
         TakeFromPanel({"Pistols", "Pistol"});
         ASSERT_TRUE(RunUntil([] { return !street::Walkers().empty(); }, 10)) << "nobody about";
-        const Ref<StatesManager> victim = street::Walkers().front()->Owner().Get<StatesManager>();
+        Ref<StatesManager> victim = street::Walkers().front()->Owner().Get<StatesManager>();
         hands.Hold(Key::MouseRight);
         for (int shot = 0; shot < 40 && PoliceManager::inst->stars == 0; ++shot) {
+            const bool gone =
+                !victim->Owner().IsActive() ||
+                (!victim->states.isDead && street::MetresFromPlayer(*victim) > kGivesUpMetres);
+            if (gone && !street::Walkers().empty())
+                victim = street::Walkers().front()->Owner().Get<StatesManager>();
             if (Hero().curWeapon->curAmmo == 0) {
                 hands.Press(Key::R);
                 RunSeconds(2);
             }
             const Vec3 him = victim->Owner().Position();
             if (Distance(him, player.Position()) > 12) player.HeadFor(him, 3, 8);
-            player.AimAt(victim->Owner().Position() + kUp * (victim->states.isDead ? 0.3f : 1.2f));
+            // A walker moves on while the crosshair comes round, so it is set on him again.
+            const auto chest = [&] {
+                return victim->Owner().Position() + kUp * (victim->states.isDead ? 0.3f : 1.2f);
+            };
+            player.AimAt(chest());
+            player.AimAt(chest());
             hands.Press(Key::MouseLeft);
             RunSeconds(0.4f);
         }

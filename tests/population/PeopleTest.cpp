@@ -339,6 +339,50 @@ TEST_F(People, OnceTheChaseIsOverThePoliceInCarsLeaveThePlayerAlone) {
     EXPECT_THAT(late.Occupants(), testing::SizeIs(4));
 }
 
+TEST_F(People, APoliceCarThatWasPullingUpAsTheChaseEndedJoinsTheNextOne) {
+    PoliceManager& police = *PoliceManager::inst;
+    police.PlusStar(1);
+    AIVehicle& vehicle = CrewedPoliceCar(Ahead(45), -90);
+    ASSERT_TRUE(RunUntil([&] { return vehicle.stop; }, 8));
+    ASSERT_GT(vehicle.carCon->Speed(), 3);
+    police.MinusStar(1, false);
+    EXPECT_TRUE(RunUntil([&] { return vehicle.carCon->Speed() < 0.5f; }, 5));
+    EXPECT_THAT(vehicle.Occupants(), testing::SizeIs(4));
+
+    player.PlaceAt({kSpot.position - kRight * 40.0f, 90});
+    const float away = street::MetresFromPlayer(vehicle);
+    police.PlusStar(1);
+    EXPECT_TRUE(RunUntil([&] { return street::MetresFromPlayer(vehicle) < away - 15; }, 8));
+}
+
+TEST_F(People, APoliceCarWhoseOfficerInTheBackDiesDrivesOnWithItsDriver) {
+    PoliceManager::inst->PlusStar(1);
+    AIVehicle& vehicle = CrewedPoliceCar(Ahead(45), -90);
+    ASSERT_TRUE(RunUntil([&] { return vehicle.carCon->Speed() > 3; }, 4));
+    AIManager& back = *Crew(vehicle).at(2);
+    back.states->ExplosionHit(999, Fraction::Enemy, StatesManager::ExplosFrom::Ground, true);
+    ASSERT_TRUE(back.dead);
+    const float away = street::MetresFromPlayer(vehicle);
+    EXPECT_TRUE(RunUntil([&] { return street::MetresFromPlayer(vehicle) < away - 15; }, 6))
+        << "it rolls to a stop as if nobody drove it";
+}
+
+TEST_F(People, ACarWhoseDriverDiesRollsOnToAStandstill) {
+    AIVehicle& vehicle = SpawnTraffic();
+    const auto speed = [&] { return Length(vehicle.rb->Velocity()); };
+    ASSERT_TRUE(RunUntil([&] { return speed() > 6; }, 10));
+    AIManager& driver = *vehicle.Occupants().at(0)->Get<AIManager>();
+    driver.states->ExplosionHit(999, Fraction::Enemy, StatesManager::ExplosFrom::Ground, true);
+    const float before = speed();
+    RunSeconds(1);
+    EXPECT_LT(speed(), before - 0.5f) << "it drives on";
+    EXPECT_GT(speed(), 1) << "it stops as if braked";
+    EXPECT_TRUE(RunUntil([&] { return speed() < 0.3f; }, 15));
+    const Vec3 rest = vehicle.Owner().Position();
+    RunSeconds(2);
+    EXPECT_LT(Distance(vehicle.Owner().Position(), rest), 0.3f);
+}
+
 TEST_F(People, ACarFasterThanAJogKillsAndTheKillIsThePlayersOnlyWhenHeDrives) {
     Object& car = Object::Spawn(content::fleet::Car(CarKind::Saloon, Use::Pooled), Ahead(30));
     AIVehicle& vehicle = *car.Get<AIVehicle>();

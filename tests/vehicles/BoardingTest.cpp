@@ -158,26 +158,47 @@ TEST_F(Boarding, APoliceCarIsCountedOutOnceAndItsLightGoesOffWithHim) {
 }
 
 TEST_F(Boarding, GettingOutHeSetsHisFeetOnTheStreetAndTheyStayThere) {
-    for (const CarKind kind : {CarKind::Compact, CarKind::Saloon, CarKind::Coupe, CarKind::Van}) {
-        SCOPED_TRACE(static_cast<int>(kind));
-        Object& car = ParkCar(kind);
+    std::vector<std::pair<std::string, Recipe>> vehicles{
+        {"bike", content::fleet::Bike(Use::Parked)}};
+    for (const CarKind kind : {CarKind::Compact, CarKind::Saloon, CarKind::Coupe, CarKind::Van})
+        vehicles.emplace_back(fmt::format("car {}", static_cast<int>(kind)),
+                              content::fleet::Car(kind, Use::Parked));
+    for (const auto& [name, vehicle] : vehicles) {
+        SCOPED_TRACE(name);
+        Object& car = Park(vehicle);
         ASSERT_NO_FATAL_FAILURE(player.Board(car));
         RunSeconds(GameManager::instance->drivingTimer + 0.2f);
         hands.Press(Key::F);
         std::array<std::vector<Vec3>, 2> toes;
+        int backwardKnees = 0;
         for (int frame = 0; frame < 90; ++frame) {
             RunFrames();
-            for (const platform::Side side : {platform::Side::Left, platform::Side::Right})
+            const Vec3 forward = YawOnly(Hero().Owner().Rotation()) * kForward;
+            for (const platform::Side side : {platform::Side::Left, platform::Side::Right}) {
+                const auto bone = [&](platform::Bone left) {
+                    return Hero().anim->GetBone(OnSide(side, left))->Position();
+                };
                 toes[side == platform::Side::Left ? 0 : 1].push_back(
-                    Hero().anim->GetBone(OnSide(side, platform::Bone::LeftToes))->Position());
+                    bone(platform::Bone::LeftToes));
+                // A bent knee lies ahead of the line from hip to ankle, never behind it.
+                const Vec3 hip = bone(platform::Bone::LeftThigh);
+                const Vec3 along = Normalize(bone(platform::Bone::LeftFoot) - hip);
+                const Vec3 knee = bone(platform::Bone::LeftShin) - hip;
+                const Vec3 out = knee - along * Dot(knee, along);
+                if (Length(out) > 0.02f && Dot(out, forward) < -0.5f * Length(out)) ++backwardKnees;
+            }
         }
         ASSERT_NE(Hero().curState, CharState::car);
+        EXPECT_EQ(backwardKnees, 0) << "frames of a knee bent backwards";
         for (const std::vector<Vec3>& path : toes) {
-            // Down on the street, a foot keeps still while the rest of him comes out.
+            // Down on the street, or on a footing just above it, a foot that neither rises nor
+            // falls keeps still while the rest of him comes out.
             const float street = std::ranges::min(path, {}, [](Vec3 at) { return at.y; }).y;
             float fastest = 0;
             for (size_t i = 1; i < path.size(); ++i) {
-                if (std::max(path[i].y, path[i - 1].y) > street + 0.01f) continue;
+                if (std::max(path[i].y, path[i - 1].y) > street + 0.05f ||
+                    std::abs(path[i].y - path[i - 1].y) > 0.002f)
+                    continue;
                 fastest = std::max(fastest, Length(Level(path[i] - path[i - 1])));
             }
             EXPECT_LT(fastest / Clock::kStepSeconds, 1.2f);

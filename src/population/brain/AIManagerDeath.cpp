@@ -26,6 +26,7 @@ constexpr float kHarmlessSpeedSquared = 25;
 constexpr float kRunOverDamage = 200;
 /// Money falls up to this many metres from the ammunition.
 constexpr float kLootScatter = 2;
+constexpr int kDriverSeat = 0;
 
 }  // namespace
 
@@ -76,6 +77,9 @@ void AIManager::AlertPolice() {
 
 void AIManager::FallOutOfSeat() {
     m_AIVehicle->vehicleStatus = VehicleStatus::EmptyOn;
+    // Only a driver's death leaves nobody at the wheel, and then it rolls on by itself. A bike's
+    // one seat is its driver's.
+    if (gettingOnBike || sitNumber == kDriverSeat) m_AIVehicle->AIActive = false;
     if (gettingOnCar) Owner().Move(-Owner().Right());
     dgo->RestartWait();
     Owner().SetParent({});

@@ -142,7 +142,13 @@ void AIManager::CheckVehicle() {
 
 /// Only a chase brings a crew out.
 void AIManager::Distance() {
-    if (shortDistance || !target || !PoliceManager::IsWanted()) return;
+    if (shortDistance || !target) return;
+    if (!PoliceManager::IsWanted()) {
+        // The car pulls up anyway once the chase is over; what made it stop was this chase's, and
+        // the next one finds it free to drive.
+        if (m_AIVehicle->policeAI && !m_AIVehicle->missionMove) m_AIVehicle->stop = false;
+        return;
+    }
     if (mag < kCrewStopSquared) m_AIVehicle->stop = true;
     const float speed = m_carControl ? m_carControl->Speed() : m_AIVehicle->vehicleSpeed;
     shortDistance = m_AIVehicle->stop && speed <= kCrewExitSpeed;

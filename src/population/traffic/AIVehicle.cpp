@@ -17,6 +17,10 @@ using namespace Corvane;
 namespace {
 
 constexpr float kSunkMetres = 5;
+/// With nobody at the wheel, the engine alone slows a car by about 1.5 m/s each second.
+constexpr float kEngineDrag = 0.1f;
+/// Below this, in m/s, a car without a driver stays where it has rolled to.
+constexpr float kRestingSpeed = 1;
 
 }  // namespace
 
@@ -74,7 +78,11 @@ void AIVehicle::OnPhysicsStep() {
         if (const auto despawner = Owner().Get<DestroyGameObject>()) despawner->Pooling();
         if (!IsLive()) return;
     }
-    if (AIActive) Drive();
+    if (AIActive) {
+        Drive();
+    } else {
+        RollWithoutDriver();
+    }
 }
 
 void AIVehicle::ResetCondition() {
@@ -93,6 +101,15 @@ void AIVehicle::CheckWater() {
         if (const auto boarding = occupant->Get<DriveVehicle>()) boarding->FastOut();
         if (const auto brain = occupant->Get<AIManager>()) brain->FastOut();
     }
+}
+
+/// Whoever drove it is dead or gone without stopping it, and his foot is off the pedal: it rolls
+/// on, steering where its wheels point, until it comes to rest or runs into something.
+void AIVehicle::RollWithoutDriver() {
+    if (vehicleStatus != VehicleStatus::EmptyOn || !carCon || !carCon->externalInput) return;
+    carCon->direction = 1;
+    carCon->gasInput = 0;
+    carCon->brakeInput = Length(rb->Velocity()) < kRestingSpeed ? 1 : kEngineDrag;
 }
 
 std::vector<Ref<Object>> AIVehicle::Occupants() const {

@@ -128,6 +128,7 @@ private:
 
     void ResetCondition();
     void CheckWater();
+    void RollWithoutDriver();
     void AlarmOccupants(Corvane::StatesManager& shooter);
 
     void DestroyVehicle(Corvane::Fraction fract);

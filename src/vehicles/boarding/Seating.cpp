@@ -108,7 +108,7 @@ bool ShutFromOutside(const Door& door, Animator& animator, const char* flag) {
 
 bool Dismount(Object& who, const Object& place, Animator& animator) {
     const float progress = Progress(animator);
-    if (progress <= 0.4f) return false;
+    if (progress <= kStepOffFrom) return false;
     animator.SetBool(kDriveBike, false);
     if (progress > 0.8f) return true;
     StepTowards(who, place.WorldPose());

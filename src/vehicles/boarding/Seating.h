@@ -48,6 +48,8 @@ inline constexpr float kStepMetresPerSecond = 3;
 inline constexpr float kStepDegreesPerSecond = 250;
 /// The progress of the clip of getting out at which he starts to move from the seat to the door.
 inline constexpr float kClimbOutFrom = 0.3f;
+/// The progress of the clip of getting off a bike at which he starts to move to its handle.
+inline constexpr float kStepOffFrom = 0.4f;
 
 /// Moves and turns `who` towards `place`. True once he is there.
 bool StepTowards(Object& who, const Pose& place);

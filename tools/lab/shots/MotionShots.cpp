@@ -348,7 +348,7 @@ void FilmRide(Studio& studio, std::string_view name, const Object& vehicle, cons
               const StatesManager& hero) {
     PlaceHero(studio, {handle.Position() - handle.Forward() * 0.4f, handle.EulerAngles().y});
     studio.RunSeconds(GameManager::instance->drivingTimer + 0.1f);
-    GameManager::instance->GetInOut(0);
+    Press(studio, Key::F);
     Reel in{studio, fmt::format("strip-{}-in", name), vehicle, views.boarding};
     FilmFor(in, 2.2f);
     studio.RunSeconds(0.5f);
@@ -371,7 +371,7 @@ void FilmRide(Studio& studio, std::string_view name, const Object& vehicle, cons
     brake(Key::S, 1);
     brake(Key::Space, 0.05f);
     studio.RunSeconds(GameManager::instance->drivingTimer + 0.1f);
-    GameManager::instance->GetInOut(1);
+    Press(studio, Key::F);
     Reel out{studio, fmt::format("strip-{}-out", name), vehicle, views.boarding};
     out.feet.emplace(*hero.anim, hero.Owner());
     FilmFor(out, 1.6f);
