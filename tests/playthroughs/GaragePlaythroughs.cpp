@@ -14,7 +14,7 @@ namespace places = content::places;
 const places::TheftGarage& kGarage = places::kTheftGarages[1];
 
 Vec3 AtDoor(Vec3 offset) {
-    return kGarage.door.position + kGarage.door.Rotation() * offset;
+    return kGarage.door.At(offset);
 }
 
 /// Nothing solid stands across the doorway at the height of a car's bonnet.

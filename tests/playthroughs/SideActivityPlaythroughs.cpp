@@ -59,7 +59,7 @@ TEST_F(Playthrough, CashMachine) {
 
     // Shot to pieces, it spills its money and calls the police.
     comeBackAfter(25min, 24);
-    player.PlaceAt({machine.position + machine.Rotation() * Vec3{2, 0, 6}, machine.yaw + 200});
+    player.PlaceAt({machine.At({2, 0, 6}), machine.yaw + 200});
     TakeFromPanel({"Pistols", "Revolver"});
     RunSeconds(0.5f);
     const auto notes = [] {

@@ -36,8 +36,7 @@ std::vector<NamedPlace> ListAll() {
     for (const TheftGarage& garage : kTheftGarages) {
         add("theft garage", kCar, std::array{garage.door, garage.inside, garage.exit});
         const Place& lockUp = garage.lockUp;
-        add("lock-up", kCar,
-            std::array{Place{lockUp.position + lockUp.Rotation() * kForward * -3.0f}});
+        add("lock-up", kCar, std::array{Place{lockUp.At(kForward * -3.0f)}});
     }
     add("repair point", kHeavy, kRepairPoints);
     add("cash machine", kSmall, kCashMachines);

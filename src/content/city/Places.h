@@ -15,6 +15,8 @@ struct Place {
 
     Quat Rotation() const { return Euler(0, yaw, 0); }
     Pose ToPose() const { return {position, Rotation()}; }
+    /// The point at `offset` metres in the place's own frame: x to its right, z ahead of it.
+    Vec3 At(Vec3 offset) const { return position + Rotation() * offset; }
 };
 
 /// A place and the room that the city leaves free round it.

@@ -13,16 +13,12 @@ namespace {
 using namespace Corvane;
 namespace places = content::places;
 
-Vec3 From(const content::Place& place, Vec3 offset) {
-    return place.position + place.Rotation() * offset;
-}
-
 void ShootGangs(Studio& studio) {
     EnterCity(studio);
     for (int i = 0; const content::Place& spot : places::kGangSpots) {
-        PlaceHero(studio, {From(spot, {0, 0, 28}), spot.yaw + 180});
-        studio.ShootFrom(fmt::format("gangs-spot-{}", i++), From(spot, {3, 2.4f, 9.5f}),
-                         From(spot, {0, 1, 0}));
+        PlaceHero(studio, {spot.At({0, 0, 28}), spot.yaw + 180});
+        studio.ShootFrom(fmt::format("gangs-spot-{}", i++), spot.At({3, 2.4f, 9.5f}),
+                         spot.At({0, 1, 0}));
     }
 }
 
@@ -30,7 +26,7 @@ void ShootPartner(Studio& studio) {
     save::kMoney.Set(1000);
     EnterCity(studio);
     const content::Place& spot = places::kPartner;
-    PlaceHero(studio, {From(spot, {0.5f, 0, 5}), spot.yaw + 180});
+    PlaceHero(studio, {spot.At({0.5f, 0, 5}), spot.yaw + 180});
     studio.Shoot("gangs-partner");
     PlaceHero(studio, {PartnerManager::inst->buyArea->Position(), spot.yaw + 180});
     studio.Shoot("gangs-partner-panel");
@@ -39,7 +35,7 @@ void ShootPartner(Studio& studio) {
     manager.BuyPartner();
     Object& car =
         Object::Spawn(content::fleet::Car(content::CarKind::Saloon, content::fleet::Use::Parked),
-                      From(spot, {0, 0, 7}), Euler(0, 90, 0));
+                      spot.At({0, 0, 7}), Euler(0, 90, 0));
     DriveVehicle::OfPlayer()->FastIn(DriveVehicle::Vehicle::Car, car);
     manager.JoinRide(car);
     studio.RunSeconds(2);
@@ -52,23 +48,23 @@ void ShootPartner(Studio& studio) {
 
     const content::Place& park = places::kGangSpots[3];
     studio.RunSeconds(2);
-    PlaceHero(studio, {From(park, {0, 0, 14}), park.yaw + 180});
+    PlaceHero(studio, {park.At({0, 0, 14}), park.yaw + 180});
     manager.WarpPartner();
     studio.RunSeconds(2);
-    studio.ShootFrom("gangs-partner-fights", From(park, {-5, 2, 17}), From(park, {0, 1, 8}));
+    studio.ShootFrom("gangs-partner-fights", park.At({-5, 2, 17}), park.At({0, 1, 8}));
 }
 
 void ShootStation(Studio& studio) {
     EnterCity(studio);
     const content::Place& gate = places::kPoliceGate;
     PoliceManager::inst->PlusStar(2);
-    PlaceHero(studio, {From(gate, {0, 0, -10}), gate.yaw});
+    PlaceHero(studio, {gate.At({0, 0, -10}), gate.yaw});
     studio.Shoot("gangs-station-shut");
     PoliceStationManager::instante->OpenGate(true, nullptr);
     PoliceStationManager::instante->TargetUp(true);
     studio.RunSeconds(1);
-    studio.ShootFrom("gangs-station-open", From(gate, {2, 3, -11}), From(gate, {0, 1.5f, 10}));
-    studio.ShootFrom("gangs-station-yard", From(gate, {7, 5, 31}), From(gate, {0, 0, 14}));
+    studio.ShootFrom("gangs-station-open", gate.At({2, 3, -11}), gate.At({0, 1.5f, 10}));
+    studio.ShootFrom("gangs-station-yard", gate.At({7, 5, 31}), gate.At({0, 0, 14}));
 }
 
 /// The offer of the partner, on its own for the other screen sizes.

@@ -9,10 +9,6 @@ namespace {
 using namespace Corvane;
 namespace places = content::places;
 
-Vec3 AtGarage(const content::Place& place, Vec3 offset) {
-    return place.position + place.Rotation() * offset;
-}
-
 TheftTimer& GarageAt(const places::TheftGarage& place) {
     for (const Ref<TheftTimer>& garage : FindAllByType<TheftTimer>()) {
         if (Distance(garage->Owner().Position(), place.door.position) < 1) return *garage;
@@ -34,35 +30,35 @@ void ShootGarages(Studio& studio) {
         TheftTimer& garage = GarageAt(place);
         const content::Place& door = place.door;
         const auto shoot = [&](std::string_view what) {
-            studio.ShootFrom(fmt::format("garage-{}-{}", i, what), AtGarage(door, {-4, 2.2f, -15}),
-                             AtGarage(door, {0, 2, 0}));
+            studio.ShootFrom(fmt::format("garage-{}-{}", i, what), door.At({-4, 2.2f, -15}),
+                             door.At({0, 2, 0}));
         };
-        PlaceHero(studio, {AtGarage(door, {-6, 0, -12}), door.yaw});
+        PlaceHero(studio, {door.At({-6, 0, -12}), door.yaw});
         shoot("shut");
         garage.DoorUp();
         studio.RunSeconds(0.9f);
         shoot("rolling");
         studio.RunSeconds(1.5f);
         shoot("open");
-        studio.ShootFrom(fmt::format("garage-{}-inside", i), AtGarage(door, {1.5f, 1.8f, -3}),
-                         AtGarage(door, {0, 0.5f, 10}));
+        studio.ShootFrom(fmt::format("garage-{}-inside", i), door.At({1.5f, 1.8f, -3}),
+                         door.At({0, 0.5f, 10}));
         garage.DoorDown();
         studio.RunSeconds(2.5f);
         garage.Start(garage.Timer());
         studio.RunSeconds(1);
         shoot("cooldown");
-        studio.ShootFrom(fmt::format("garage-{}-sign", i), AtGarage(door, {0, 2.4f, -5}),
-                         AtGarage(door, {0, 2.5f, 0}));
-        studio.ShootFrom(fmt::format("garage-{}-air", i), AtGarage(door, {-30, 45, -35}),
-                         AtGarage(door, {3, 0, 3}));
+        studio.ShootFrom(fmt::format("garage-{}-sign", i), door.At({0, 2.4f, -5}),
+                         door.At({0, 2.5f, 0}));
+        studio.ShootFrom(fmt::format("garage-{}-air", i), door.At({-30, 45, -35}),
+                         door.At({3, 0, 3}));
 
         const content::Place& lockUp = place.lockUp;
-        studio.ShootFrom(fmt::format("garage-{}-lock-up", i), AtGarage(lockUp, {-2, 1.8f, -9}),
-                         AtGarage(lockUp, {0, 1.2f, 0}));
+        studio.ShootFrom(fmt::format("garage-{}-lock-up", i), lockUp.At({-2, 1.8f, -9}),
+                         lockUp.At({0, 1.2f, 0}));
         LockUpDoor(lockUp).SetBool("up", true);
         studio.RunSeconds(0.7f);
-        studio.ShootFrom(fmt::format("garage-{}-lock-up-opening", i),
-                         AtGarage(lockUp, {-2, 1.8f, -9}), AtGarage(lockUp, {0, 1.2f, 0}));
+        studio.ShootFrom(fmt::format("garage-{}-lock-up-opening", i), lockUp.At({-2, 1.8f, -9}),
+                         lockUp.At({0, 1.2f, 0}));
         ++i;
     }
 }
