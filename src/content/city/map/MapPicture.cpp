@@ -138,7 +138,8 @@ Texture Paint(const Plan& plan) {
 }  // namespace
 
 TexturePtr MapPicture() {
-    static const TexturePtr picture = HandedToRenderer([] { return Paint(CityPlan()); });
+    static const TexturePtr picture =
+        HandedToRenderer([] { return Paint(CityPlan()); }, Keeping::Packed);
     return picture;
 }
 
