@@ -34,7 +34,7 @@ Texture PaintAtlas() {
 }  // namespace
 
 Sprite IconSprite(Icon icon) {
-    static const TexturePtr atlas = HandedToRenderer(PaintAtlas);
+    static const TexturePtr atlas = HandedToRenderer(PaintAtlas, Keeping::Packed);
     const Vec2 corner = CornerOf(icon);
     const bool isBox = icon == Icon::RoundedBox || icon == Icon::SoftBox;
     return {.texture = atlas,
