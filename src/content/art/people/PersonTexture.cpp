@@ -25,7 +25,7 @@ public:
         painter.Scale(Vec2{shape.courierGear ? 2.0f : 1.0f});
     }
 
-    TexturePtr Paint() {
+    Texture Paint() {
         PaintSwatches();
         Within(kFace, [&] { Mirrored([&] { PaintHalfFace(painter, look); }); });
         Within(kChest, [&] { PaintTrunk(true); });
@@ -33,7 +33,7 @@ public:
         Within(kArm, [&] { PaintArm(); });
         Within(kLeg, [&] { PaintLeg(); });
         Within(kShoe, [&] { PaintShoe(); });
-        return painter.Finish();
+        return painter.Pixels();
     }
 
 private:
@@ -329,7 +329,10 @@ private:
 }  // namespace
 
 TexturePtr PaintPerson(const PersonLook& look) {
-    return Tailor{look}.Paint();
+    // Passers-by are seen small, and their flat colours keep well in blocks. The hero is seen
+    // close, where blocks would dull the whites of his eyes.
+    return HandedToRenderer([look] { return Tailor{look}.Paint(); },
+                            look.shape.courierGear ? Keeping::Pixels : Keeping::Packed);
 }
 
 }  // namespace content

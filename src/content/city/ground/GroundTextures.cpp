@@ -48,7 +48,7 @@ void Slabs(Painter& painter, RandomGenerator& random, int across, float darkest,
     }
 }
 
-TexturePtr Paint(Cover cover) {
+Texture Paint(Cover cover) {
     RandomGenerator random(static_cast<int>(cover));
     const bool jointed =
         cover == Cover::Paving || cover == Cover::Cobbles || cover == Cover::Concrete;
@@ -74,7 +74,7 @@ TexturePtr Paint(Cover cover) {
             break;
         case Cover::Water: Speckle(painter, random, 120, {16, 5}, 0.85f, 0.7f); break;
     }
-    return painter.Finish(Texture::Wrap::Repeat);
+    return painter.Pixels(Texture::Wrap::Repeat);
 }
 
 }  // namespace
@@ -83,7 +83,10 @@ TexturePtr TextureOf(Cover cover) {
     constexpr int kCovers = static_cast<int>(Cover::Water) + 1;
     static const auto textures = [] {
         std::array<TexturePtr, kCovers> all;
-        for (int i = 0; i < kCovers; ++i) all[i] = Paint(static_cast<Cover>(i));
+        for (int i = 0; i < kCovers; ++i) {
+            all[i] =
+                HandedToRenderer([i] { return Paint(static_cast<Cover>(i)); }, Keeping::Packed);
+        }
         return all;
     }();
     return textures[static_cast<int>(cover)];

@@ -58,7 +58,7 @@ MeshPtr Surround(std::span<const Band> bands, float height, UvOf uvOf) {
     return mesh;
 }
 
-TexturePtr Ripples() {
+Texture PaintRipples() {
     constexpr float kSize = 512;
     RandomGenerator random(3);
     Painter painter{IVec2{Vec2{kSize}}, kWhite.Shaded(kRippleGrey)};
@@ -75,7 +75,7 @@ TexturePtr Ripples() {
     scatter(60, {52, 22}, kBlack.WithAlpha(0.035f));
     scatter(90, {34, 11}, kWhite.WithAlpha(0.16f));
     scatter(120, {15, 2.6f}, kWhite.WithAlpha(0.85f));
-    return painter.Finish(Texture::Wrap::Repeat);
+    return painter.Pixels(Texture::Wrap::Repeat);
 }
 
 /// One wavering crest, with its wash trailing out to sea.
@@ -103,7 +103,7 @@ struct SeaArt {
         return Vec2{band.out / kSurfMetres, index};
     });
     MeshPtr foam = Surround(kFoam, kSeaLevel + 0.02f, [](Vec2, Band, int) { return Vec2{0}; });
-    TexturePtr ripples = Ripples();
+    TexturePtr ripples = HandedToRenderer(PaintRipples, Keeping::Packed);
     TexturePtr breaker = Breaker();
 };
 

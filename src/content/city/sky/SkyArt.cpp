@@ -71,7 +71,7 @@ void PaintCloud(Painter& painter, RandomGenerator& random) {
     }
 }
 
-TexturePtr CloudShapes() {
+Texture PaintCloudShapes() {
     RandomGenerator random(31);
     Painter painter{kCloudCell * kCloudGrid};
     for (int cell = 0; cell < kCloudGrid.x * kCloudGrid.y; ++cell) {
@@ -80,7 +80,7 @@ TexturePtr CloudShapes() {
         PaintCloud(painter, random);
         painter.Restore();
     }
-    return painter.Finish();
+    return painter.Pixels();
 }
 
 /// Low clouds are far away: small, flat and pale.
@@ -166,7 +166,7 @@ SkyArt MakeSkyArt() {
     return {.dome = Dome(),
             .gradient = Gradient(),
             .clouds = Clouds(),
-            .cloudShapes = CloudShapes(),
+            .cloudShapes = HandedToRenderer(PaintCloudShapes, Keeping::Packed),
             .stars = Stars(),
             .sun = Disc({{0, kCore}, {3.6f, kCore}, {4.1f, kCore.WithAlpha(0)}}),
             .sunGlow = Disc({{0, kGlow.WithAlpha(0.5f)},

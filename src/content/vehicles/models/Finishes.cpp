@@ -80,14 +80,14 @@ void PaintSign(Painter& painter, Sign sign) {
     }
 }
 
-TexturePtr PaintSheet() {
+Texture PaintSheet() {
     Painter painter(kSheet, kWhite);
     for (int index = 0; index <= static_cast<int>(Sign::Shutter); ++index) {
         const auto sign = static_cast<Sign>(index);
         PaintSign(painter.Save().Translate(CornerOf(sign)), sign);
         painter.Restore();
     }
-    return painter.Finish();
+    return painter.Pixels();
 }
 
 /// From -1 to 1, and the same for vertices that lie together, so that no seam opens.
@@ -138,7 +138,8 @@ void AddBothSides(MeshBuilder& mesh, const Mesh& half) {
 }
 
 const MaterialPtr& Paintwork() {
-    static const MaterialPtr material = MakeMaterial({.texture = PaintSheet()});
+    static const MaterialPtr material =
+        MakeMaterial({.texture = HandedToRenderer(PaintSheet, Keeping::Packed)});
     return material;
 }
 
