@@ -58,6 +58,15 @@ void RemoveOffset(Signal& signal) {
     for (float& sample : signal.samples) sample -= mean;
 }
 
+/// Every clip is kept packed: the sound device is given it in pieces as it plays, and unpacking a
+/// piece costs far less than mixing it.
+SoundClipPtr Packed(const SoundClip& plain) {
+    return std::make_shared<const SoundClip>(
+        SoundClip{.sampleRate = plain.sampleRate,
+                  .channels = plain.channels,
+                  .packed = platform::PackedSamples{plain.samples, plain.channels}});
+}
+
 SoundClipPtr Record(const Effect& effect, int variation) {
     constexpr float kLowestHeardHz = 22;
     Signal signal = effect.make(variation);
@@ -66,7 +75,7 @@ SoundClipPtr Record(const Effect& effect, int variation) {
     } else {
         signal.HighPass(kLowestHeardHz).Fade(0.0005f, 0.008f);
     }
-    return std::make_shared<const SoundClip>(Encode({&signal.Normalise()}, effect.peak));
+    return Packed(Encode({&signal.Normalise()}, effect.peak));
 }
 
 /// A song is mixed in three tracks of floats, each tens of megabytes long. Mixed side by side on
@@ -83,7 +92,6 @@ private:
     }
 };
 
-/// A song is a minute or more long, so it is kept packed, and unpacked as it plays.
 SoundClipPtr Record(const Song& song, float peak) {
     SoundClip plain;
     {
@@ -91,10 +99,7 @@ SoundClipPtr Record(const Song& song, float peak) {
         const Stereo mix = Perform(song);
         plain = Encode({&mix.left, &mix.right}, peak);
     }
-    return std::make_shared<const SoundClip>(
-        SoundClip{.sampleRate = plain.sampleRate,
-                  .channels = plain.channels,
-                  .packed = platform::PackedSamples{plain.samples, plain.channels}});
+    return Packed(plain);
 }
 
 /// One variation of a sound, recorded when it is first asked for.
@@ -161,6 +166,15 @@ std::vector<SoundClipPtr> Clips(Sound sound) {
     std::vector<SoundClipPtr> clips;
     for (Take& take : TakesOf(sound)) clips.push_back(take.Get());
     return clips;
+}
+
+SoundClipPtr FastRotor() {
+    static const SoundClipPtr clip = [] {
+        SoundClip fast = *Clip(Sound::RotorLoop);
+        fast.sampleRate *= 2;
+        return std::make_shared<const SoundClip>(std::move(fast));
+    }();
+    return clip;
 }
 
 bool IsLoop(Sound sound) {

@@ -112,6 +112,8 @@ inline constexpr int kSoundCount = static_cast<int>(Sound::MenuMusic) + 1;
 platform::SoundClipPtr Clip(Sound sound);
 /// All its variations. Footsteps, strokes, cries, punches, crashes and horns have several.
 std::vector<platform::SoundClipPtr> Clips(Sound sound);
+/// The rotor's loop at twice its speed, for the craft that hover at about half its pitch.
+platform::SoundClipPtr FastRotor();
 /// Whether its end runs on into its start.
 bool IsLoop(Sound sound);
 

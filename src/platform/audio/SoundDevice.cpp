@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <span>
 #include <string_view>
 
@@ -20,9 +21,11 @@ namespace {
 constexpr std::size_t kChannelCount = 48;
 /// The rest are kept for sounds that ring out.
 constexpr std::size_t kMostVoices = 40;
-/// A packed clip is unpacked into so many pieces at a time, queued one after the other.
+/// Every clip is streamed in so many pieces at a time, queued one after the other.
 constexpr int kStreamPieces = 4;
 constexpr float kPieceSeconds = 0.25f;
+/// More than the longest resampler reads on either side of a frame.
+constexpr double kResamplerLeadFrames = 32;
 /// What a memory device renders at once, so that the streams are topped up in between.
 constexpr float kLongestRenderSeconds = 0.1f;
 
@@ -77,8 +80,9 @@ ALCcontext* CreateContext(ALCdevice* device, SoundDevice::Output output) {
 
 }  // namespace
 
-/// OpenAL's side: a fixed set of sources, lent to the voices, and a buffer for each short clip.
-/// A packed clip is streamed: unpacked piece by piece just ahead of what is heard.
+/// OpenAL's side: a fixed set of sources, lent to the voices. Every clip is streamed, copied (or
+/// unpacked) piece by piece just ahead of what is heard, so that the device holds no clip whole
+/// beside the game's own.
 class SoundDevice::Channels {
 public:
     Channels(ALCdevice* device, ALCcontext* context) : device(device), context(context) {
@@ -98,7 +102,6 @@ public:
             alDeleteSources(1, &channel.source);
             alDeleteBuffers(kStreamPieces, channel.pieces.data());
         }
-        for (const Buffer& buffer : buffers) alDeleteBuffers(1, &buffer.name);
         alcMakeContextCurrent(nullptr);
         alcDestroyContext(context);
         alcCloseDevice(device);
@@ -111,7 +114,6 @@ public:
             if (channel.clip && !wanted && !(channel.ringsOut && IsSounding(channel.source)))
                 Release(channel);
         }
-        DropUnusedBuffers();
         for (const HeardVoice& voice : voices) Sound(voice);
         TopUpStreams();
     }
@@ -135,15 +137,9 @@ private:
         std::uint64_t voice = 0;  ///< 0 while it is free.
         SoundClipPtr clip;
         bool ringsOut = false;
-        /// For a streamed clip: the next frame to unpack, and whether it starts again at the end.
-        bool streams = false;
+        /// The next frame to queue, and whether it starts again at the end.
         std::size_t nextFrame = 0;
         bool loops = false;
-    };
-
-    struct Buffer {
-        std::weak_ptr<const SoundClip> clip;
-        ALuint name = 0;
     };
 
     static void Release(Channel& channel) {
@@ -155,8 +151,6 @@ private:
     static void Adjust(Channel& channel, const HeardVoice& voice) {
         alSourcef(channel.source, AL_GAIN, voice.gain);
         alSourcef(channel.source, AL_PITCH, std::max(voice.pitch, 0.01f));
-        // A stream starts again by itself: a looping queue would repeat its last pieces.
-        alSourcei(channel.source, AL_LOOPING, voice.loops && !channel.streams);
         channel.loops = voice.loops;
         // OpenAL looks down -z.
         alSource3f(channel.source, AL_POSITION, voice.direction.x, voice.direction.y,
@@ -174,22 +168,27 @@ private:
         if (free == channels.end()) return;
         free->voice = voice.id;
         free->clip = voice.clip;
-        free->streams = !voice.clip->packed.IsEmpty();
         Adjust(*free, voice);
-        if (free->streams) {
-            free->nextFrame =
-                std::min(static_cast<std::size_t>(voice.seconds * voice.clip->sampleRate),
-                         voice.clip->Frames());
-            for (const ALuint piece : free->pieces) Queue(*free, piece);
-        } else {
-            alSourcei(free->source, AL_BUFFER, static_cast<ALint>(BufferOf(voice.clip)));
-            alSourcef(free->source, AL_SEC_OFFSET, static_cast<float>(voice.seconds));
-        }
+        // The resampler reads a few frames before and between the frames where a voice starts, as
+        // it would in the whole clip, so the stream begins a little earlier and skips to there.
+        const double start = std::min(voice.seconds * voice.clip->sampleRate,
+                                      static_cast<double>(voice.clip->Frames()));
+        free->nextFrame =
+            static_cast<std::size_t>(std::max(std::floor(start) - kResamplerLeadFrames, 0.0));
+        const double skipped = start - static_cast<double>(free->nextFrame);
+        for (const ALuint piece : free->pieces) Queue(*free, piece);
+        ALint queued = 0;
+        alGetSourcei(free->source, AL_BUFFERS_QUEUED, &queued);
+        if (queued > 0 && skipped > 0)
+            alSourcef(free->source, AL_SEC_OFFSET,
+                      static_cast<float>(skipped / voice.clip->sampleRate));
         alSourcePlay(free->source);
     }
 
-    /// Unpacks the next piece of the channel's clip into `piece` and queues it, unless the clip
-    /// has ended.
+    /// Puts the next piece of the channel's clip into `piece` and queues it, unless the clip has
+    /// ended.
+    /// A looped clip starts again here, piece by piece, since a looping queue would repeat
+    /// only its last pieces.
     static void Queue(Channel& channel, ALuint piece) {
         const SoundClip& clip = *channel.clip;
         if (channel.loops && channel.nextFrame >= clip.Frames()) channel.nextFrame = 0;
@@ -209,7 +208,7 @@ private:
     /// Refills the pieces that have been heard, and starts again a stream that ran dry.
     void TopUpStreams() {
         for (Channel& channel : channels) {
-            if (!channel.streams) continue;
+            if (!channel.clip) continue;
             ALint heard = 0;
             alGetSourcei(channel.source, AL_BUFFERS_PROCESSED, &heard);
             for (; heard > 0; --heard) {
@@ -223,31 +222,9 @@ private:
         }
     }
 
-    ALuint BufferOf(const SoundClipPtr& clip) {
-        for (const Buffer& buffer : buffers) {
-            if (buffer.clip.lock() == clip) return buffer.name;
-        }
-        ALuint name = 0;
-        alGenBuffers(1, &name);
-        alBufferData(name, clip->channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16,
-                     clip->samples.data(),
-                     static_cast<ALsizei>(std::span{clip->samples}.size_bytes()), clip->sampleRate);
-        buffers.push_back({clip, name});
-        return name;
-    }
-
-    void DropUnusedBuffers() {
-        std::erase_if(buffers, [](const Buffer& buffer) {
-            if (!buffer.clip.expired()) return false;
-            alDeleteBuffers(1, &buffer.name);
-            return true;
-        });
-    }
-
     ALCdevice* device;
     ALCcontext* context;
     std::array<Channel, kChannelCount> channels;
-    std::vector<Buffer> buffers;
 };
 
 std::unique_ptr<SoundDevice> SoundDevice::Open(Output output) {

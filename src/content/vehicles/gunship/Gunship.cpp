@@ -49,40 +49,31 @@ constexpr float kLoudestMetres = 25;
 constexpr LayerMask kStruck = MaskOf(layers::kDefault) | MaskOf(layers::kProps) |
                               MaskOf(layers::kHumans) | MaskOf(layers::kPlayer);
 
-SoundClipPtr Stretched(const SoundClip& clip, float seconds, int sampleRate) {
+std::vector<std::int16_t> Stretched(const SoundClip& clip, float seconds, int sampleRate) {
+    const std::vector<std::int16_t> samples = clip.Unpacked();
     const auto count = static_cast<std::size_t>(seconds * static_cast<float>(sampleRate));
-    SoundClip out{std::vector<std::int16_t>(count), sampleRate};
-    const float step = static_cast<float>(clip.samples.size()) / static_cast<float>(count);
+    std::vector<std::int16_t> out(count);
+    const float step = static_cast<float>(samples.size()) / static_cast<float>(count);
     for (std::size_t i = 0; i < count; ++i)
-        out.samples[i] = clip.samples[static_cast<std::size_t>(static_cast<float>(i) * step)];
-    return std::make_shared<const SoundClip>(std::move(out));
+        out[i] = samples[static_cast<std::size_t>(static_cast<float>(i) * step)];
+    return out;
 }
 
 /// The guns' whole round: a slow wind-up while the gunner lays them, the burst, the run-down.
 SoundClipPtr GunRoundSound() {
     static const SoundClipPtr clip = [] {
-        const SoundClip& loop = *Clip(Sound::MinigunLoop);
-        const SoundClipPtr windUp = Stretched(*Clip(Sound::MinigunSpinUp), 1.5f, loop.sampleRate);
-        SoundClip round = *windUp;
-        const auto burst = static_cast<std::size_t>(2.8f * static_cast<float>(loop.sampleRate));
-        for (std::size_t i = 0; i < burst; ++i)
-            round.samples.push_back(loop.samples[i % loop.samples.size()]);
-        const SoundClipPtr spinDown =
-            Stretched(*Clip(Sound::MinigunSpinDown), Clip(Sound::MinigunSpinDown)->Seconds(),
-                      loop.sampleRate);
-        round.samples.insert(round.samples.end(), spinDown->samples.begin(),
-                             spinDown->samples.end());
-        return std::make_shared<const SoundClip>(std::move(round));
-    }();
-    return clip;
-}
-
-/// The rotor's clip at twice its speed, as the helicopter's.
-SoundClipPtr RotorSound() {
-    static const SoundClipPtr clip = [] {
-        SoundClip fast = *Clip(Sound::RotorLoop);
-        fast.sampleRate *= 2;
-        return std::make_shared<const SoundClip>(std::move(fast));
+        const SoundClipPtr loop = Clip(Sound::MinigunLoop);
+        const std::vector<std::int16_t> turning = loop->Unpacked();
+        std::vector<std::int16_t> round =
+            Stretched(*Clip(Sound::MinigunSpinUp), 1.5f, loop->sampleRate);
+        const auto burst = static_cast<std::size_t>(2.8f * static_cast<float>(loop->sampleRate));
+        for (std::size_t i = 0; i < burst; ++i) round.push_back(turning[i % turning.size()]);
+        const SoundClipPtr spinDown = Clip(Sound::MinigunSpinDown);
+        const std::vector<std::int16_t> stopping =
+            Stretched(*spinDown, spinDown->Seconds(), loop->sampleRate);
+        round.insert(round.end(), stopping.begin(), stopping.end());
+        return std::make_shared<const SoundClip>(
+            SoundClip{.sampleRate = loop->sampleRate, .packed = platform::PackedSamples{round, 1}});
     }();
     return clip;
 }
@@ -272,7 +263,7 @@ void BuildGunship(Object& root) {
     gunship.source = AddLoudSource(root, GunRoundSound());
     gunship.rocketClip = Clip(Sound::RocketLaunch);
     gunship.explClip = Clip(Sound::Explosion);
-    SoundSource& rotor = AddLoudSource(root.AddChild("Rotor sound", kMainHub), RotorSound());
+    SoundSource& rotor = AddLoudSource(root.AddChild("Rotor sound", kMainHub), FastRotor());
     rotor.loop = true;
     rotor.playOnEnable = true;
 
@@ -329,7 +320,7 @@ void PrepareGunship() {
     SharedGunshipMeshes();
     SharedHelicopterMeshes();
     GunRoundSound();
-    RotorSound();
+    FastRotor();
 }
 
 }  // namespace content

@@ -37,16 +37,6 @@ Recipe Wreck() {
             }};
 }
 
-/// The engine hovers at about half the pitch of its clip, so that is made twice as fast.
-SoundClipPtr RotorSound() {
-    static const SoundClipPtr clip = [] {
-        SoundClip fast = *Clip(Sound::RotorLoop);
-        fast.sampleRate *= 2;
-        return std::make_shared<const SoundClip>(std::move(fast));
-    }();
-    return clip;
-}
-
 HeliRotorController& AddRotor(Object& root, Vec3 hub, HeliRotorController::Axis axis,
                               MeshPtr blades, MeshPtr streaks, MaterialPtr blur) {
     Object& rotor = ShowPainted(root.AddChild("Rotor", hub), std::move(blades));
@@ -116,7 +106,7 @@ void BuildHelicopter(Object& root) {
 
     auto& controller = root.Add<HelicopterController>();
     controller.HelicopterModel = body;
-    controller.HelicopterSound = AddPlacedSource(root, 120, RotorSound());
+    controller.HelicopterSound = AddPlacedSource(root, 120, FastRotor());
     controller.HelicopterSound->loop = true;
     controller.HelicopterSound->minDistance = 15;
     controller.HelicopterSound->pitch = 0;
