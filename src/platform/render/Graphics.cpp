@@ -22,6 +22,7 @@ public:
     Device() {
         // Shows at once whether the driver is up to it.
         gpu.Use({.textured = true, .skinned = true, .lit = true, .hazy = true});
+        glReleaseShaderCompiler();
         RenderScene::Current().pictureMaker = this;
     }
 
@@ -36,6 +37,9 @@ public:
         DrawTargetCameras();
         DrawScreenCamera();
         overlayPass.Run(overlay, Screen::Size());
+        // After a link the driver keeps its compiler's tables, some 6 MB, for the next one. Few
+        // frames link anything, and making the tables again takes about 10 ms.
+        if (gpu.statistics.compiled > 0) glReleaseShaderCompiler();
     }
 
     void DrawIntoTarget(const Camera& camera) override {

@@ -7,6 +7,11 @@ namespace {
 
 /// Steps of the depth buffer that an offset adds for each pixel's worth of slope.
 constexpr float kDepthStepsPerPixel = 4;
+/// Triangles between two hand-overs to a software renderer's threads.
+constexpr int kTrianglesPerHandOver = 8000;
+/// Draws between two hand-overs. A software renderer keeps a copy of the state of each draw that
+/// changes it, some 30 KB, until its threads have drawn all that was handed over with it.
+constexpr int kDrawsPerHandOver = 32;
 
 bool IsSoftwareRenderer() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -67,11 +72,25 @@ void Gpu::Draw(const GpuMesh& mesh, int firstIndex, int indexCount) {
     mesh.Draw(firstIndex, indexCount);
     statistics.triangles += indexCount / 3;
     ++statistics.draws;
+    Waits(indexCount / 3);
+}
+
+void Gpu::DrawUnseen(const GpuMesh& mesh, int firstIndex, int indexCount) {
+    mesh.Draw(firstIndex, indexCount);
+    Waits(indexCount / 3);
 }
 
 void Gpu::HandOver() {
+    waitingTriangles = 0;
+    waitingDraws = 0;
     // A phone's graphics chip would store and reload the whole picture for it.
     if (software) glFlush();
+}
+
+void Gpu::Waits(int triangles) {
+    waitingTriangles += triangles;
+    ++waitingDraws;
+    if (waitingTriangles >= kTrianglesPerHandOver || waitingDraws >= kDrawsPerHandOver) HandOver();
 }
 
 }  // namespace platform

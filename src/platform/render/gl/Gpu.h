@@ -33,12 +33,19 @@ public:
     /// Clears colour and depth of what is bound, which is `size` pixels large.
     void Begin(IVec2 size, Color background);
     void Draw(const GpuMesh& mesh, int firstIndex, int indexCount);
-    /// Lets a software renderer's threads start on what has been drawn so far.
+    /// Draws what covers no pixel, to have the driver ready its state; it counts as no draw.
+    void DrawUnseen(const GpuMesh& mesh, int firstIndex, int indexCount);
+    /// Lets a software renderer's threads start on what has been drawn so far. Draws hand over
+    /// by themselves once enough of them wait.
     void HandOver();
 
 private:
+    void Waits(int triangles);
+
     std::map<Shader::Switches, Shader> shaders;
     const Shader* current = nullptr;
+    int waitingTriangles = 0;
+    int waitingDraws = 0;
     bool software;
 };
 

@@ -12,8 +12,6 @@ namespace {
 constexpr float kDecalOffsetPixels = -1.5f;
 /// Just inside the far plane, in clip space.
 constexpr float kBackdropDepth = 0.999999f;
-/// Triangles between two hand-overs to the renderer's threads.
-constexpr int kTrianglesPerHandOver = 8000;
 
 /// Puts every point at the far end of the depth range.
 Mat4 Flattened(Mat4 toClip) {
@@ -44,15 +42,10 @@ void ScenePass::Prepare(const Camera& camera) {
 
 void ScenePass::Run(const Camera& camera) {
     gpu.Begin(camera.PixelSize(), camera.background);
-    int waiting = 0;
     for (const Draw& draw : list.Draws()) {
         // A texture cannot be read while it is drawn into.
         if (camera.target && draw.material->texture == camera.target) continue;
         Submit(draw);
-        waiting += draw.indexCount / 3;
-        if (waiting < kTrianglesPerHandOver) continue;
-        gpu.HandOver();
-        waiting = 0;
     }
 }
 
@@ -64,7 +57,7 @@ void ScenePass::WarmUp(Material material, bool skinned) {
         material.emission = emission;
         for (const bool shadowed : {false, shadows.has_value()}) {
             Dress(material, SwitchesFor(material, skinned, shadowed));
-            emptyTriangle.Draw(0, 3);
+            gpu.DrawUnseen(emptyTriangle, 0, 3);
         }
     }
 }
