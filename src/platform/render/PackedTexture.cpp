@@ -277,26 +277,31 @@ std::uint64_t ReadLittle(const std::uint8_t* in, int bytes) {
     return value;
 }
 
-void PackBlock(const BlockPixels& pixels, std::uint8_t* out) {
+/// The alpha's 8 bytes come first, unless the block is opaque.
+void PackBlock(const BlockPixels& pixels, bool opaque, std::uint8_t* out) {
     const bool flat = std::ranges::all_of(pixels, [&](Rgba8 pixel) { return pixel == pixels[0]; });
-    const AlphaFit alpha = flat ? AlphaFit{pixels[0].a, pixels[0].a, 0, 0} : FitAlpha(pixels);
-    out[0] = static_cast<std::uint8_t>(alpha.first);
-    out[1] = static_cast<std::uint8_t>(alpha.second);
-    WriteLittle(out + 2, alpha.indices, 6);
+    if (!opaque) {
+        const AlphaFit alpha = flat ? AlphaFit{pixels[0].a, pixels[0].a, 0, 0} : FitAlpha(pixels);
+        out[0] = static_cast<std::uint8_t>(alpha.first);
+        out[1] = static_cast<std::uint8_t>(alpha.second);
+        WriteLittle(out + 2, alpha.indices, 6);
+        out += 8;
+    }
     ColourFit colour = flat ? FitFlatColour(pixels[0]) : FitColours(pixels);
     OrderEnds(colour);
-    WriteLittle(out + 8, colour.first.Bits(), 2);
-    WriteLittle(out + 10, colour.second.Bits(), 2);
-    WriteLittle(out + 12, colour.indices, 4);
+    WriteLittle(out, colour.first.Bits(), 2);
+    WriteLittle(out + 2, colour.second.Bits(), 2);
+    WriteLittle(out + 4, colour.indices, 4);
 }
 
 IVec2 BlocksOf(IVec2 size) {
     return (size + kBlockSide - 1) / kBlockSide;
 }
 
-std::vector<std::uint8_t> PackLevel(IVec2 size, std::span<const Rgba8> pixels) {
+std::vector<std::uint8_t> PackLevel(IVec2 size, std::span<const Rgba8> pixels, bool opaque) {
     const IVec2 blocks = BlocksOf(size);
-    std::vector<std::uint8_t> packed(blocks.x * blocks.y * PackedTexture::kBlockBytes);
+    const int blockBytes = opaque ? PackedTexture::kOpaqueBlockBytes : PackedTexture::kBlockBytes;
+    std::vector<std::uint8_t> packed(blocks.x * blocks.y * blockBytes);
     ParallelFor(blocks.y, [&](int row) {
         BlockPixels block;
         for (int column = 0; column < blocks.x; ++column) {
@@ -306,7 +311,7 @@ std::vector<std::uint8_t> PackLevel(IVec2 size, std::span<const Rgba8> pixels) {
                 const int y = std::min(row * kBlockSide + p / kBlockSide, size.y - 1);
                 block[p] = pixels[y * size.x + x];
             }
-            PackBlock(block, &packed[(row * blocks.x + column) * PackedTexture::kBlockBytes]);
+            PackBlock(block, opaque, &packed[(row * blocks.x + column) * blockBytes]);
         }
     });
     return packed;
@@ -345,14 +350,17 @@ std::vector<Rgba8> Averaged(IVec2 size, std::span<const Rgba8> pixels) {
 }  // namespace
 
 PackedTexture PackedTexture::Pack(IVec2 size, std::span<const Rgba8> pixels, bool mipmaps) {
-    PackedTexture packed{.size = size};
+    // Averages of opaque pixels are opaque, so the mipmaps need no alpha either.
+    PackedTexture packed{.size = size, .opaque = std::ranges::all_of(pixels, [](Rgba8 pixel) {
+                                           return pixel.a == 255;
+                                       })};
     const int count = mipmaps ? std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))) : 1;
-    packed.levels.push_back(PackLevel(size, pixels));
+    packed.levels.push_back(PackLevel(size, pixels, packed.opaque));
     std::vector<Rgba8> level;
     for (int i = 1; i < count; ++i) {
         level = Averaged(size, i == 1 ? pixels : std::span<const Rgba8>{level});
         size = Halved(size);
-        packed.levels.push_back(PackLevel(size, level));
+        packed.levels.push_back(PackLevel(size, level, packed.opaque));
     }
     return packed;
 }
@@ -367,13 +375,16 @@ std::vector<Rgba8> PackedTexture::Unpack(int level) const {
     std::vector<Rgba8> pixels(levelSize.x * levelSize.y);
     for (int row = 0; row < blocks.y; ++row) {
         for (int column = 0; column < blocks.x; ++column) {
-            const std::uint8_t* block = &levels[level][(row * blocks.x + column) * kBlockBytes];
-            const AlphaPalette alphas = AlphaSteps(block[0], block[1]);
-            const std::uint64_t alphaIndices = ReadLittle(block + 2, 6);
+            const std::uint8_t* block = &levels[level][(row * blocks.x + column) * BlockBytes()];
+            // An opaque block reads as one whose alpha ends are both 255.
+            const AlphaPalette alphas =
+                opaque ? AlphaSteps(255, 255) : AlphaSteps(block[0], block[1]);
+            const std::uint64_t alphaIndices = opaque ? 0 : ReadLittle(block + 2, 6);
+            const std::uint8_t* colourBytes = opaque ? block : block + 8;
             const Palette colours =
-                ColourPalette(Rgb565::FromBits(static_cast<int>(ReadLittle(block + 8, 2))),
-                              Rgb565::FromBits(static_cast<int>(ReadLittle(block + 10, 2))));
-            const std::uint64_t colourIndices = ReadLittle(block + 12, 4);
+                ColourPalette(Rgb565::FromBits(static_cast<int>(ReadLittle(colourBytes, 2))),
+                              Rgb565::FromBits(static_cast<int>(ReadLittle(colourBytes + 2, 2))));
+            const std::uint64_t colourIndices = ReadLittle(colourBytes + 4, 4);
             for (int p = 0; p < kBlockArea; ++p) {
                 const int x = column * kBlockSide + p % kBlockSide;
                 const int y = row * kBlockSide + p / kBlockSide;

@@ -131,9 +131,12 @@ TEST_F(GraphicsTest, TextureAlphaCutsOutOrGlows) {
 }
 
 TEST_F(GraphicsTest, HandedOverPixelsArePaintedAgainOnlyForAnotherRenderer) {
-    // Kept packed, they reach the driver as blocks and are drawn from them.
-    for (const Keeping keeping : {Keeping::Pixels, Keeping::Packed}) {
+    // Kept packed, they reach the driver as blocks and are drawn from them; an opaque picture's
+    // blocks hold no alpha, so one pixel that lets light through changes the form.
+    for (const auto& [keeping, seeThrough] :
+         {std::pair{Keeping::Pixels, false}, {Keeping::Packed, false}, {Keeping::Packed, true}}) {
         SCOPED_TRACE(keeping == Keeping::Packed ? "packed" : "pixels");
+        SCOPED_TRACE(seeThrough ? "with alpha" : "opaque");
         int paintings = 0;
         const TexturePtr texture = HandedToRenderer(
             [&] {
@@ -141,6 +144,7 @@ TEST_F(GraphicsTest, HandedOverPixelsArePaintedAgainOnlyForAnotherRenderer) {
                 Texture halves{.size = {8, 4}};
                 for (int i = 0; i < 32; ++i)
                     halves.pixels.push_back(ToBytes(i % 8 < 4 ? kRed : kGreen));
+                if (seeThrough) halves.pixels[0].a = 128;
                 return halves;
             },
             keeping);

@@ -91,6 +91,7 @@ TEST(PackedTextureTest, PicturesComeBackCloseToWhatWasPainted) {
         const PackedTexture packed = PackedTexture::Pack(picture.size, pixels, false);
         ASSERT_EQ(packed.levels.size(), 1u);
         const IVec2 blocks = (picture.size + 3) / 4;
+        EXPECT_FALSE(packed.opaque);
         EXPECT_EQ(packed.levels[0].size(), blocks.x * blocks.y * PackedTexture::kBlockBytes);
         const std::vector<Rgba8> back = packed.Unpack(0);
         ASSERT_EQ(back.size(), pixels.size());
@@ -125,6 +126,33 @@ TEST(PackedTextureTest, MipmapsAverageEachLevelDownToOnePixel) {
     EXPECT_NEAR(whole.r, 120, 4);
     EXPECT_NEAR(whole.b, 120, 4);
     EXPECT_NEAR(whole.a, 128, 1);
+}
+
+TEST(PackedTextureTest, AnOpaquePictureKeepsOnlyItsColour) {
+    // Two colours in stripes across blocks of a size that no block fits.
+    const IVec2 size{10, 6};
+    std::vector<Rgba8> pixels;
+    for (int i = 0; i < size.x * size.y; ++i) {
+        pixels.push_back(i % size.x < 5 ? Rgba8{200, 40, 40, 255} : Rgba8{30, 90, 210, 255});
+    }
+    const PackedTexture packed = PackedTexture::Pack(size, pixels, true);
+    ASSERT_TRUE(packed.opaque);
+    ASSERT_EQ(packed.levels.size(), 4u);
+    for (int level = 0; level < 4; ++level) {
+        const IVec2 blocks = (packed.LevelSize(level) + 3) / 4;
+        EXPECT_EQ(packed.levels[level].size(),
+                  blocks.x * blocks.y * PackedTexture::kOpaqueBlockBytes);
+    }
+    const std::vector<Rgba8> back = packed.Unpack(0);
+    EXPECT_LE(GapBetween(pixels, back, false).largest, 5);
+    EXPECT_TRUE(std::ranges::all_of(back, [](Rgba8 pixel) { return pixel.a == 255; }));
+
+    // A single pixel that lets any light through keeps the alpha of every block.
+    pixels.back().a = 254;
+    const PackedTexture seeThrough = PackedTexture::Pack(size, pixels, false);
+    EXPECT_FALSE(seeThrough.opaque);
+    EXPECT_EQ(seeThrough.levels[0].size(), 3u * 2 * PackedTexture::kBlockBytes);
+    EXPECT_EQ(seeThrough.Unpack(0).back().a, 254);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ Texture PaintLogo() {
 }  // namespace
 
 Image& AddLogo(UiRect& parent, Vec2 place, Vec2 position, float width) {
-    static const TexturePtr logo = HandedToRenderer(PaintLogo);
+    static const TexturePtr logo = HandedToRenderer(PaintLogo, Keeping::Packed);
     return AddArea(parent, "Logo", {place, position, {width, width / 2}}).Add<Image>(Sprite{logo});
 }
 

@@ -77,7 +77,7 @@ Texture PaintScope() {
 }
 
 Object& AddScope(UiRect& hud) {
-    static const TexturePtr lens = HandedToRenderer(PaintScope);
+    static const TexturePtr lens = HandedToRenderer(PaintScope, Keeping::Packed);
     UiRect& root = AddHidden(hud, "Scope");
     AddArea(root, "Lens", {anchor::kCentre, {0, 0}, Vec2{kScopeSize}}).Add<Image>(Sprite{lens});
     const auto addSide = [&](Vec2 from, Vec2 to, Vec2 fromOffset, Vec2 toOffset) {

@@ -7,8 +7,10 @@ namespace platform {
 namespace {
 
 constexpr Rgba8 kBlank{0, 0, 0, 0};
-/// Blocks of 4×4 pixels with the alpha apart, as `PackedTexture` makes them.
+/// Blocks of 4×4 pixels with the alpha apart, as `PackedTexture` makes them, and blocks of the
+/// colour alone for an opaque picture.
 constexpr GLenum kPackedFormat = 0x83F3;
+constexpr GLenum kOpaquePackedFormat = 0x83F0;
 
 bool SamplesPacked() {
     static const bool samples = [] {
@@ -42,17 +44,17 @@ GLint ShrinkingFilter(GpuTexture::Filter filter, bool mipmaps) {
 }  // namespace
 
 /// All levels at once: adding the mipmaps later would make the driver copy the whole texture.
-void GpuTexture::Allocate(IVec2 newSize, bool withMipmaps, bool asPacked) {
+void GpuTexture::Allocate(IVec2 newSize, bool withMipmaps, GLenum newFormat) {
     size = newSize;
     mipmaps = withMipmaps;
-    packed = asPacked;
+    format = newFormat;
     filter.reset();
     target.reset();
     name = GlTexture{};
     const auto longestSide = static_cast<unsigned>(std::max(size.x, size.y));
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexStorage2D(GL_TEXTURE_2D, mipmaps ? std::bit_width(longestSide) : 1,
-                   packed ? kPackedFormat : GL_RGBA8, size.x, size.y);
+    glTexStorage2D(GL_TEXTURE_2D, mipmaps ? std::bit_width(longestSide) : 1, format, size.x,
+                   size.y);
 }
 
 void GpuTexture::Upload(const Texture& texture) {
@@ -68,8 +70,8 @@ void GpuTexture::Upload(const Texture& texture) {
     if (prepared.empty() && HasBlanks(texture.pixels)) prepared = texture.pixels;
     const bool isPainted = !prepared.empty() || !texture.pixels.empty();
     const bool withMipmaps = texture.mipmaps && isPainted;
-    if (texture.size != size || withMipmaps != mipmaps || packed) {
-        Allocate(texture.size, withMipmaps, false);
+    if (texture.size != size || withMipmaps != mipmaps || format != GL_RGBA8) {
+        Allocate(texture.size, withMipmaps, GL_RGBA8);
     }
 
     if (!isPainted) {
@@ -87,15 +89,16 @@ void GpuTexture::Upload(const Texture& texture) {
 /// The levels go to the driver as they are, and it keeps them so.
 void GpuTexture::UploadPacked(const PackedTexture& blocks) {
     const bool withMipmaps = blocks.levels.size() > 1;
-    if (blocks.size != size || withMipmaps != mipmaps || !packed) {
-        Allocate(blocks.size, withMipmaps, true);
+    const GLenum blockFormat = blocks.opaque ? kOpaquePackedFormat : kPackedFormat;
+    if (blocks.size != size || withMipmaps != mipmaps || format != blockFormat) {
+        Allocate(blocks.size, withMipmaps, blockFormat);
     }
     glBindTexture(GL_TEXTURE_2D, name);
     for (int level = 0; level < std::ssize(blocks.levels); ++level) {
         const IVec2 levelSize = blocks.LevelSize(level);
         const auto& bytes = blocks.levels[level];
-        glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, levelSize.x, levelSize.y,
-                                  kPackedFormat, static_cast<GLsizei>(bytes.size()), bytes.data());
+        glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, levelSize.x, levelSize.y, blockFormat,
+                                  static_cast<GLsizei>(bytes.size()), bytes.data());
     }
 }
 

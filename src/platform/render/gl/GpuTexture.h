@@ -25,13 +25,13 @@ private:
         GlRenderbuffer depth;
     };
 
-    void Allocate(IVec2 newSize, bool withMipmaps, bool asPacked);
+    void Allocate(IVec2 newSize, bool withMipmaps, GLenum newFormat);
     void UploadPacked(const PackedTexture& blocks);
 
     GlTexture name;
     IVec2 size{0};
     bool mipmaps = false;
-    bool packed = false;
+    GLenum format = GL_RGBA8;
     std::optional<Filter> filter;
     std::optional<Target> target;
 };
