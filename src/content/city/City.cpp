@@ -79,7 +79,7 @@ void AddGround(Object& root, const GeometryPtr& geometry) {
 void AddArea(Object& root, const GeometryPtr& geometry, const Area& area, const MaterialPtr& walls,
              const MaterialPtr& paint) {
     Object& parent = root.AddChild("Area");
-    const auto has = [](const Mesh& mesh) { return !mesh.indices.empty(); };
+    const auto has = [](const Mesh& mesh) { return mesh.IndexCount() > 0; };
     if (has(area.bulk)) Show(parent, "Buildings", Share(geometry, area.bulk), walls);
     if (has(area.skyline)) {
         Object& skyline = parent.AddChild("Skyline");

@@ -6,8 +6,8 @@
 namespace content::city {
 namespace {
 
-std::shared_ptr<const CityGeometry> MakeGeometry(const Plan& plan) {
-    auto geometry = std::make_shared<CityGeometry>();
+std::unique_ptr<CityGeometry> MakeGeometry(const Plan& plan) {
+    auto geometry = std::make_unique<CityGeometry>();
     LayGround(plan, *geometry);
     LayShore(plan, *geometry);
     PaintRoadMarkings(plan, *geometry);
@@ -28,6 +28,45 @@ std::shared_ptr<const CityGeometry> MakeGeometry(const Plan& plan) {
     return geometry;
 }
 
+/// Those of the geometry's meshes that only renderers read, always in the same order.
+std::vector<Mesh*> DrawnMeshes(CityGeometry& geometry) {
+    std::vector<Mesh*> drawn;
+    for (Area& area : geometry.areas) {
+        for (Mesh* mesh : {&area.bulk, &area.detail, &area.skyline, &area.markings}) {
+            drawn.push_back(mesh);
+        }
+    }
+    for (auto* layer : {&geometry.ground.base, &geometry.ground.patches}) {
+        for (auto& [cover, mesh] : *layer) drawn.push_back(&mesh);
+    }
+    return drawn;
+}
+
+/// The colliders stay for as long as the game runs, and are read as they are.
+void Trim(CityGeometry& geometry) {
+    const auto trim = [](Mesh& mesh) {
+        mesh.vertices.shrink_to_fit();
+        mesh.indices.shrink_to_fit();
+    };
+    for (Area& area : geometry.areas) trim(area.hull);
+    trim(geometry.ground.roadHull);
+    trim(geometry.ground.landHull);
+}
+
+/// The drawn meshes are made with the whole city, so a renderer that needs them again has the
+/// whole city made again, once for all of them.
+std::shared_ptr<const CityGeometry> MakeSharedGeometry() {
+    std::shared_ptr<CityGeometry> geometry = MakeGeometry(CityPlan());
+    Trim(*geometry);
+    HandToRenderers(DrawnMeshes(*geometry), [] {
+        const std::unique_ptr<CityGeometry> again = MakeGeometry(CityPlan());
+        std::vector<Mesh> drawn;
+        for (Mesh* mesh : DrawnMeshes(*again)) drawn.push_back(std::move(*mesh));
+        return drawn;
+    });
+    return geometry;
+}
+
 }  // namespace
 
 Area& CityGeometry::AreaAt(Vec2 point) {
@@ -37,7 +76,7 @@ Area& CityGeometry::AreaAt(Vec2 point) {
 }
 
 std::shared_ptr<const CityGeometry> SharedCityGeometry() {
-    static const auto geometry = MakeGeometry(CityPlan());
+    static const auto geometry = MakeSharedGeometry();
     return geometry;
 }
 

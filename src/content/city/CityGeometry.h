@@ -13,7 +13,9 @@ struct SolidBox {
     Vec3 size{0};
 };
 
-/// All that is built on one square of the grid, merged, in world space.
+/// All that is built on one square of the grid, merged, in world space. Once made, the meshes that
+/// are drawn keep only their bounds and the count of their indices, and the colliders all of
+/// theirs.
 struct Area {
     Mesh bulk;
     Mesh detail;
@@ -28,7 +30,7 @@ struct Area {
 enum class Cover { Asphalt, Paving, Cobbles, Grass, Concrete, Sand, Water };
 
 struct Ground {
-    /// Side by side, with no overlap that shows.
+    /// Side by side, with no overlap that shows. Drawn, and kept as the areas' drawn meshes are.
     std::map<Cover, Mesh> base;
     /// Paths, yards and pools, which lie on the base.
     std::map<Cover, Mesh> patches;

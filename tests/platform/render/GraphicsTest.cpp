@@ -230,6 +230,49 @@ TEST_F(GraphicsTest, VerticesAreMadeOnlyWhenARendererNeedsThem) {
     EXPECT_EQ(makings, 4);
 }
 
+TEST_F(GraphicsTest, MeshesMadeTogetherAreHandedOverAndMadeAgainOnceForALaterRenderer) {
+    camera->background = kBlue;
+    int makings = 0;
+    // The left and the right half of the view, as two meshes of one set.
+    const auto make = [&] {
+        ++makings;
+        std::vector<Mesh> halves(2);
+        for (int half = 0; half < 2; ++half) {
+            const float left = half == 0 ? -10.0f : 0.0f;
+            for (const Vec2 corner : {Vec2{0, -10}, {0, 10}, {10, 10}, {10, -10}})
+                halves[half].vertices.push_back({{left + corner.x, corner.y, 0}, -kForward});
+            halves[half].indices = {0, 1, 2, 0, 2, 3};
+            halves[half].Commit();
+        }
+        return halves;
+    };
+    std::vector<Mesh> made = make();
+    HandToRenderers(std::array{&made[0], &made[1]}, make);
+    const MeshPtr left = std::make_shared<const Mesh>(std::move(made[0]));
+    const MeshPtr right = std::make_shared<const Mesh>(std::move(made[1]));
+    for (const MeshPtr& half : {left, right}) {
+        EXPECT_TRUE(half->vertices.empty() && half->indices.empty());
+        EXPECT_EQ(half->TriangleCount(), 2);
+        EXPECT_EQ(half->bounds.Size(), (Vec3{10, 20, 0}));
+    }
+    At({0, 0, 10}).Add<MeshRenderer>(left, Flat(kRed));
+    At({0, 0, 10}).Add<MeshRenderer>(right, Flat(kGreen));
+    const auto expectHalves = [this] {
+        EXPECT_THAT(Pixel(10, 64), LooksLike(kRed));
+        EXPECT_THAT(Pixel(118, 64), LooksLike(kGreen));
+    };
+    Draw();
+    Draw();
+    expectHalves();
+    EXPECT_EQ(makings, 1);
+
+    Graphics another;
+    another.DrawFrame(overlay);
+    frame = another.ReadFrame();
+    expectHalves();
+    EXPECT_EQ(makings, 2);
+}
+
 TEST_F(GraphicsTest, HazeClosesAtTheRenderDistanceEvenOnOneLargeTriangle) {
     Environment::Current().hazeColor = kWhite;
     camera->layerDistances[0] = 400;

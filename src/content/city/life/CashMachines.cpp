@@ -139,8 +139,8 @@ MeshBuilder BrokenMesh() {
     return mesh;
 }
 
-void AddModel(Object& model, MeshBuilder mesh, bool working) {
-    ShowFixture(model, mesh);
+void AddModel(Object& model, MeshPtr mesh, bool working) {
+    ShowFixture(model, std::move(mesh));
     constexpr Vec3 kScreen{0, 1.38f, kFront + 0.025f};
     constexpr Vec3 kHeader{0, 1.93f, kCabinetMiddle + 0.325f};
     if (working) {
@@ -166,10 +166,12 @@ Recipe CashMachine(int id) {
                 machine.electro = Clip(Sound::ElectricFizz);
                 AddPlacedSource(root, kMachineSoundReach);
 
+                static const MeshPtr intact = IntactMesh().Finish();
+                static const MeshPtr broken = BrokenMesh().Finish();
                 machine.atm = root.AddChild("Intact");
-                AddModel(*machine.atm, IntactMesh(), true);
+                AddModel(*machine.atm, intact, true);
                 machine.brokenATM = root.AddChild("Broken");
-                AddModel(*machine.brokenATM, BrokenMesh(), false);
+                AddModel(*machine.brokenATM, broken, false);
                 machine.brokenATM->SetActive(false);
                 machine.pos_1 = root.AddChild("Drop 1", {-0.35f, 0, kFront + 0.9f});
                 machine.pos_2 = root.AddChild("Drop 2", {0.4f, 0, kFront + 1.1f});

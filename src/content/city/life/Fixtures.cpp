@@ -12,7 +12,11 @@ constexpr float kDrawRange = 140;
 }  // namespace
 
 void ShowFixture(Object& object, MeshBuilder& mesh) {
-    object.Add<MeshRenderer>(mesh.Finish(), MakeMaterial({})).drawRange.to = kDrawRange;
+    ShowFixture(object, mesh.Finish());
+}
+
+void ShowFixture(Object& object, MeshPtr mesh) {
+    object.Add<MeshRenderer>(std::move(mesh), MakeMaterial({})).drawRange.to = kDrawRange;
 }
 
 void ShowMarkings(Object& object, MeshBuilder& mesh) {

@@ -11,6 +11,8 @@ namespace content {
 
 /// Shows the finished mesh on `object`, in its vertex colours.
 void ShowFixture(Object& object, MeshBuilder& mesh);
+/// The same for a mesh that many fixtures share.
+void ShowFixture(Object& object, MeshPtr mesh);
 /// The same for what lies flat on the ground.
 void ShowMarkings(Object& object, MeshBuilder& mesh);
 

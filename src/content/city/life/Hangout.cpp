@@ -85,7 +85,11 @@ public:
         Solid(Level(kFence), 0, {kFenceSize, 0.2f});
     }
 
-    void Show() { ShowFixture(root, mesh); }
+    /// Every hangout is laid out alike, so all of them show the first one's mesh.
+    void Show() {
+        static const MeshPtr shared = mesh.Finish();
+        ShowFixture(root, shared);
+    }
 
 private:
     void Solid(Vec3 foot, float yaw, Vec3 size) {

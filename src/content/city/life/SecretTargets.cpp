@@ -45,8 +45,8 @@ MeshBuilder TargetMesh() {
 
 Recipe SecretTarget(int id) {
     return {"Secret target", [id](Object& root) {
-                MeshBuilder mesh = TargetMesh();
-                ShowFixture(root.AddChild("Board"), mesh);
+                static const MeshPtr board = TargetMesh().Finish();
+                ShowFixture(root.AddChild("Board"), board);
                 root.Add<BoxCollider>(
                     Vec3{kBoardRadius * 2, kBoardHeight + kBoardRadius, kBoardDepth + 0.06f},
                     Vec3{0, (kBoardHeight + kBoardRadius) / 2, 0});

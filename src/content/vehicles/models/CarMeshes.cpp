@@ -54,7 +54,7 @@ MeshPtr WreckOf(const CarShape& shape, const CarMeshes& car) {
     return Burnt(std::move(mesh.Draft()));
 }
 
-CarMeshes BuildCarMeshes(const CarModel& model, Color paint) {
+CarMeshes MakeCarMeshes(const CarModel& model, Color paint) {
     const CarShape& shape = model.shape;
     const Coachwork coachwork(model, paint);
     CarMeshes car{.body = coachwork.Body(),
@@ -65,6 +65,37 @@ CarMeshes BuildCarMeshes(const CarModel& model, Color paint) {
                   .distant = coachwork.Distant()};
     for (int door = 0; door < model.doors; ++door) car.doors.push_back(coachwork.Door(door));
     car.wreck = WreckOf(shape, car);
+    return car;
+}
+
+/// All of a car's meshes, always in the same order.
+std::vector<MeshPtr*> MeshesIn(CarMeshes& car) {
+    std::vector<MeshPtr*> meshes{&car.body,     &car.leftWheel, &car.rightWheel, &car.glass,
+                                 &car.lampGlow, &car.distant,   &car.wreck};
+    for (MeshPtr& door : car.doors) meshes.push_back(&door);
+    return meshes;
+}
+
+std::vector<Mesh> Copies(CarMeshes& car) {
+    std::vector<Mesh> copies;
+    for (const MeshPtr* mesh : MeshesIn(car)) copies.push_back(**mesh);
+    return copies;
+}
+
+/// Once made, a car's meshes are only drawn; the wreck's collider reads its bounds. The wreck is
+/// made from the car's other meshes, so a renderer that needs them again has them all made again.
+CarMeshes BuildCarMeshes(const CarModel& model, Color paint) {
+    CarMeshes car = MakeCarMeshes(model, paint);
+    std::vector<Mesh> handed = Copies(car);
+    std::vector<Mesh*> meshes;
+    for (Mesh& mesh : handed) meshes.push_back(&mesh);
+    HandToRenderers(meshes, [&model, paint] {
+        CarMeshes again = MakeCarMeshes(model, paint);
+        return Copies(again);
+    });
+    const std::vector<MeshPtr*> parts = MeshesIn(car);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        *parts[i] = std::make_shared<const Mesh>(std::move(handed[i]));
     return car;
 }
 

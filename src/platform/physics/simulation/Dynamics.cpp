@@ -15,6 +15,13 @@ bool IsDynamic(const btBroadphaseProxy& proxy) {
 
 }  // namespace
 
+btDefaultCollisionConstructionInfo CollisionPools() {
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = 256;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return pools;
+}
+
 Dynamics::Dynamics(std::function<void()> reviewContacts)
     : btDiscreteDynamicsWorld(&dispatcher, &broadphase, &solver, &configuration),
       reviewContacts(std::move(reviewContacts)) {

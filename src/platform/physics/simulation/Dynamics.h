@@ -8,9 +8,15 @@
 
 namespace platform {
 
+/// Room made at once for the contacts between pairs of bodies, and for the ways of finding them.
+/// A drive through the city with its traffic meets about 70 pairs at once and a fight about 50; a
+/// street filled with 70 vehicles and a hundred people about 1200. Beyond these, each one more
+/// comes from the heap, and goes back to it when its pair parts.
+btDefaultCollisionConstructionInfo CollisionPools();
+
 /// What Bullet's world is built on, and so must outlive it.
 struct DynamicsParts {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{CollisionPools()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;

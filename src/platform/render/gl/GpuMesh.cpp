@@ -60,16 +60,18 @@ void Describe(Attribute attribute, int count, GLenum type, std::size_t offset) {
 }  // namespace
 
 void GpuMesh::Upload(const Mesh& mesh) {
-    const std::vector<Vertex> handed = mesh.handOver ? mesh.handOver() : std::vector<Vertex>{};
-    const std::vector<Vertex>& corners = mesh.handOver ? handed : mesh.vertices;
+    const Mesh::Handed handed = mesh.handOver ? mesh.handOver() : Mesh::Handed{};
+    const std::vector<Vertex>& corners = mesh.handOver ? handed.vertices : mesh.vertices;
+    const std::vector<std::uint32_t>& order =
+        handed.indices.empty() ? mesh.indices : handed.indices;
     glBindVertexArray(layout);
     // Most meshes have few enough vertices for indices of half the size.
     if (corners.size() <= std::numeric_limits<std::uint16_t>::max()) {
         Fill(GL_ELEMENT_ARRAY_BUFFER, indices,
-             std::vector<std::uint16_t>(mesh.indices.begin(), mesh.indices.end()), usage);
+             std::vector<std::uint16_t>(order.begin(), order.end()), usage);
         indexType = GL_UNSIGNED_SHORT;
     } else {
-        Fill(GL_ELEMENT_ARRAY_BUFFER, indices, mesh.indices, usage);
+        Fill(GL_ELEMENT_ARRAY_BUFFER, indices, order, usage);
         indexType = GL_UNSIGNED_INT;
     }
     Fill(GL_ARRAY_BUFFER, vertices, Packed(corners), usage);

@@ -99,12 +99,12 @@ void DrawList::Nominate(const View& view, const Renderer& renderer, const Bounds
 }
 
 void DrawList::AddMesh(const MeshRenderer& renderer, const MeshPtr& mesh, const Bounds& bounds) {
-    if (mesh->indices.empty()) return;
+    if (mesh->IndexCount() == 0) return;
     const int first = static_cast<int>(transforms.size());
     const bool skinned = renderer.AppendTransforms(transforms);
     draws.push_back({.material = renderer.SharedMaterial().get(),
                      .mesh = &mesh,
-                     .indexCount = static_cast<int>(mesh->indices.size()),
+                     .indexCount = mesh->IndexCount(),
                      .firstTransform = first,
                      .boneCount = skinned ? static_cast<int>(transforms.size()) - first : 0,
                      .bounds = bounds});
