@@ -21,7 +21,7 @@ class Graphics::Device : public PictureMaker {
 public:
     Device() {
         // Shows at once whether the driver is up to it.
-        gpu.Use({.textured = true, .skinned = true, .lit = true, .hazy = true});
+        gpu.Use({.textured = true, .skinned = true, .lit = true});
         glReleaseShaderCompiler();
         RenderScene::Current().pictureMaker = this;
     }

@@ -19,6 +19,7 @@ void OverlayPass::Run(const Overlay& overlay, IVec2 screenSize) {
         shader.toClip.Set(toClip);
         shader.sideLight.Set(Vec4{1});
         shader.uvOffset.Set(Vec2{0});
+        shader.hazeRamp.Set(Vec2{0});
         shader.coverage.Set(1);
         if (batch.texture) gpu.textures.Get(batch.texture).Bind(GpuTexture::Filter::Trilinear);
         gpu.Draw(triangles, firstIndex, batch.indexCount);

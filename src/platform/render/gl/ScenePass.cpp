@@ -68,7 +68,6 @@ Shader::Switches ScenePass::SwitchesFor(const Material& material, bool skinned,
     return {.textured = material.texture != nullptr,
             .skinned = skinned,
             .lit = material.lit,
-            .hazy = material.backdrop ? lighting.veil > 0 : material.fogged,
             .cutout = material.blend == Material::Blend::Cutout,
             .emissive = material.blend == Material::Blend::Opaque && material.emission > 0,
             .blended = material.IsBlended(),
@@ -84,7 +83,7 @@ const Shader& ScenePass::Dress(const Material& material, const Shader::Switches&
         gpu.textures.Get(material.texture).Bind(Quality::Current().filter);
         shader.uvOffset.Set(material.textureOffset);
     }
-    if (switches.hazy) SetHaze(shader, material);
+    SetHaze(shader, material);
     if (switches.emissive)
         shader.emission.Set(Vec4{Rgb(material.emissionColor), material.emission});
     if (switches.blended) shader.coverage.Set(material.blend == Material::Blend::Alpha ? 1 : 0);
@@ -128,6 +127,10 @@ void ScenePass::SetLight(const Shader& shader, const Draw& draw, const Placement
 }
 
 void ScenePass::SetHaze(const Shader& shader, const Material& material) const {
+    if (material.backdrop ? lighting.veil <= 0 : !material.fogged) {
+        shader.hazeRamp.Set(Vec2{0});
+        return;
+    }
     // What only adds light fades to nothing.
     const Vec3 color = material.blend == Material::Blend::Additive ? Vec3{0} : lighting.hazeColor;
     if (material.backdrop) {

@@ -21,7 +21,6 @@ std::string Preamble(const Shader::Switches& switches) {
     define("TEXTURED", switches.textured);
     define("SKINNED", switches.skinned);
     define("LIT", switches.lit);
-    define("HAZY", switches.hazy);
     define("CUTOUT", switches.cutout);
     define("EMISSIVE", switches.emissive);
     define("BLENDED", switches.blended);

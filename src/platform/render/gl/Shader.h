@@ -19,7 +19,6 @@ public:
         bool textured = false;
         bool skinned = false;
         bool lit = false;
-        bool hazy = false;
         bool cutout = false;
         bool emissive = false;
         bool blended = false;

@@ -108,10 +108,10 @@ void main() {
 #if EMISSIVE
     surface.rgb = mix(surface.rgb, emission.rgb, emission.a - emission.a * surface.a);
 #endif
-#if HAZY
+    // A ramp of zero leaves the surface as it is: a form of its own without haze would be a
+    // program more for the driver to keep, for what costs a software renderer little per pixel.
     float depth = min(uvAndDepth.z, 1.0);
     surface.rgb = mix(surface.rgb, haze.rgb, depth * mix(depth, 1.0, haze.a));
-#endif
 #if BLENDED
     pixel = vec4(surface.rgb, coverage) * surface.a;
 #else
