@@ -60,11 +60,11 @@ void GpuTexture::Allocate(IVec2 newSize, bool withMipmaps, GLenum newFormat) {
 }
 
 void GpuTexture::Upload(const Texture& texture) {
-    // Pixels that are handed over are ours to change; others are copied only if they must be.
     if (texture.alphaOnly && !texture.pixels.empty()) {
         UploadAlpha(texture);
         return;
     }
+    // Pixels that are handed over are ours to change; others are copied only if they must be.
     Texture::Handed handed = texture.handOver ? texture.handOver() : Texture::Handed{};
     if (handed.packed && SamplesPacked()) {
         UploadPacked(handed.packed);
