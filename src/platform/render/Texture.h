@@ -29,6 +29,9 @@ struct Texture {
     std::function<Handed()> handOver;
     Wrap wrap = Wrap::Clamp;
     bool mipmaps = true;
+    /// For pixels that are all white and differ only in their alpha, as a page of glyphs: the
+    /// graphics card keeps a byte a pixel in place of four.
+    bool alphaOnly = false;
     /// Raised by whoever changes a texture that has been drawn.
     int version = 0;
 

@@ -130,6 +130,18 @@ TEST_F(GraphicsTest, TextureAlphaCutsOutOrGlows) {
     expectHalves(kBlue, kBlue);
 }
 
+TEST_F(GraphicsTest, AnAlphaOnlyTextureIsWhiteWithItsAlpha) {
+    camera->background = kBlue;
+    Material& wall = AddSquare({0, 0, 10}, 20, kGreen).OwnMaterial();
+    Texture halves{.size = {2, 1}, .mipmaps = false, .alphaOnly = true};
+    halves.pixels = {ToBytes(kWhite), ToBytes(kWhite.WithAlpha(0))};
+    wall.texture = std::make_shared<const Texture>(std::move(halves));
+    wall.blend = Material::Blend::Alpha;
+    Draw();
+    EXPECT_THAT(Pixel(10, 64), LooksLike(kGreen));
+    EXPECT_THAT(Pixel(118, 64), LooksLike(kBlue));
+}
+
 TEST_F(GraphicsTest, HandedOverPixelsArePaintedAgainOnlyForAnotherRenderer) {
     // Kept packed, they reach the driver as blocks and are drawn from them; an opaque picture's
     // blocks hold no alpha, so one pixel that lets light through changes the form.

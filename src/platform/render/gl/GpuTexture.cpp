@@ -1,6 +1,8 @@
 #include "platform/render/gl/GpuTexture.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <string_view>
 
 namespace platform {
@@ -58,6 +60,10 @@ void GpuTexture::Allocate(IVec2 newSize, bool withMipmaps, GLenum newFormat) {
 }
 
 void GpuTexture::Upload(const Texture& texture) {
+    if (texture.alphaOnly && !texture.pixels.empty()) {
+        UploadAlpha(texture);
+        return;
+    }
     // Pixels that are handed over are ours to change; others are copied only if they must be.
     Texture::Handed handed = texture.handOver ? texture.handOver() : Texture::Handed{};
     if (handed.packed && SamplesPacked()) {
@@ -100,6 +106,27 @@ void GpuTexture::UploadPacked(const PackedTexture& blocks) {
         glCompressedTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, levelSize.x, levelSize.y, blockFormat,
                                   static_cast<GLsizei>(bytes.size()), bytes.data());
     }
+}
+
+/// One channel, which is read as the alpha of white.
+void GpuTexture::UploadAlpha(const Texture& texture) {
+    if (texture.size != size || texture.mipmaps != mipmaps || format != GL_R8) {
+        Allocate(texture.size, texture.mipmaps, GL_R8);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+    }
+    std::vector<std::uint8_t> alphas(texture.pixels.size());
+    std::ranges::transform(texture.pixels, alphas.begin(), [](Rgba8 pixel) { return pixel.a; });
+    glBindTexture(GL_TEXTURE_2D, name);
+    // Rows of single bytes need not start on a word.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE,
+                    alphas.data());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    SetWrap(texture.wrap);
 }
 
 void GpuTexture::Bind(Filter wanted) {

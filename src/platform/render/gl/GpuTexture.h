@@ -27,6 +27,7 @@ private:
 
     void Allocate(IVec2 newSize, bool withMipmaps, GLenum newFormat);
     void UploadPacked(const PackedTexture& blocks);
+    void UploadAlpha(const Texture& texture);
 
     GlTexture name;
     IVec2 size{0};

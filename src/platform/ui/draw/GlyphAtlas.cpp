@@ -40,7 +40,8 @@ GlyphAtlas::Glyph GlyphAtlas::Find(const GlyphStyle& style) {
 }
 
 void GlyphAtlas::BeginPage(int side) {
-    page = std::make_shared<Texture>(Texture{.size = IVec2{side}, .mipmaps = false});
+    page = std::make_shared<Texture>(
+        Texture{.size = IVec2{side}, .mipmaps = false, .alphaOnly = true});
     page->pixels.assign(side * side, ToBytes(kWhite.WithAlpha(0)));
     sharedPage = page;
     glyphs.clear();
