@@ -41,30 +41,30 @@ public:
     MeshHanding(std::function<std::vector<Mesh>()> again, std::size_t count)
         : again(std::move(again)), shares(count) {}
 
-    /// Keeps the vertices and indices of those meshes whose slots are empty, and takes them off the
-    /// meshes.
+    /// Keeps the vertices and indices of those meshes that have any and whose slots are empty, and
+    /// takes them off the meshes.
     void Keep(std::span<Mesh* const> meshes) {
         std::size_t slot = 0;
         while (slot < meshes.size()) {
-            // The next run of empty slots, up to the size of a block.
+            // The next slots, up to the size of a block.
             std::size_t end = slot;
             std::size_t vertexCount = 0;
             std::size_t indexCount = 0;
-            while (end < meshes.size() && !shares[end].block &&
-                   vertexCount * sizeof(Vertex) + indexCount * 4 < HeldBlock::kBytes) {
-                vertexCount += meshes[end]->vertices.size();
-                indexCount += meshes[end]->indices.size();
+            while (end < meshes.size() &&
+                   vertexCount * sizeof(Vertex) + indexCount * sizeof(std::uint32_t) <
+                       HeldBlock::kBytes) {
+                if (IsWanted(end, *meshes[end])) {
+                    vertexCount += meshes[end]->vertices.size();
+                    indexCount += meshes[end]->indices.size();
+                }
                 ++end;
-            }
-            if (end == slot) {
-                ++slot;
-                continue;
             }
             auto block = std::make_shared<HeldBlock>();
             block->vertices.reserve(vertexCount);
             block->indices.reserve(indexCount);
             for (; slot < end; ++slot) {
                 Mesh& mesh = *meshes[slot];
+                if (!IsWanted(slot, mesh)) continue;
                 shares[slot] = {block, block->vertices.size(), mesh.vertices.size(),
                                 block->indices.size(), mesh.indices.size()};
                 block->vertices.insert(block->vertices.end(), mesh.vertices.begin(),
@@ -85,6 +85,8 @@ public:
             std::vector<Mesh*> remade;
             for (Mesh& mesh : made) remade.push_back(&mesh);
             Keep(remade);
+            // Made again with no triangles, it has nothing to give.
+            if (!shares[slot].block) return {};
         }
         const HeldShare share = std::exchange(shares[slot], {});
         const auto vertices = share.block->vertices.begin() + share.firstVertex;
@@ -93,6 +95,11 @@ public:
     }
 
 private:
+    /// A mesh with no triangles is never drawn, and would keep its block for good.
+    bool IsWanted(std::size_t slot, const Mesh& mesh) const {
+        return !shares[slot].block && !mesh.indices.empty();
+    }
+
     std::function<std::vector<Mesh>()> again;
     std::mutex mutex;
     std::vector<HeldShare> shares;
@@ -104,6 +111,7 @@ void HandToRenderers(std::span<Mesh* const> meshes, std::function<std::vector<Me
     auto handing = std::make_shared<MeshHanding>(std::move(again), meshes.size());
     for (std::size_t slot = 0; slot < meshes.size(); ++slot) {
         Mesh& mesh = *meshes[slot];
+        if (mesh.indices.empty()) continue;
         mesh.handedIndexCount = mesh.IndexCount();
         mesh.handOver = [handing, slot] { return handing->Take(slot); };
     }
