@@ -1,5 +1,7 @@
 #include "platform/scene/Scenes.h"
 
+#include <malloc.h>
+
 #include "platform/core/Log.h"
 #include "platform/scene/WorldState.h"
 
@@ -117,6 +119,11 @@ void Scenes::Activate(SceneLoad& load) {
     Scene& scene = *loaded.emplace_back(std::make_unique<Scene>(definition.name));
     scene.Build(definition.build);
     load.done = true;
+#ifdef __GLIBC__
+    // What the load's threads made and let go stays in their own pools of the allocator, which
+    // nothing draws on until the next load; their free pages go back. It takes a millisecond or so.
+    if (load.mode == LoadMode::Single) malloc_trim(0);
+#endif
 }
 
 void Scenes::Remove(const std::string& name) {
