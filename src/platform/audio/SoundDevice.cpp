@@ -186,9 +186,8 @@ private:
     }
 
     /// Puts the next piece of the channel's clip into `piece` and queues it, unless the clip has
-    /// ended.
-    /// A looped clip starts again here, piece by piece, since a looping queue would repeat
-    /// only its last pieces.
+    /// ended. A looped clip starts again here, since a looping queue would repeat only its last
+    /// pieces.
     static void Queue(Channel& channel, ALuint piece) {
         const SoundClip& clip = *channel.clip;
         if (channel.loops && channel.nextFrame >= clip.Frames()) channel.nextFrame = 0;
