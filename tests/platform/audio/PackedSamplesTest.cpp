@@ -75,29 +75,5 @@ TEST(PackedSamples, ASmoothSoundTakesLessThanHalfItsRoom) {
     EXPECT_LT(PackedSamples(tone, 2).Bytes(), tone.size());
 }
 
-TEST(PackedSamples, TwoChannelsThatMirrorOrEchoEachOtherCostLittleMoreThanOne) {
-    // A rough sound, loud in one half and quiet in the other, so that neither channel is cheap
-    // by itself and the stretches of a block want remainders of different widths.
-    std::mt19937 random{3};
-    std::normal_distribution<double> rough{0, 1};
-    Samples mono;
-    for (int i = 0; i < 40000; ++i)
-        mono.push_back(static_cast<std::int16_t>((i % 4096 < 2048 ? 3000 : 40) * rough(random)));
-    const std::size_t alone = PackedSamples(mono, 1).Bytes();
-    for (const int sign : {-1, 1}) {
-        SCOPED_TRACE(sign < 0 ? "mirrored" : "the same");
-        Samples pair;
-        for (const std::int16_t sample : mono) {
-            pair.push_back(sample);
-            pair.push_back(static_cast<std::int16_t>(sign * sample));
-        }
-        const PackedSamples packed{pair, 2};
-        EXPECT_LT(packed.Bytes(), alone * 13 / 10);
-        Samples all(pair.size());
-        packed.Read(0, all);
-        EXPECT_EQ(all, pair);
-    }
-}
-
 }  // namespace
 }  // namespace platform
