@@ -43,10 +43,14 @@ void OpenInBrowser(const std::string& address) {
 /// Blocks this large go back to the system as soon as they are freed. Left to itself, the
 /// allocator raises the bound to the largest block freed so far, and the pictures, meshes and
 /// songs that the load makes and lets go would stay with the process for the rest of the game.
+/// The threads share two pools: with one for each of the many threads that the load and the
+/// renderer start, what each had freed stayed with it.
 void ReturnLargeBlocks() {
 #ifdef __GLIBC__
     constexpr int kLargeBytes = 128 * 1024;
+    constexpr int kPools = 2;
     mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+    mallopt(M_ARENA_MAX, kPools);
 #endif
 }
 

@@ -94,11 +94,11 @@ private:
         smoother->Bind();
     }
 
-    /// Readies the meshes and textures of new renderers, seen or not, and the shaders of those that
-    /// are live; after a change of quality, all those of the live ones. The shaders of a renderer
-    /// made asleep, as those of a pool are, wait until it first goes live: each form that the
-    /// driver readies holds memory of its own for as long as it runs, and most renderers that wake
-    /// share their forms with others already drawn.
+    /// Readies the meshes of new renderers, seen or not, and the textures and shaders of those that
+    /// are live; after a change of quality, all those of the live ones. The textures and shaders of
+    /// a renderer made asleep, as those of a pool are, wait until it first goes live: each form
+    /// that the driver readies holds memory of its own for as long as it runs, and most renderers
+    /// that wake share their forms with others already drawn.
     void WarmUp() {
         if (warmQuality != &Quality::Current()) {
             warmQuality = &Quality::Current();
@@ -118,7 +118,6 @@ private:
             if (meshRenderer && meshRenderer->FarMesh()) gpu.meshes.Get(meshRenderer->FarMesh());
             const Material& material = *renderer->SharedMaterial();
             if (!renderer->IsLive()) {
-                if (material.texture) gpu.textures.Get(material.texture);
                 asleep.emplace_back(renderer);
                 continue;
             }

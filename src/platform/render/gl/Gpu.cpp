@@ -9,9 +9,10 @@ namespace {
 constexpr float kDepthStepsPerPixel = 4;
 /// Triangles between two hand-overs to a software renderer's threads.
 constexpr int kTrianglesPerHandOver = 8000;
-/// Draws between two hand-overs. A software renderer keeps a copy of the state of each draw that
-/// changes it, some 30 KB, until its threads have drawn all that was handed over with it.
-constexpr int kDrawsPerHandOver = 32;
+/// Unseen draws between two hand-overs. A software renderer keeps a copy of the state of each draw
+/// that changes it, some 30 KB, until its threads have drawn all that was handed over with it; a
+/// warm-up changes it at every draw, thousands of times, where a frame draws a few hundred.
+constexpr int kUnseenDrawsPerHandOver = 32;
 
 bool IsSoftwareRenderer() {
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -72,25 +73,20 @@ void Gpu::Draw(const GpuMesh& mesh, int firstIndex, int indexCount) {
     mesh.Draw(firstIndex, indexCount);
     statistics.triangles += indexCount / 3;
     ++statistics.draws;
-    Waits(indexCount / 3);
+    waitingTriangles += indexCount / 3;
+    if (waitingTriangles >= kTrianglesPerHandOver) HandOver();
 }
 
 void Gpu::DrawUnseen(const GpuMesh& mesh, int firstIndex, int indexCount) {
     mesh.Draw(firstIndex, indexCount);
-    Waits(indexCount / 3);
+    if (++waitingUnseen >= kUnseenDrawsPerHandOver) HandOver();
 }
 
 void Gpu::HandOver() {
     waitingTriangles = 0;
-    waitingDraws = 0;
+    waitingUnseen = 0;
     // A phone's graphics chip would store and reload the whole picture for it.
     if (software) glFlush();
-}
-
-void Gpu::Waits(int triangles) {
-    waitingTriangles += triangles;
-    ++waitingDraws;
-    if (waitingTriangles >= kTrianglesPerHandOver || waitingDraws >= kDrawsPerHandOver) HandOver();
 }
 
 }  // namespace platform

@@ -40,12 +40,10 @@ public:
     void HandOver();
 
 private:
-    void Waits(int triangles);
-
     std::map<Shader::Switches, Shader> shaders;
     const Shader* current = nullptr;
     int waitingTriangles = 0;
-    int waitingDraws = 0;
+    int waitingUnseen = 0;
     bool software;
 };
 
