@@ -329,10 +329,9 @@ private:
 }  // namespace
 
 TexturePtr PaintPerson(const PersonLook& look) {
-    // Passers-by are seen small, and their flat colours keep well in blocks. The hero is seen
-    // close, where blocks would dull the whites of his eyes.
-    return HandedToRenderer([look] { return Tailor{look}.Paint(); },
-                            look.shape.courierGear ? Keeping::Pixels : Keeping::Packed);
+    // Kept as pixels: the software renderer samples blocks more slowly, and people cover much of
+    // a frame; the hero is seen close, where blocks would dull the whites of his eyes.
+    return HandedToRenderer([look] { return Tailor{look}.Paint(); });
 }
 
 }  // namespace content

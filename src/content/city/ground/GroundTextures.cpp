@@ -84,8 +84,7 @@ TexturePtr TextureOf(Cover cover) {
     static const auto textures = [] {
         std::array<TexturePtr, kCovers> all;
         for (int i = 0; i < kCovers; ++i) {
-            all[i] =
-                HandedToRenderer([i] { return Paint(static_cast<Cover>(i)); }, Keeping::Packed);
+            all[i] = HandedToRenderer([i] { return Paint(static_cast<Cover>(i)); });
         }
         return all;
     }();

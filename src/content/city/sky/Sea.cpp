@@ -103,7 +103,7 @@ struct SeaArt {
         return Vec2{band.out / kSurfMetres, index};
     });
     MeshPtr foam = Surround(kFoam, kSeaLevel + 0.02f, [](Vec2, Band, int) { return Vec2{0}; });
-    TexturePtr ripples = HandedToRenderer(PaintRipples, Keeping::Packed);
+    TexturePtr ripples = HandedToRenderer(PaintRipples);
     TexturePtr breaker = Breaker();
 };
 

@@ -166,7 +166,7 @@ SkyArt MakeSkyArt() {
     return {.dome = Dome(),
             .gradient = Gradient(),
             .clouds = Clouds(),
-            .cloudShapes = HandedToRenderer(PaintCloudShapes, Keeping::Packed),
+            .cloudShapes = HandedToRenderer(PaintCloudShapes),
             .stars = Stars(),
             .sun = Disc({{0, kCore}, {3.6f, kCore}, {4.1f, kCore.WithAlpha(0)}}),
             .sunGlow = Disc({{0, kGlow.WithAlpha(0.5f)},

@@ -138,8 +138,7 @@ void AddBothSides(MeshBuilder& mesh, const Mesh& half) {
 }
 
 const MaterialPtr& Paintwork() {
-    static const MaterialPtr material =
-        MakeMaterial({.texture = HandedToRenderer(PaintSheet, Keeping::Packed)});
+    static const MaterialPtr material = MakeMaterial({.texture = HandedToRenderer(PaintSheet)});
     return material;
 }
 
